@@ -1,0 +1,44 @@
+# One-command set-up for a fresh Debian machine.
+#   make play    build the game and play it (a window when a display exists, else an offscreen demo)
+#   make test    build the sanitizer and release presets and run every test
+#   make bench   build the release preset and run the benchmarks
+
+PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
+            nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps play test bench format clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build/release/build.ninja: | deps
+	cmake --preset release
+
+build/dev/build.ninja: | deps
+	cmake --preset dev
+
+play: deps build/release/build.ninja
+	cmake --build --preset release --target crowdpull
+	./scripts/play.sh
+
+test: deps build/dev/build.ninja build/release/build.ninja
+	cmake --build --preset dev
+	ctest --preset dev
+	cmake --build --preset release
+	ctest --preset release
+
+bench: deps build/release/build.ninja
+	cmake --build --preset release
+	./scripts/bench.sh
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

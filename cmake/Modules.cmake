@@ -1,0 +1,68 @@
+# Small helpers that keep each module's CMakeLists.txt to a line or two.
+
+# Adds every direct subfolder of DIR that has a CMakeLists.txt. The folder's ORDER file, when
+# present, lists the subfolders that must come first (one per line), so dependencies precede users.
+function(cp_add_subdirectories dir)
+  set(base ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  if(EXISTS ${base}/CMakeLists.txt)
+    add_subdirectory(${base})
+    return()
+  endif()
+  set(ordered "")
+  if(EXISTS ${base}/ORDER)
+    file(STRINGS ${base}/ORDER ordered)
+  endif()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${base} CONFIGURE_DEPENDS ${base}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(NOT child IN_LIST ordered)
+      list(APPEND ordered ${child})
+    endif()
+  endforeach()
+  foreach(child IN LISTS ordered)
+    if(IS_DIRECTORY ${base}/${child})
+      if(EXISTS ${base}/${child}/CMakeLists.txt)
+        add_subdirectory(${base}/${child})
+      else()
+        cp_add_subdirectories(${dir}/${child})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# cp_library(name [DEPS targets...]): a static library of the folder's .cpp files (an interface
+# library when the folder is header-only). Includes are rooted at the project folder.
+function(cp_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE cp_warnings)
+    if(ARG_SYSTEM_DEPS)
+      target_link_libraries(${name} PUBLIC ${ARG_SYSTEM_DEPS})
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  endif()
+endfunction()
+
+# cp_test(name DEPS targets...): one GoogleTest executable of the folder's .cpp files.
+function(cp_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} cp_warnings GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
+endfunction()
+
+# cp_bench(name DEPS targets...): one Google Benchmark executable of the folder's .cpp files.
+function(cp_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} cp_warnings benchmark::benchmark)
+endfunction()

@@ -1,0 +1,10 @@
+# Warnings as errors for everything we write; third-party headers come in as system includes.
+add_library(cp_warnings INTERFACE)
+target_compile_options(cp_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Werror
+  -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+
+if(CROWDPULL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

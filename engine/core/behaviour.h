@@ -1,0 +1,49 @@
+#pragma once
+// Behaviour: a component with callbacks from the frame loop.
+//
+// At creation Awake and OnEnable run (when the object is active); Start runs once before the
+// first Update; FixedUpdate every physics step; Update every frame; LateUpdate after animation;
+// OnGUI in the overlay pass. Inactive objects and disabled behaviours get no frame callbacks.
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class Collider;
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+
+  // Starts a timed routine owned by this behaviour; it runs at once up to its first wait.
+  // Starting one on an inactive object logs an error and returns an empty handle.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace engine

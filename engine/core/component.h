@@ -1,0 +1,36 @@
+#pragma once
+// Component: a piece of data or behaviour attached to a scene object. The object owns it.
+
+#include <string>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  SceneObject* gameObject() const { return owner_; }
+  Transform* transform() const;
+  const std::string& name() const override;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  SceneObject* owner_ = nullptr;
+  bool markedForDestroy_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Input: the primary pointer (first mouse button or first touch), keys and typed text, as seen
+// during the current frame. A platform backend or a script queues events; the frame loop applies
+// them at the start of each frame.
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+enum class PointerAction { Down, Move, Up };
+enum class KeyAction { Down, Up };
+
+class InputState {
+ public:
+  void QueuePointer(PointerAction action, float x, float y);
+  void QueueKey(std::string_view key, KeyAction action);
+  void QueueText(std::string_view text);
+
+  // Applies the queued events: called by the frame loop before anything else in a frame.
+  void BeginFrame();
+
+  bool pointerHeld() const { return held_; }
+  bool pointerDown() const { return down_; }
+  bool pointerUp() const { return up_; }
+  const Vector3& pointerPosition() const { return position_; }
+  bool key(std::string_view name) const { return keys_.contains(std::string(name)); }
+  bool keyDown(std::string_view name) const { return keysDown_.contains(std::string(name)); }
+  bool keyUp(std::string_view name) const { return keysUp_.contains(std::string(name)); }
+  const std::string& text() const { return text_; }
+  bool anyKeyDown() const { return !keysDown_.empty() || down_; }
+
+ private:
+  struct Event {
+    enum Kind { Pointer, Key, Text } kind;
+    PointerAction pointer = PointerAction::Move;
+    KeyAction keyAction = KeyAction::Down;
+    float x = 0, y = 0;
+    std::string value;
+  };
+  std::vector<Event> queue_;
+  bool held_ = false, down_ = false, up_ = false;
+  Vector3 position_;
+  std::unordered_set<std::string> keys_, keysDown_, keysUp_;
+  std::string text_;
+};
+
+// Static access to the current world's input, in screen pixels with the origin bottom-left.
+class Input {
+ public:
+  static bool GetMouseButton(int button = 0);
+  static bool GetMouseButtonDown(int button = 0);
+  static bool GetMouseButtonUp(int button = 0);
+  static Vector3 mousePosition();
+  // Key names as SDL spells them ("Escape", "Space", "A", "Left").
+  static bool GetKey(std::string_view key);
+  static bool GetKeyDown(std::string_view key);
+  static bool GetKeyUp(std::string_view key);
+  static bool anyKeyDown();
+  static const std::string& inputString();
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Object: the base of everything the engine owns and hands out weak handles to (scene objects and
+// their components). Each object carries a life token shared with its handles; destroying the
+// object clears the token, so every handle to it tests false from then on.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct LifeToken {
+  bool alive = true;
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  virtual const std::string& name() const = 0;
+  int GetInstanceID() const { return instanceId_; }
+
+  // False once the object has been destroyed (its memory may already be gone: ask a handle).
+  bool alive() const { return life_->alive; }
+  const std::shared_ptr<LifeToken>& life() const { return life_; }
+
+  // The type's short name without namespaces ("Transform", "LevelSpawner").
+  std::string TypeName() const;
+
+ protected:
+  void MarkDead() { life_->alive = false; }
+
+ private:
+  std::shared_ptr<LifeToken> life_;
+  int instanceId_;
+};
+
+std::string ShortTypeName(const std::type_info& type);
+
+}  // namespace engine

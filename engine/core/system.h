@@ -1,0 +1,28 @@
+#pragma once
+// EngineSystem: a module that takes part in the frame loop (physics, animation, rendering …).
+// The world calls its hooks at fixed points of every frame, in the order the systems were added.
+
+namespace engine {
+
+class World;
+class SceneObject;
+class Component;
+
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  // After the behaviours' FixedUpdate, once per physics step.
+  virtual void FixedStep(World& /*world*/, float /*dt*/) {}
+  // After timed routines, before LateUpdate.
+  virtual void Animate(World& /*world*/, float /*dt*/) {}
+  // After LateUpdate: draw the frame (the OnGUI pass follows).
+  virtual void Render(World& /*world*/) {}
+  // After the OnGUI pass, for the overlay and presenting the frame.
+  virtual void PostGui(World& /*world*/) {}
+  // After destroys and scene loads at the very end of a frame.
+  virtual void EndFrame(World& /*world*/) {}
+  // A component is about to be freed.
+  virtual void OnComponentDestroyed(Component& /*component*/) {}
+};
+
+}  // namespace engine

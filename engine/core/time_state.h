@@ -1,0 +1,22 @@
+#pragma once
+// The clock of a world; read through the static Time facade.
+
+namespace engine {
+
+struct TimeState {
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  float fixedDeltaTime = 0.02f;
+  float timeScale = 1;
+  double time = 0;
+  double unscaledTime = 0;
+  double fixedTime = 0;
+  double realtime = 0;
+  double fixedAccumulator = 0;
+  long frameCount = 0;
+  int targetFrameRate = -1;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  bool inFixedStep = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+Vector3 SafeInverse(const Vector3& s) {
+  auto inv = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
+  return Vector3(inv(s.x), inv(s.y), inv(s.z));
+}
+
+}  // namespace
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= int(children_.size()))
+    throw EngineError("child index " + std::to_string(index) + " is out of range: '" + name() +
+                      "' has " + std::to_string(children_.size()) + " children");
+  return children_[size_t(index)];
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == ancestor) return true;
+  return false;
+}
+
+void Transform::DetachFromParent() {
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_ = nullptr;
+  } else {
+    gameObject()->world().RootsChanged(gameObject(), false);
+  }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(this)) {
+    Debug::LogError("cannot make '" + parent->name() + "' the parent of its own ancestor '" +
+                    name() + "'");
+    return;
+  }
+  const bool wasActive = gameObject()->activeInHierarchy();
+  const Vector3 worldPos = position();
+  const Quaternion worldRot = rotation();
+  const Vector3 worldScale = lossyScale();
+
+  DetachFromParent();
+  parent_ = parent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+  } else {
+    gameObject()->world().RootsChanged(gameObject(), true);
+  }
+  if (worldPositionStays) {
+    SetPositionAndRotation(worldPos, worldRot);
+    localScale_ =
+        parent_ ? Vector3::Scale(worldScale, SafeInverse(parent_->lossyScale())) : worldScale;
+  }
+  if (wasActive != gameObject()->activeInHierarchy()) gameObject()->PropagateActivity();
+}
+
+void Transform::DetachChildren() {
+  while (!children_.empty()) children_.back()->SetParent(nullptr);
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>();
+  if (!parent_) {
+    const auto& roots = gameObject()->world().roots();
+    return int(std::find(roots.begin(), roots.end(), gameObject()) - roots.begin());
+  }
+  return int(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) {
+    gameObject()->world().RootsChanged(gameObject(), false);
+    auto& roots = gameObject()->world().roots_;
+    index = std::clamp(index, 0, int(roots.size()));
+    roots.insert(roots.begin() + index, gameObject());
+    return;
+  }
+  auto& siblings = parent_->children_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  index = std::clamp(index, 0, int(siblings.size()));
+  siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view segment = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const Transform* next = nullptr;
+    for (const Transform* child : at->children_)
+      if (child->name() == segment) {
+        next = child;
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+  }
+  return const_cast<Transform*>(at);
+}
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPosition(const Vector3& v) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+  localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+  const Vector3 local = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
+  return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+  const Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
+  return Vector3::Scale(SafeInverse(localScale_),
+                        Quaternion::Inverse(localRotation_) * (local - localPosition_));
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+  return Quaternion::Inverse(rotation()) * d;
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+  const Vector3 local = localRotation_ * Vector3::Scale(localScale_, v);
+  return parent_ ? parent_->TransformVector(local) : local;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+  const Vector3 local = parent_ ? parent_->InverseTransformVector(v) : v;
+  return Vector3::Scale(SafeInverse(localScale_), Quaternion::Inverse(localRotation_) * local);
+}
+
+void Transform::Translate(const Vector3& delta, Space relativeTo) {
+  SetPosition(position() + (relativeTo == Space::World ? delta : TransformDirection(delta)));
+}
+
+void Transform::Translate(const Vector3& delta, const Transform* relativeTo) {
+  SetPosition(position() + (relativeTo ? relativeTo->TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+  const Quaternion q = Quaternion::Euler(eulers);
+  if (relativeTo == Space::Self)
+    SetLocalRotation(localRotation_ * q);
+  else
+    SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+  const Vector3 worldAxis = relativeTo == Space::Self ? TransformDirection(axis) : axis;
+  SetRotation(Quaternion::AngleAxis(angle, worldAxis) * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
+  const Quaternion q = Quaternion::AngleAxis(angle, axis);
+  SetPosition(point + q * (position() - point));
+  SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+  const Vector3 forward = worldPosition - position();
+  if (forward.sqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
+  LookAt(target.position(), worldUp);
+}
+
+}  // namespace engine

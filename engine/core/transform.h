@@ -1,0 +1,95 @@
+#pragma once
+// Transform: the placement of a scene object and its place in the hierarchy. Local values are
+// stored; world values are derived through the parents on demand.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+ public:
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  Transform* root();
+  int childCount() const { return int(children_.size()); }
+  Transform* GetChild(int index) const;  // raises EngineError when out of range
+  const std::vector<Transform*>& children() const { return children_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  void DetachChildren();
+  bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling();
+  void SetAsLastSibling();
+
+  // Finds a descendant by name, or by a path of names "a/b/c" walked from this transform.
+  Transform* Find(std::string_view path) const;
+
+  // Local placement.
+  const Vector3& localPosition() const { return localPosition_; }
+  const Quaternion& localRotation() const { return localRotation_; }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+  void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+  void SetLocalScale(const Vector3& v) { localScale_ = v; }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+
+  // World placement.
+  Vector3 position() const;
+  Quaternion rotation() const;
+  Vector3 lossyScale() const;
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetPosition(const Vector3& v);
+  void SetRotation(const Quaternion& q);
+  void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
+  void SetUp(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::up(), v)); }
+  void SetRight(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::right(), v)); }
+
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+  // Conversions: points take position, rotation and scale; directions only rotation; vectors
+  // rotation and scale.
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const;
+  Vector3 TransformVector(const Vector3& v) const;
+  Vector3 InverseTransformVector(const Vector3& v) const;
+
+  // Motion.
+  void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+  void Translate(const Vector3& delta, const Transform* relativeTo);
+  void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+  void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+  void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  void DetachFromParent();
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#pragma once
+// World: the running engine. It owns the scene objects, runs the frame loop, keeps time and input,
+// resumes timed routines, builds registered scenes and template objects, and hosts the systems.
+// One world is current at a time; the static facades (Time, Input, SceneObject::Find …) use it.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/input.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/system.h"
+#include "engine/core/template.h"
+#include "engine/core/time_state.h"
+
+namespace engine {
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The current world; raises EngineError when there is none.
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // --- Frame loop -----------------------------------------------------------------------------
+  // Runs one frame that lasted `frameSeconds` of real time.
+  void Step(float frameSeconds);
+  TimeState& time() { return time_; }
+  InputState& input() { return input_; }
+  // "Running inside the editor": the development mode some components test.
+  bool isEditor() const { return isEditor_; }
+  void SetEditor(bool editor) { isEditor_ = editor; }
+  // Screen size in pixels (the window's drawable size, or the headless size).
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+
+  // --- Systems --------------------------------------------------------------------------------
+  template <class T>
+  T* GetSystem() const {
+    auto it = systemIndex_.find(std::type_index(typeid(T)));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  // The system of type T, added on first use.
+  template <class T>
+  T& System() {
+    if (T* existing = GetSystem<T>()) return *existing;
+    auto owned = std::make_unique<T>();
+    T* system = owned.get();
+    systemIndex_[std::type_index(typeid(T))] = system;
+    systems_.push_back(std::move(owned));
+    return *system;
+  }
+
+  // --- Objects --------------------------------------------------------------------------------
+  SceneObject* CreateObject(std::string_view name = "New Object", Transform* parent = nullptr);
+  // Marks for destruction at the end of this frame (or `delay` seconds of game time from now).
+  void Destroy(SceneObject* object, float delay = 0);
+  void Destroy(Component* component, float delay = 0);
+  // Destroys at once: callbacks run and the memory is freed before this returns.
+  void DestroyImmediate(SceneObject* object);
+  void DontDestroyOnLoad(SceneObject* object);
+
+  const std::vector<SceneObject*>& roots() const { return roots_; }
+  // Every live object, in creation order.
+  std::vector<SceneObject*> AllObjects() const;
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& object : objects_) {
+      if (!object || object->markedForDestroy_) continue;
+      if (!includeInactive && !object->activeInHierarchy()) continue;
+      if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+      if (!object || object->markedForDestroy_) continue;
+      if (!includeInactive && !object->activeInHierarchy()) continue;
+      for (T* c : object->GetComponents<T>()) found.push_back(c);
+    }
+    return found;
+  }
+
+  // --- Scenes ---------------------------------------------------------------------------------
+  using SceneBuilder = std::function<void(World&)>;
+  void RegisterScene(std::string_view name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Loads at the end of the current frame (at once when no frame is running).
+  void LoadScene(std::string_view name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  long sceneLoadCount() const { return sceneLoads_; }
+
+  // --- Templates and resources ----------------------------------------------------------------
+  // Registers a template object under a resource path such as "Main/Bot".
+  const Template* RegisterTemplate(std::string_view path, Template::Builder builder);
+  const Template* LoadResource(std::string_view path) const;
+  // Every template whose path lies under the folder (e.g. "Shop" gives "Shop/…").
+  std::vector<const Template*> LoadAllResources(std::string_view folder) const;
+  // Builds a copy named "<template name>(Clone)" at the given world placement under `parent`.
+  SceneObject* Instantiate(const Template& original, const Vector3& position,
+                           const Quaternion& rotation, Transform* parent = nullptr);
+  SceneObject* Instantiate(const Template& original, Transform* parent = nullptr);
+
+  // Runs `build` with Awake and OnEnable held back until it returns, so that everything it
+  // creates sees its fields and siblings already set up (as objects loaded from scene data do).
+  void Construct(const std::function<void()>& build);
+
+  // --- Routines and callbacks -----------------------------------------------------------------
+  RoutineScheduler& routines() { return routines_; }
+  // Calls `fn`, catching anything it raises and logging it as an Exception with `where`.
+  template <class Fn>
+  void Guard(const Component* where, const char* callback, Fn&& fn);
+  void LogCallbackError(const Component* where, const char* callback, const char* message);
+
+  // Application quit: OnApplicationQuit on every behaviour, then the quit hooks.
+  void Quit();
+  void AddQuitHook(std::function<void()> hook);
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+ private:
+  friend class SceneObject;
+  friend class Behaviour;
+  friend class Transform;
+
+  void Register(std::unique_ptr<SceneObject> object);
+  void OnAttached(Component* component);
+  void AwakeComponent(Component* component);
+  void SetBehaviourEnabledState(Behaviour* behaviour);
+  void ProcessDestroyQueue();
+  void DestroyNow(SceneObject* object);
+  void DestroyComponentNow(Component* component);
+  void RunStarts();
+  void RunLoadScene(const std::string& name);
+  void CompactObjects();
+  void ForEachBehaviour(const char* callback, void (Behaviour::*method)());
+  void RootsChanged(SceneObject* object, bool isRoot);
+
+  static World* current_;
+  World* previous_ = nullptr;
+
+  TimeState time_;
+  InputState input_;
+  RoutineScheduler routines_;
+  bool isEditor_ = false;
+  int screenWidth_ = 540, screenHeight_ = 960;
+
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::map<std::type_index, EngineSystem*> systemIndex_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null slots compacted
+  std::vector<SceneObject*> roots_;
+  std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted
+  std::vector<Behaviour*> pendingStart_;
+  std::vector<Component*> pendingAwake_;
+  int constructionDepth_ = 0;
+  bool inFrame_ = false;
+
+  struct Delayed {
+    double at;
+    Ref<Object> target;
+    bool isComponent;
+  };
+  std::vector<Delayed> delayed_;
+  std::vector<SceneObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  long sceneLoads_ = 0;
+
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+
+  std::vector<std::function<void()>> quitHooks_;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+};
+
+template <class Fn>
+void World::Guard(const Component* where, const char* callback, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogCallbackError(where, callback, e.what());
+  } catch (...) {
+    LogCallbackError(where, callback, "unknown error");
+  }
+}
+
+// Unity-style free functions on the current world.
+SceneObject* Instantiate(const Template& original, const Vector3& position,
+                         const Quaternion& rotation, Transform* parent = nullptr);
+SceneObject* Instantiate(const Template& original, Transform* parent = nullptr);
+void Destroy(SceneObject* object, float delay = 0);
+void Destroy(Component* component, float delay = 0);
+void DontDestroyOnLoad(SceneObject* object);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return World::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine
