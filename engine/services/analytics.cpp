@@ -1,0 +1,161 @@
+#include "engine/services/analytics.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/data_dir.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+struct AnalyticsState {
+  bool initialized = false;
+  json config = json::object();
+};
+
+AnalyticsState& State() {
+  static AnalyticsState state;
+  return state;
+}
+
+json ReadRemoteConfig(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) return json::object();
+  const std::string where = "Remote configuration " + path.string() + ": ";
+  std::string bytes, error;
+  if (!ReadWholeFile(path, bytes, &error)) {
+    Debug::LogWarning(where + error + "; using an empty configuration");
+    return json::object();
+  }
+  json config;
+  try {
+    config = json::parse(bytes);
+  } catch (const json::parse_error& ex) {
+    Debug::LogWarning(where + "cannot be read (" + ex.what() + "); using an empty configuration");
+    return json::object();
+  }
+  if (!config.is_object()) {
+    Debug::LogWarning(where + "holds " + config.type_name() +
+                      ", not a JSON object; using an empty configuration");
+    return json::object();
+  }
+  return config;
+}
+
+void WriteAll(int fd, std::string_view bytes, std::string& error) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      return;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void Append(std::string line) {
+  const std::filesystem::path path = Analytics::EventLogPath();
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Debug::LogWarning("Analytics: cannot open " + path.string() + ": " + std::strerror(errno) +
+                      "; event dropped");
+    return;
+  }
+  // A line cut short by an earlier crash is closed first, so this event starts a line of its own.
+  struct stat info {};
+  char last = '\n';
+  if (::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 &&
+      last != '\n') {
+    line.insert(line.begin(), '\n');
+  }
+  std::string error;
+  WriteAll(fd, line, error);
+  ::close(fd);
+  if (!error.empty()) {
+    Debug::LogWarning("Analytics: cannot write to " + path.string() + ": " + error +
+                      "; event dropped");
+  }
+}
+
+void Record(ProgressionStatus status, std::string_view name, const int* score) {
+  if (!State().initialized) {
+    Debug::LogWarning("Analytics: progression event " + std::string(ProgressionStatusName(status)) +
+                      " \"" + std::string(name) + "\" sent before Initialize(); dropped");
+    return;
+  }
+  std::string line = "{\"status\":\"";
+  line += ProgressionStatusName(status);
+  line += "\",\"name\":";
+  line += json(std::string(name)).dump(-1, ' ', false, json::error_handler_t::replace);
+  if (score) {
+    line += ",\"score\":";
+    line += std::to_string(*score);
+  }
+  line += "}\n";
+  Append(std::move(line));
+}
+
+}  // namespace
+
+std::string_view ProgressionStatusName(ProgressionStatus status) {
+  switch (status) {
+    case ProgressionStatus::Start:
+      return "Start";
+    case ProgressionStatus::Complete:
+      return "Complete";
+    case ProgressionStatus::Fail:
+      return "Fail";
+  }
+  return "Start";
+}
+
+void Analytics::Initialize() {
+  AnalyticsState& state = State();
+  if (state.initialized) return;
+  state.config = ReadRemoteConfig(RemoteConfigPath());
+  state.initialized = true;
+}
+
+bool Analytics::IsInitialized() { return State().initialized; }
+
+bool Analytics::RemoteConfigReady() { return State().initialized; }
+
+std::string Analytics::RemoteConfigText() {
+  return State().config.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string Analytics::GetRemoteConfigValue(std::string_view key, std::string_view defaultValue) {
+  const json& config = State().config;
+  const auto it = config.find(key);
+  if (it == config.end() || it->is_null()) return std::string(defaultValue);
+  if (it->is_string()) return it->get<std::string>();
+  return it->dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view name) {
+  Record(status, name, nullptr);
+}
+
+void Analytics::AddProgressionEvent(ProgressionStatus status, std::string_view name, int score) {
+  Record(status, name, &score);
+}
+
+std::filesystem::path Analytics::EventLogPath() { return DataDir() / "analytics.jsonl"; }
+
+std::filesystem::path Analytics::RemoteConfigPath() { return DataDir() / "remote_config.json"; }
+
+void Analytics::Reset() { State() = AnalyticsState{}; }
+
+}  // namespace engine
