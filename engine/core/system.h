@@ -11,6 +11,9 @@ class Component;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  // Every frame after the fixed steps, just before the behaviours' Update (input handling such
+  // as UI pointer events, so that Update already sees what the UI took).
+  virtual void PreUpdate(World& /*world*/) {}
   // After the behaviours' FixedUpdate, once per physics step.
   virtual void FixedStep(World& /*world*/, float /*dt*/) {}
   // After timed routines, before LateUpdate.

@@ -328,6 +328,7 @@ void World::Step(float frameSeconds) {
     time_.inFixedStep = false;
   }
 
+  for (auto& system : systems_) system->PreUpdate(*this);
   ForEachBehaviour("Update", &Behaviour::Update);
   routines_.ResumeReady(*this);
   for (auto& system : systems_) system->Animate(*this, time_.deltaTime);
