@@ -1,0 +1,92 @@
+#include "app/input_script.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace crowdpull::app {
+namespace {
+
+using nlohmann::json;
+
+std::string ParseLine(const json& j, ScriptEvent& e) {
+  if (!j.is_object()) return "expected a JSON object";
+  if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long>() < 0)
+    return "\"frame\" must be a whole number from 0";
+  e.frame = j["frame"].get<long>();
+  const int kinds = int(j.contains("pointer")) + int(j.contains("key")) + int(j.contains("text"));
+  if (kinds != 1) return "needs exactly one of \"pointer\", \"key\" or \"text\"";
+  if (j.contains("pointer")) {
+    e.kind = ScriptEvent::Kind::Pointer;
+    const auto& p = j["pointer"];
+    if (!p.is_string()) return "\"pointer\" must be \"down\", \"move\" or \"up\"";
+    const std::string action = p.get<std::string>();
+    if (action == "down") e.pointer = engine::PointerAction::Down;
+    else if (action == "move") e.pointer = engine::PointerAction::Move;
+    else if (action == "up") e.pointer = engine::PointerAction::Up;
+    else return "\"pointer\" must be \"down\", \"move\" or \"up\", not \"" + action + "\"";
+    if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
+      return "a pointer event needs numbers \"x\" and \"y\"";
+    e.x = j["x"].get<float>();
+    e.y = j["y"].get<float>();
+  } else if (j.contains("key")) {
+    e.kind = ScriptEvent::Kind::Key;
+    if (!j["key"].is_string() || j["key"].get<std::string>().empty())
+      return "\"key\" must be a key name";
+    e.value = j["key"].get<std::string>();
+    const std::string action = j.value("action", std::string("down"));
+    if (action == "down") e.keyAction = engine::KeyAction::Down;
+    else if (action == "up") e.keyAction = engine::KeyAction::Up;
+    else return "\"action\" must be \"down\" or \"up\"";
+  } else {
+    e.kind = ScriptEvent::Kind::Text;
+    if (!j["text"].is_string()) return "\"text\" must be a string";
+    e.value = j["text"].get<std::string>();
+  }
+  return {};
+}
+
+}  // namespace
+
+ScriptParse ParseInputScript(std::string_view text) {
+  ScriptParse result;
+  size_t lineNumber = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++lineNumber;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line.front() == '#') continue;
+    ScriptEvent event;
+    std::string error;
+    try {
+      error = ParseLine(json::parse(line), event);
+    } catch (const json::exception& e) {
+      error = std::string("not valid JSON (") + e.what() + ")";
+    }
+    if (!error.empty()) {
+      result.events.clear();
+      result.error = "line " + std::to_string(lineNumber) + ": " + error;
+      return result;
+    }
+    result.events.push_back(std::move(event));
+  }
+  std::stable_sort(result.events.begin(), result.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  return result;
+}
+
+void ScriptPlayer::Apply(long frame, engine::InputState& input) {
+  for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+    const ScriptEvent& e = events_[next_];
+    switch (e.kind) {
+      case ScriptEvent::Kind::Pointer: input.QueuePointer(e.pointer, e.x, e.y); break;
+      case ScriptEvent::Kind::Key: input.QueueKey(e.value, e.keyAction); break;
+      case ScriptEvent::Kind::Text: input.QueueText(e.value); break;
+    }
+  }
+}
+
+}  // namespace crowdpull::app

@@ -1,0 +1,28 @@
+// crowdpull: the game's executable.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/runner.h"
+
+int main(int argc, char** argv) {
+  using namespace crowdpull::app;
+  const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::cerr << "crowdpull: " << parsed.error << "\n\n" << UsageText();
+    return 2;
+  }
+  const Options& options = *parsed.options;
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "crowdpull " << CROWDPULL_VERSION << "\n";
+    return 0;
+  }
+  Runner runner(options);
+  return runner.Run();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The command line of crowdpull.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace crowdpull::app {
+
+struct Options {
+  bool headless = false;
+  bool autoplay = false;
+  bool editor = false;
+  bool help = false;
+  bool version = false;
+  long frames = -1;  // end after this many frames; -1: no limit
+  long levels = -1;  // end after this many finished runs; -1: no limit
+  unsigned seed = 0;
+  bool seedGiven = false;
+  int width = 540;
+  int height = 960;
+  std::string dataDir;
+  std::string script;
+  std::string screenshot;
+  std::string dumpScene;
+};
+
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace crowdpull::app

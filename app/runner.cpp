@@ -1,0 +1,124 @@
+#include "app/runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/input_script.h"
+#include "app/scene_dump.h"
+#include "content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/runtime/runtime.h"
+#include "engine/services/analytics.h"
+#include "engine/storage/data_dir.h"
+
+namespace crowdpull::app {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+}  // namespace
+
+std::string FormatRunLine(const RunResult& r, long frames) {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "{\"level\": %d, \"result\": \"%s\", \"score\": %d, \"men\": %d, \"power\": %d, "
+                "\"fights_won\": %d, \"frames\": %ld}",
+                r.level, r.completed ? "completed" : "game_over", r.score, r.men, r.power,
+                r.fightsWon, frames);
+  return line;
+}
+
+Runner::Runner(Options options) : options_(std::move(options)) {
+  output = [](const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+  };
+}
+
+Runner::~Runner() {
+  RunEvents::SetListener(nullptr);
+  world_.reset();
+}
+
+bool Runner::Setup(std::string& error) {
+  if (!options_.dataDir.empty()) engine::SetDataDir(options_.dataDir);
+  engine::Random::InitState(options_.seedGiven ? options_.seed : 0u);
+
+  world_ = std::make_unique<engine::World>();
+  world_->SetEditor(options_.editor);
+  world_->SetScreenSize(options_.width, options_.height);
+  engine::InstallStandardSystems(*world_);
+  content::RegisterAll(*world_);
+  if (!world_->HasScene(content::kFirstScene)) {
+    error = std::string("the scene '") + content::kFirstScene + "' is not part of this build";
+    return false;
+  }
+  RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
+  return true;
+}
+
+void Runner::OnRunFinished(const RunResult& result) {
+  ++runsFinished_;
+  if (options_.headless) {
+    output(FormatRunLine(result, frame_ - runStartFrame_));
+  }
+  runStartFrame_ = frame_;
+}
+
+bool Runner::ShouldStop() const {
+  if (world_->quitRequested()) return true;
+  if (options_.frames > 0 && frame_ >= options_.frames) return true;
+  if (options_.levels > 0 && runsFinished_ >= options_.levels) return true;
+  return false;
+}
+
+int Runner::Run() {
+  std::vector<ScriptEvent> events;
+  if (!options_.script.empty()) {
+    std::ifstream in(options_.script, std::ios::binary);
+    if (!in) {
+      std::cerr << "crowdpull: cannot read the script '" << options_.script << "'\n";
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptParse parsed = ParseInputScript(text.str());
+    if (!parsed.error.empty()) {
+      std::cerr << "crowdpull: " << options_.script << ": " << parsed.error << "\n";
+      return 2;
+    }
+    events = std::move(parsed.events);
+  }
+  std::string error;
+  if (!Setup(error)) {
+    std::cerr << "crowdpull: " << error << "\n";
+    return 1;
+  }
+  ScriptPlayer script(std::move(events));
+
+  world_->LoadScene(content::kFirstScene);
+  while (!ShouldStop()) {
+    script.Apply(frame_, world_->input());
+    if (beforeFrame) beforeFrame(*world_, world_->input());
+    world_->Step(kHeadlessFrame);
+    ++frame_;
+  }
+  world_->Quit();
+
+  if (!options_.dumpScene.empty()) {
+    std::ofstream out(options_.dumpScene, std::ios::binary | std::ios::trunc);
+    out << DumpScene(*world_) << "\n";
+    if (!out) {
+      std::cerr << "crowdpull: cannot write the scene dump '" << options_.dumpScene << "'\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace crowdpull::app

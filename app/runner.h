@@ -1,0 +1,48 @@
+#pragma once
+// Runner: builds a world with the game's content and drives its frames, headless or in a window,
+// until the options say to stop.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/core/world.h"
+#include "game/frame/run_events.h"
+
+namespace crowdpull::app {
+
+// One line of the headless report: {"level": 1, "result": "completed", …, "frames": 2900}.
+std::string FormatRunLine(const RunResult& result, long frames);
+
+class Runner {
+ public:
+  explicit Runner(Options options);
+  ~Runner();
+
+  // Runs to the end; returns the process exit status.
+  int Run();
+
+  engine::World& world() { return *world_; }
+  long framesRun() const { return frame_; }
+  int runsFinished() const { return runsFinished_; }
+
+  // Called before every frame with the world's input, after script events were queued; the
+  // autoplay player drives the game through it.
+  std::function<void(engine::World&, engine::InputState&)> beforeFrame;
+  // Where finished-run lines go (stdout by default).
+  std::function<void(const std::string&)> output;
+
+ private:
+  bool Setup(std::string& error);
+  void OnRunFinished(const RunResult& result);
+  bool ShouldStop() const;
+
+  Options options_;
+  std::unique_ptr<engine::World> world_;
+  long frame_ = 0;
+  long runStartFrame_ = 0;
+  int runsFinished_ = 0;
+};
+
+}  // namespace crowdpull::app

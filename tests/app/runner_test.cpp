@@ -1,0 +1,90 @@
+#include "app/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace crowdpull::app {
+namespace {
+
+std::filesystem::path FreshDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("crowdpull-app-" + name + "-" +
+                                                       std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::vector<std::string> RunHeadless(Options options) {
+  std::vector<std::string> lines;
+  Runner runner(options);
+  runner.output = [&](const std::string& line) { lines.push_back(line); };
+  EXPECT_EQ(runner.Run(), 0);
+  return lines;
+}
+
+TEST(Runner, SameSeedGivesIdenticalOutput) {
+  Options options;
+  options.headless = true;
+  options.autoplay = true;
+  options.levels = 3;
+  options.seed = 7;
+  options.seedGiven = true;
+  options.dataDir = FreshDir("a").string();
+  const auto first = RunHeadless(options);
+  options.dataDir = FreshDir("b").string();
+  const auto second = RunHeadless(options);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first, second);
+  for (const auto& line : first) {
+    const auto j = nlohmann::json::parse(line);
+    EXPECT_TRUE(j["result"] == "completed" || j["result"] == "game_over") << line;
+    EXPECT_GT(j["frames"].get<long>(), 0);
+  }
+}
+
+TEST(Runner, StopsAfterFramesAndDumpsTheScene) {
+  Options options;
+  options.headless = true;
+  options.frames = 5;
+  const auto dir = FreshDir("dump");
+  options.dataDir = dir.string();
+  options.dumpScene = (dir / "scene.json").string();
+  Runner runner(options);
+  ASSERT_EQ(runner.Run(), 0);
+  EXPECT_EQ(runner.framesRun(), 5);
+  std::ifstream in(options.dumpScene);
+  const auto dump = nlohmann::json::parse(in);
+  EXPECT_EQ(dump["scene"], "Main");
+  ASSERT_FALSE(dump["objects"].empty());
+  const auto& first = dump["objects"][0];
+  for (const char* key : {"name", "tag", "layer", "active", "position", "components", "children"})
+    EXPECT_TRUE(first.contains(key)) << key;
+  EXPECT_EQ(first["components"][0], "Transform");
+}
+
+TEST(Runner, MalformedScriptExitsWithStatusTwo) {
+  const auto dir = FreshDir("script");
+  {
+    std::ofstream(dir / "bad.jsonl") << "{\"frame\": 1, \"pointer\": \"down\"}\n";
+  }
+  Options options;
+  options.headless = true;
+  options.frames = 3;
+  options.dataDir = dir.string();
+  options.script = (dir / "bad.jsonl").string();
+  Runner runner(options);
+  EXPECT_EQ(runner.Run(), 2);
+}
+
+TEST(Runner, RunLineMatchesTheDocumentedShape) {
+  const RunResult r{.level = 1, .completed = true, .score = 0, .men = 7, .power = 9, .fightsWon = 3};
+  EXPECT_EQ(FormatRunLine(r, 2900),
+            "{\"level\": 1, \"result\": \"completed\", \"score\": 0, \"men\": 7, \"power\": 9, "
+            "\"fights_won\": 3, \"frames\": 2900}");
+}
+
+}  // namespace
+}  // namespace crowdpull::app
