@@ -1,0 +1,45 @@
+#pragma once
+// Light: the scene's directional light shines along its object's +z. RenderSettings holds the
+// scene-wide lighting and fog.
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+enum class LightType { Directional, Point, Spot };
+enum class LightShadows { None, Hard, Soft };
+
+class Light final : public Behaviour {
+ public:
+  Light();
+  ~Light() override;
+
+  LightType type = LightType::Directional;
+  Color color{1.0f, 0.95686275f, 0.8392157f, 1.0f};
+  float intensity = 1;
+  LightShadows shadows = LightShadows::Soft;
+  float range = 10;  // point and spot lights
+
+  // The brightest enabled directional light on an active object of the current world, or null.
+  static Light* mainDirectional();
+};
+
+enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+
+// Scene-wide lighting and fog, read by the renderer every frame.
+struct RenderSettings {
+  static inline Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
+  static inline bool fog = false;
+  static inline Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  static inline FogMode fogMode = FogMode::Linear;
+  static inline float fogStartDistance = 0;
+  static inline float fogEndDistance = 300;
+  static inline float fogDensity = 0.01f;
+  // Back to the defaults above.
+  static void Reset();
+};
+
+}  // namespace engine
