@@ -1,0 +1,273 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animation_system.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTimeEpsilon = 1e-6;  // normalized time; absorbs float steps summing to 0.99999
+
+const std::string kNoState;
+
+}  // namespace
+
+Animator::~Animator() {
+  if (system_) system_->Remove(this);
+}
+
+void Animator::Awake() {
+  system_ = &gameObject()->world().System<AnimationSystem>();
+  system_->Add(this);
+}
+
+void Animator::OnDisable() {
+  if (!keepAnimatorStateOnDisable) Rebind();
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+  controller_ = std::move(controller);
+  behaviours_.clear();
+  if (controller_) {
+    behaviours_.resize(size_t(controller_->stateCount()));
+    for (int s = 0; s < controller_->stateCount(); ++s)
+      for (const auto& factory : controller_->state(s).behaviours())
+        if (auto made = factory()) behaviours_[size_t(s)].push_back(std::move(made));
+  }
+  Rebind();
+}
+
+void Animator::Rebind() {
+  values_.clear();
+  if (controller_)
+    for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
+  state_ = controller_ ? controller_->defaultState() : -1;
+  time_ = 0;
+  entered_ = false;
+  pending_.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Warnings and look-ups
+
+void Animator::Warn(const std::string& key, const std::string& message) const {
+  bool first = false;
+  if (controller_) {
+    first = controller_->FirstComplaint(key);
+  } else if (std::find(ownWarnings_.begin(), ownWarnings_.end(), key) == ownWarnings_.end()) {
+    ownWarnings_.push_back(key);
+    first = true;
+  }
+  if (first) Debug::LogWarning(message);
+}
+
+int Animator::ParameterFor(std::string_view name, std::string_view use, bool trigger) const {
+  if (!controller_) {
+    Warn("no controller",
+         "Animator on '" + this->name() + "' has no controller; " + std::string(use) + " ignored");
+    return -1;
+  }
+  const int index = controller_->FindParameter(name);
+  if (index < 0) {
+    Warn("parameter " + std::string(name), "Parameter '" + std::string(name) +
+                                               "' does not exist in animator controller '" +
+                                               controller_->name() + "' (used by " +
+                                               std::string(use) + " on '" + this->name() + "')");
+    return -1;
+  }
+  const bool isTrigger =
+      controller_->parameters()[size_t(index)].type == AnimatorParameterType::Trigger;
+  if (isTrigger != trigger) {
+    Warn("type " + std::string(name),
+         "Parameter '" + std::string(name) + "' of animator controller '" + controller_->name() +
+             "' is a " + (isTrigger ? "trigger" : "bool") + ", not a " +
+             (trigger ? "trigger" : "bool") + " (used by " + std::string(use) + ")");
+    return -1;
+  }
+  return index;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  const int index = ParameterFor(name, "GetBool", false);
+  return index >= 0 && values_[size_t(index)];
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  if (int index = ParameterFor(name, "SetBool", false); index >= 0) values_[size_t(index)] = value;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  if (int index = ParameterFor(name, "SetTrigger", true); index >= 0) values_[size_t(index)] = 1;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+  if (int index = ParameterFor(name, "ResetTrigger", true); index >= 0) values_[size_t(index)] = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// States
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+  if (layer != -1 && layer != 0) {
+    Warn("layer " + std::to_string(layer),
+         "Animator.Play: layer " + std::to_string(layer) + " does not exist (only layer 0)");
+    return;
+  }
+  if (!controller_) {
+    Warn("no controller", "Animator on '" + name() + "' has no controller; Play ignored");
+    return;
+  }
+  const int state = controller_->FindState(stateName);
+  if (state < 0) {
+    Warn("state " + std::string(stateName), "Animator.Play: state '" + std::string(stateName) +
+                                                "' could not be found in '" + controller_->name() +
+                                                "' (on '" + name() + "')");
+    return;
+  }
+  const float start = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
+  pending_ = PendingPlay{state, start};
+}
+
+const AnimatorState* Animator::current() const {
+  return controller_ && state_ >= 0 ? &controller_->state(state_) : nullptr;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  AnimatorStateInfo info;
+  if (layer != 0) {
+    Warn("layer " + std::to_string(layer), "Animator.GetCurrentAnimatorStateInfo: layer " +
+                                               std::to_string(layer) +
+                                               " does not exist (only layer 0)");
+    return info;
+  }
+  if (const AnimatorState* s = current()) {
+    info.name = s->name();
+    info.time = float(time_);
+    info.length = s->length();
+    info.normalizedTime = float(time_ / s->length());
+    info.speed = s->speed();
+    info.loop = s->loop();
+  }
+  return info;
+}
+
+bool Animator::HasState(int layer, std::string_view stateName) const {
+  return layer == 0 && controller_ && controller_->FindState(stateName) >= 0;
+}
+
+const std::string& Animator::currentStateName() const {
+  const AnimatorState* s = current();
+  return s ? s->name() : kNoState;
+}
+
+float Animator::normalizedTime() const {
+  const AnimatorState* s = current();
+  return s ? float(time_ / s->length()) : 0.0f;
+}
+
+float Animator::clipTime() const {
+  const AnimatorState* s = current();
+  if (!s) return 0;
+  if (s->loop()) return float(std::fmod(time_, double(s->length())));
+  return float(std::min(time_, double(s->length())));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update
+
+template <class Hook>
+bool Animator::RunHooks(int state, const char* callback, Hook hook) {
+  if (state < 0 || behaviours_[size_t(state)].empty()) return true;
+  Ref<Animator> self(this);
+  World& world = gameObject()->world();
+  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
+  // A copy: the hooks stay alive while they run even if the animator goes.
+  const auto hooks = behaviours_[size_t(state)];
+  for (const auto& b : hooks) {
+    const std::string where = ShortTypeName(typeid(*b)) + "." + callback;
+    world.Guard(this, where.c_str(), [&] { hook(*b, *this, info); });
+    if (!self) return false;
+  }
+  return true;
+}
+
+bool Animator::Enter(int state, double time) {
+  state_ = state;
+  time_ = time;
+  entered_ = true;
+  return RunHooks(state, "OnStateEnter",
+                  [](StateMachineBehaviour& b, Animator& a, const AnimatorStateInfo& i) {
+                    b.OnStateEnter(a, i);
+                  });
+}
+
+bool Animator::Exit() {
+  entered_ = false;
+  return RunHooks(state_, "OnStateExit",
+                  [](StateMachineBehaviour& b, Animator& a, const AnimatorStateInfo& i) {
+                    b.OnStateExit(a, i);
+                  });
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+  for (const AnimatorCondition& c : t.conditions())
+    if (bool(values_[size_t(c.parameter)]) != c.value) return false;
+  return true;
+}
+
+bool Animator::ExitTimeReached(const AnimatorTransition& t, double before, double after) const {
+  if (!t.hasExitTime()) return true;
+  const double exit = t.exitTime();
+  if (after + kTimeEpsilon < exit) return false;
+  if (!current()->loop()) return true;
+  // A looping state passes the exit point once per loop: exit, exit + 1, exit + 2 …
+  const double lastPoint = exit + std::floor(after - exit + kTimeEpsilon);
+  return before + kTimeEpsilon < lastPoint;
+}
+
+void Animator::Advance(float seconds) {
+  if (!controller_ || controller_->stateCount() == 0 || state_ < 0) return;
+
+  if (pending_) {
+    const PendingPlay play = *pending_;
+    pending_.reset();
+    if (entered_ && !Exit()) return;
+    if (!Enter(play.state, double(play.normalizedTime) * controller_->state(play.state).length()))
+      return;
+  } else if (!entered_) {
+    if (!Enter(state_, time_)) return;
+  }
+  if (pending_) return;  // a hook asked for another state: it plays at the next update
+
+  const AnimatorState& state = controller_->state(state_);
+  const double length = state.length();
+  const double before = time_ / length;
+  const double step = double(seconds) * double(speed_) * double(state.speed());
+  if (step > 0) time_ += step;
+  const double after = time_ / length;
+
+  if (!RunHooks(state_, "OnStateUpdate",
+                [](StateMachineBehaviour& b, Animator& a, const AnimatorStateInfo& i) {
+                  b.OnStateUpdate(a, i);
+                }))
+    return;
+  if (pending_) return;
+
+  for (const AnimatorTransition* t : controller_->TransitionsFrom(state_)) {
+    if (t->from() < 0 && t->to() == state_ && !t->canTransitionToSelf()) continue;
+    if (!ConditionsHold(*t) || !ExitTimeReached(*t, before, after)) continue;
+    for (const AnimatorCondition& c : t->conditions())
+      if (controller_->parameters()[size_t(c.parameter)].type == AnimatorParameterType::Trigger)
+        values_[size_t(c.parameter)] = 0;
+    if (!Exit()) return;
+    Enter(t->to(), double(t->offset()) * controller_->state(t->to()).length());
+    return;  // one transition per update
+  }
+}
+
+}  // namespace engine

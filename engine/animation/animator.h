@@ -1,0 +1,133 @@
+#pragma once
+// Animator: plays an AnimatorController's state machine on a scene object. Each animator has its
+// own parameter values, current state and state time, and its own instances of the states'
+// hooks. The AnimationSystem advances it once per frame in the animator phase (after Update and
+// timed routines, before LateUpdate), while its object is active and the animator enabled.
+//
+// Within one update: a requested Play is applied first (or, on the very first update, the default
+// state is entered); then the state's time advances by the frame time × animator speed × state
+// speed and OnStateUpdate runs; then at most one transition fires. Leaving a state calls its
+// hooks' OnStateExit, then the new state's OnStateEnter.
+//
+// Play is applied at the animator's next update, so a Play from Update shows in LateUpdate of the
+// same frame, and GetCurrentAnimatorStateInfo keeps reporting the old state until then.
+//
+// Deactivating the object or disabling the animator rebinds it (unless
+// keepAnimatorStateOnDisable): it starts again from the default state with default parameters
+// when it is next enabled, without calling exit hooks. Parameters set while it is inactive are
+// kept.
+//
+// Unknown parameter or state names, a missing controller and layers other than 0 are reported
+// with one warning each and otherwise ignored.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/state_machine_behaviour.h"
+#include "engine/core/behaviour.h"
+
+namespace engine {
+
+class AnimationSystem;
+
+enum class AnimatorUpdateMode {
+  Normal,        // scaled frame time: stands still while the time scale is 0
+  UnscaledTime,  // real frame time: keeps playing while the game is paused
+};
+
+class Animator : public Behaviour {
+ public:
+  ~Animator() override;
+
+  // --- Set-up ---------------------------------------------------------------------------------
+  const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const {
+    return controller_;
+  }
+  // Replaces the controller: parameters take its defaults, the default state is entered at the
+  // next update and every state gets fresh hook instances.
+  void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+
+  float speed() const { return speed_; }          // default 1
+  void SetSpeed(float speed) { speed_ = speed; }  // at or below 0 the state stands still
+  AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  bool keepAnimatorStateOnDisable = false;
+
+  // --- Parameters -----------------------------------------------------------------------------
+  bool GetBool(std::string_view name) const;
+  void SetBool(std::string_view name, bool value);
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+
+  // --- States ---------------------------------------------------------------------------------
+  // Plays a state from `normalizedTime` (0: its start) at the next update, leaving the current
+  // state even when it is the same one. `layer` is -1 or 0: there is one layer.
+  void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0);
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+  bool HasState(int layer, std::string_view stateName) const;
+  int layerCount() const { return 1; }
+  // Back to the default state and default parameters at the next update, without hooks.
+  void Rebind();
+
+  // What renderers pose models from: the current state's name ("" without a controller), its
+  // time in seconds, normalized time, and the time within one play of its clip (wrapped for a
+  // looping state, held at the end for a one-shot state).
+  const std::string& currentStateName() const;
+  float stateTime() const { return float(time_); }
+  float normalizedTime() const;
+  float clipTime() const;
+  // True once the current state has been entered (its OnStateEnter ran).
+  bool hasEnteredState() const { return entered_; }
+
+  // The first hook of type T on any state, or nullptr.
+  template <class T>
+  T* GetBehaviour() const {
+    for (const auto& list : behaviours_)
+      for (const auto& b : list)
+        if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+
+  // Advances the state machine by `seconds` of frame time. The AnimationSystem calls it; tests
+  // and tools may too.
+  void Advance(float seconds);
+
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  friend class AnimationSystem;
+  struct PendingPlay {
+    int state;
+    float normalizedTime;
+  };
+
+  const AnimatorState* current() const;
+  int ParameterFor(std::string_view name, std::string_view use, bool trigger) const;
+  void Warn(const std::string& key, const std::string& message) const;
+  bool ConditionsHold(const AnimatorTransition& t) const;
+  bool ExitTimeReached(const AnimatorTransition& t, double before, double after) const;
+  // Both return false when a hook destroyed the animator.
+  bool Enter(int state, double time);
+  bool Exit();
+  template <class Hook>
+  bool RunHooks(int state, const char* callback, Hook hook);
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::vector<char> values_;  // one per controller parameter
+  std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;
+  int state_ = -1;
+  double time_ = 0;
+  bool entered_ = false;
+  std::optional<PendingPlay> pending_;
+  float speed_ = 1;
+  mutable std::vector<std::string> ownWarnings_;  // when there is no controller to remember them
+
+  AnimationSystem* system_ = nullptr;
+  size_t systemSlot_ = 0;
+};
+
+}  // namespace engine

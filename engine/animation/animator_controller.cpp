@@ -1,0 +1,154 @@
+#include "engine/animation/animator_controller.h"
+
+#include <cmath>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------------------------------------
+// Transitions
+
+AnimatorTransition& AnimatorTransition::When(std::string_view parameter, bool value) {
+  const int index = owner_->FindParameter(parameter);
+  if (index < 0)
+    throw EngineError("animator controller '" + owner_->name() + "': no parameter '" +
+                      std::string(parameter) + "'");
+  const bool isTrigger = owner_->parameters_[size_t(index)].type == AnimatorParameterType::Trigger;
+  if (isTrigger && !value)
+    throw EngineError("animator controller '" + owner_->name() + "': trigger '" +
+                      std::string(parameter) + "' can only be tested for being set");
+  conditions_.push_back({index, value});
+  owner_->dirty_ = true;
+  return *this;
+}
+
+AnimatorTransition& AnimatorTransition::AfterExitTime(float normalizedTime) {
+  if (!std::isfinite(normalizedTime) || normalizedTime < 0)
+    throw EngineError("animator controller '" + owner_->name() +
+                      "': an exit time must be a normalized time >= 0");
+  hasExitTime_ = true;
+  exitTime_ = normalizedTime;
+  owner_->dirty_ = true;
+  return *this;
+}
+
+AnimatorTransition& AnimatorTransition::Duration(float seconds) {
+  duration_ = seconds;
+  return *this;
+}
+
+AnimatorTransition& AnimatorTransition::Offset(float normalizedTime) {
+  offset_ = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
+  return *this;
+}
+
+AnimatorTransition& AnimatorTransition::CanTransitionToSelf(bool allowed) {
+  canTransitionToSelf_ = allowed;
+  return *this;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controller
+
+AnimatorController::AnimatorController(std::string name) : name_(std::move(name)) {}
+
+int AnimatorController::AddBool(std::string_view name, bool defaultValue) {
+  if (FindParameter(name) >= 0)
+    throw EngineError("animator controller '" + name_ + "': parameter '" + std::string(name) +
+                      "' is already defined");
+  parameters_.push_back({std::string(name), AnimatorParameterType::Bool, defaultValue});
+  const int index = int(parameters_.size()) - 1;
+  parameterIndex_.emplace(std::string(name), index);
+  return index;
+}
+
+int AnimatorController::AddTrigger(std::string_view name) {
+  const int index = AddBool(name, false);
+  parameters_[size_t(index)].type = AnimatorParameterType::Trigger;
+  return index;
+}
+
+AnimatorState& AnimatorController::AddState(std::string_view name, float length, bool loop) {
+  if (FindState(name) >= 0)
+    throw EngineError("animator controller '" + name_ + "': state '" + std::string(name) +
+                      "' is already defined");
+  if (!std::isfinite(length) || length <= 0)
+    throw EngineError("animator controller '" + name_ + "': state '" + std::string(name) +
+                      "' needs a length above 0 seconds");
+  states_.push_back(AnimatorState(std::string(name), length, loop));
+  const int index = int(states_.size()) - 1;
+  stateIndex_.emplace(std::string(name), index);
+  if (defaultState_ < 0) defaultState_ = index;
+  dirty_ = true;
+  return states_.back();
+}
+
+void AnimatorController::SetDefaultState(std::string_view name) {
+  defaultState_ = RequireState(name);
+}
+
+AnimatorTransition& AnimatorController::AddTransition(std::string_view from, std::string_view to) {
+  const int fromIndex = RequireState(from);
+  const int toIndex = RequireState(to);
+  transitions_.push_back(AnimatorTransition(this, fromIndex, toIndex));
+  dirty_ = true;
+  return transitions_.back();
+}
+
+AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string_view to) {
+  const int toIndex = RequireState(to);
+  transitions_.push_back(AnimatorTransition(this, -1, toIndex));
+  dirty_ = true;
+  return transitions_.back();
+}
+
+int AnimatorController::FindParameter(std::string_view name) const {
+  auto it = parameterIndex_.find(name);
+  return it == parameterIndex_.end() ? -1 : it->second;
+}
+
+int AnimatorController::FindState(std::string_view name) const {
+  auto it = stateIndex_.find(name);
+  return it == stateIndex_.end() ? -1 : it->second;
+}
+
+int AnimatorController::RequireState(std::string_view name) const {
+  const int index = FindState(name);
+  if (index < 0)
+    throw EngineError("animator controller '" + name_ + "': no state '" + std::string(name) + "'");
+  return index;
+}
+
+const std::vector<const AnimatorTransition*>& AnimatorController::TransitionsFrom(int state) const {
+  if (dirty_) Rebuild();
+  return byState_[size_t(state)];
+}
+
+void AnimatorController::Rebuild() const {
+  byState_.assign(states_.size(), {});
+  std::vector<const AnimatorTransition*> any;
+  for (const AnimatorTransition& t : transitions_) {
+    if (t.conditions().empty() && !t.hasExitTime()) {
+      const std::string from = t.from() < 0 ? "Any State" : states_[size_t(t.from())].name();
+      if (FirstComplaint("transition " + from + "->" + states_[size_t(t.to())].name()))
+        Debug::LogWarning("animator controller '" + name_ + "': the transition from '" + from +
+                          "' to '" + states_[size_t(t.to())].name() +
+                          "' has neither a condition nor an exit time and is ignored");
+      continue;
+    }
+    if (t.from() < 0) any.push_back(&t);
+  }
+  for (auto& list : byState_) list = any;
+  for (const AnimatorTransition& t : transitions_)
+    if (t.from() >= 0 && (!t.conditions().empty() || t.hasExitTime()))
+      byState_[size_t(t.from())].push_back(&t);
+  dirty_ = false;
+}
+
+bool AnimatorController::FirstComplaint(std::string_view key) const {
+  return complaints_.emplace(key).second;
+}
+
+}  // namespace engine
