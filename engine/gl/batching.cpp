@@ -1,0 +1,156 @@
+#include "engine/gl/batching.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/render/registry.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace engine::gl {
+
+bool DrawState::transparent() const { return queue > render_queue::kTransparentThreshold; }
+
+bool DrawState::operator==(const DrawState& o) const {
+  return shader == o.shader && texture == o.texture && texST == o.texST && srcBlend == o.srcBlend &&
+         dstBlend == o.dstBlend && zWrite == o.zWrite && cutoff == o.cutoff &&
+         premultiply == o.premultiply && gloss == o.gloss && metallic == o.metallic &&
+         emission == o.emission && queue == o.queue;
+}
+
+DrawState DrawState::From(const Material& m) {
+  DrawState s;
+  s.shader = m.shader();
+  auto tex = m.mainTexture();
+  s.texture = tex ? tex : Texture2D::whiteTexture();
+  const Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
+  s.texST = {scale.x, scale.y, offset.x, offset.y};
+  s.srcBlend = m.HasProperty("_SrcBlend") ? int(m.GetFloat("_SrcBlend")) : 1;
+  s.dstBlend = m.HasProperty("_DstBlend") ? int(m.GetFloat("_DstBlend")) : 0;
+  s.zWrite = !m.HasProperty("_ZWrite") || m.GetFloat("_ZWrite") != 0;
+  if (m.IsKeywordEnabled("_ALPHATEST_ON")) s.cutoff = m.GetFloat("_Cutoff");
+  s.premultiply = m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON");
+  s.gloss = m.GetFloat("_Glossiness");
+  s.metallic = m.GetFloat("_Metallic");
+  s.emission = m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor") : Color::black();
+  s.queue = m.renderQueue();
+  return s;
+}
+
+namespace {
+
+struct BatchKey {
+  const Mesh* mesh;
+  int state;
+  bool operator==(const BatchKey&) const = default;
+};
+struct BatchKeyHash {
+  size_t operator()(const BatchKey& k) const {
+    return std::hash<const void*>()(k.mesh) * 31u + size_t(k.state);
+  }
+};
+
+struct Item {
+  std::shared_ptr<const Mesh> mesh;
+  int state;
+  Instance instance;
+};
+
+}  // namespace
+
+BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge) {
+  BatchList out;
+  std::unordered_map<const Material*, int> stateOfMaterial;
+  std::vector<Item> opaque, transparent;
+
+  auto stateFor = [&](const Material& m) {
+    auto [it, inserted] = stateOfMaterial.try_emplace(&m, -1);
+    if (!inserted) return it->second;
+    DrawState s = DrawState::From(m);
+    auto same = std::find(out.states.begin(), out.states.end(), s);
+    if (same == out.states.end()) {
+      out.states.push_back(std::move(s));
+      it->second = int(out.states.size()) - 1;
+    } else {
+      it->second = int(same - out.states.begin());
+    }
+    return it->second;
+  };
+
+  for (Renderer* r : Registry<Renderer>::all()) {
+    SceneObject* go = r->gameObject();
+    if (!go || &go->world() != &world || !r->isVisibleCandidate()) continue;
+    std::shared_ptr<const Mesh> mesh;
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+      mesh = skinned->BakeMesh();
+    } else {
+      mesh = r->drawnMesh();
+    }
+    if (!mesh || mesh->triangles().empty()) continue;
+    const auto material = r->sharedMaterial();
+    if (!material) continue;  // nothing to draw it with
+    Item item{mesh, stateFor(*material), {}};
+    item.instance.model = go->transform()->localToWorldMatrix();
+    item.instance.color = material->color();
+    const Vector3 center = item.instance.model.MultiplyPoint3x4(mesh->bounds().center);
+    item.instance.distance = Vector3::Distance(center, cameraPos);
+    item.instance.renderer = r;
+    const DrawState& s = out.states[size_t(item.state)];
+    if (s.transparent()) {
+      transparent.push_back(std::move(item));
+    } else {
+      opaque.push_back(std::move(item));
+      if (r->shadowCastingMode != ShadowCastingMode::Off) out.casters.push_back(r);
+    }
+    if (r->receiveShadows) out.receivers.push_back(r);
+  }
+
+  // Opaque and alpha-tested: group by mesh and state; batches front to back within a queue.
+  std::vector<Batch> solid;
+  if (merge) {
+    std::unordered_map<BatchKey, size_t, BatchKeyHash> index;
+    for (auto& item : opaque) {
+      auto [it, inserted] = index.try_emplace({item.mesh.get(), item.state}, solid.size());
+      if (inserted) solid.push_back({item.mesh, item.state, {}, item.instance.distance});
+      Batch& b = solid[it->second];
+      b.sortDistance = std::min(b.sortDistance, item.instance.distance);
+      b.instances.push_back(item.instance);
+    }
+    for (auto& b : solid) {
+      std::sort(b.instances.begin(), b.instances.end(),
+                [](const Instance& x, const Instance& y) { return x.distance < y.distance; });
+    }
+  } else {
+    for (auto& item : opaque)
+      solid.push_back({item.mesh, item.state, {item.instance}, item.instance.distance});
+  }
+  std::stable_sort(solid.begin(), solid.end(), [&](const Batch& a, const Batch& b) {
+    const int qa = out.states[size_t(a.state)].queue, qb = out.states[size_t(b.state)].queue;
+    if (qa != qb) return qa < qb;
+    return a.sortDistance < b.sortDistance;
+  });
+
+  // Transparent: back to front per object; neighbours that match share a draw.
+  std::stable_sort(transparent.begin(), transparent.end(), [&](const Item& a, const Item& b) {
+    const int qa = out.states[size_t(a.state)].queue, qb = out.states[size_t(b.state)].queue;
+    if (qa != qb) return qa < qb;
+    return a.instance.distance > b.instance.distance;
+  });
+  out.batches = std::move(solid);
+  for (auto& item : transparent) {
+    if (merge && !out.batches.empty()) {
+      Batch& last = out.batches.back();
+      if (last.mesh == item.mesh && last.state == item.state &&
+          out.states[size_t(last.state)].transparent()) {
+        last.instances.push_back(item.instance);
+        continue;
+      }
+    }
+    out.batches.push_back({item.mesh, item.state, {item.instance}, item.instance.distance});
+  }
+  return out;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,280 @@
+#include "engine/gl/gl_renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/gl/shader_sources.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+
+namespace engine::gl {
+
+namespace {
+
+GLenum BlendFactor(int mode) {
+  switch (BlendMode(mode)) {
+    case BlendMode::Zero:
+      return GL_ZERO;
+    case BlendMode::One:
+      return GL_ONE;
+    case BlendMode::DstColor:
+      return GL_DST_COLOR;
+    case BlendMode::SrcColor:
+      return GL_SRC_COLOR;
+    case BlendMode::OneMinusDstColor:
+      return GL_ONE_MINUS_DST_COLOR;
+    case BlendMode::SrcAlpha:
+      return GL_SRC_ALPHA;
+    case BlendMode::OneMinusSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case BlendMode::DstAlpha:
+      return GL_DST_ALPHA;
+    case BlendMode::OneMinusDstAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case BlendMode::SrcAlphaSaturate:
+      return GL_SRC_ALPHA_SATURATE;
+    case BlendMode::OneMinusSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+  }
+  return GL_ONE;  // an unknown number draws as if not blended
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+GlRenderer::~GlRenderer() = default;  // GL objects are freed by Shutdown (needs the context)
+
+bool GlRenderer::Init() {
+  if (ready_) return true;
+  if (epoxy_gl_version() < 33) {
+    Debug::LogError("GL: OpenGL 3.3 is needed, the context offers " +
+                    std::to_string(epoxy_gl_version() / 10) + "." +
+                    std::to_string(epoxy_gl_version() % 10));
+    return false;
+  }
+  if (!mesh_.Build("mesh", sources::kMeshVertex, sources::kMeshFragment) ||
+      !world_.Build("world", sources::kWorldVertex, sources::kWorldFragment) ||
+      !overlay_.Build("overlay", sources::kOverlayVertex, sources::kOverlayFragment)) {
+    return false;
+  }
+  glGenBuffers(1, &instanceBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kInstanceFloats * sizeof(float)), nullptr,
+               GL_STREAM_DRAW);
+
+  glGenVertexArrays(1, &worldVao_);
+  glGenBuffers(1, &worldVbo_);
+  glBindVertexArray(worldVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, worldVbo_);
+  const GLsizei worldStride = 9 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, worldStride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, worldStride,
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, worldStride,
+                        reinterpret_cast<const void*>(5 * sizeof(float)));
+
+  glGenVertexArrays(1, &overlayVao_);
+  glGenBuffers(1, &overlayVbo_);
+  glGenBuffers(1, &overlayEbo_);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayEbo_);
+  const GLsizei overlayStride = sizeof(Vector2) * 2 + sizeof(Color32);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, overlayStride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, overlayStride,
+                        reinterpret_cast<const void*>(sizeof(Vector2)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, overlayStride,
+                        reinterpret_cast<const void*>(2 * sizeof(Vector2)));
+  glBindVertexArray(0);
+  ready_ = true;
+  return true;
+}
+
+void GlRenderer::Shutdown() {
+  if (!ready_) return;
+  meshes_.Clear();
+  textures_.Clear();
+  mesh_.Release();
+  world_.Release();
+  overlay_.Release();
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteVertexArrays(1, &worldVao_);
+  glDeleteBuffers(1, &worldVbo_);
+  glDeleteVertexArrays(1, &overlayVao_);
+  glDeleteBuffers(1, &overlayVbo_);
+  glDeleteBuffers(1, &overlayEbo_);
+  ready_ = false;
+}
+
+void GlRenderer::ApplyBlend(int src, int dst, bool zWrite) {
+  if (src == 1 && dst == 0) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(BlendFactor(src), BlendFactor(dst));
+  }
+  glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
+}
+
+void GlRenderer::SetupFrame(int width, int height, const Camera* camera) {
+  glBindVertexArray(0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT;
+  Color bg = Color::black();
+  if (camera) {
+    bg = camera->backgroundColor;
+    if (camera->clearFlags == CameraClearFlags::Depth) clear = GL_DEPTH_BUFFER_BIT;
+    if (camera->clearFlags == CameraClearFlags::Nothing) clear = 0;
+  }
+  glClearColor(bg.r, bg.g, bg.b, 1.0f);
+  glClearDepth(1.0);
+  if (clear) glClear(clear);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // meshes are wound clockwise seen from the front
+}
+
+void GlRenderer::Draw(World& world) {
+  if (!ready_) return;
+  ++frame_;
+  stats_ = {};
+  const int width = std::max(1, world.screenWidth()), height = std::max(1, world.screenHeight());
+  World* outer = World::CurrentOrNull();
+  Camera* camera = nullptr;
+  if (outer == &world) camera = Camera::main();
+  SetupFrame(width, height, camera);
+
+  if (camera) {
+    const Vector3 cameraPos = camera->transform()->position();
+    const Matrix4x4 viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    BatchList list = BuildBatches(world, cameraPos, options.instancing);
+
+    // One upload of every instance of the frame.
+    instanceData_.clear();
+    for (const Batch& b : list.batches) {
+      for (const Instance& inst : b.instances) {
+        instanceData_.insert(instanceData_.end(), inst.model.m, inst.model.m + 16);
+        const float c[4] = {inst.color.r, inst.color.g, inst.color.b, inst.color.a};
+        instanceData_.insert(instanceData_.end(), c, c + 4);
+      }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::max<size_t>(instanceData_.size(), 20) * 4),
+                 instanceData_.empty() ? nullptr : instanceData_.data(), GL_STREAM_DRAW);
+
+    DrawMeshes(list, viewProj, cameraPos, false);
+    if (options.blobShadows) DrawBlobShadows(list, viewProj);
+    DrawMeshes(list, viewProj, cameraPos, true);
+    DrawTrails(world, viewProj, cameraPos);
+    DrawDebugLines(world, viewProj);
+  }
+  DrawOverlay(world, width, height);
+
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (frame_ % 120 == 0) {
+    meshes_.Collect(frame_);
+    textures_.Collect(frame_);
+  }
+  if (options.finishEachFrame) glFinish();
+}
+
+void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
+                            const Vector3& cameraPos, bool transparentPass) {
+  mesh_.Use();
+  mesh_.Set("uViewProj", viewProj);
+  mesh_.Set("uCameraPos", cameraPos);
+  mesh_.Set("uMainTex", 0);
+  Light* light = Light::mainDirectional();
+  if (light) {
+    mesh_.Set("uLightDir", -light->transform()->forward().normalized());
+    const Color c = light->color * light->intensity;
+    mesh_.Set("uLightColor", Vector3{c.r, c.g, c.b});
+  } else {
+    mesh_.Set("uLightDir", Vector3{0, 1, 0});
+    mesh_.Set("uLightColor", Vector3{0, 0, 0});
+  }
+  const Color amb = RenderSettings::ambientLight;
+  mesh_.Set("uAmbient", Vector3{amb.r, amb.g, amb.b});
+  mesh_.Set("uFogMode", RenderSettings::fog ? int(RenderSettings::fogMode) : 0);
+  mesh_.Set("uFogParams", Vector4{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                                  RenderSettings::fogDensity, 0});
+  const Color fog = RenderSettings::fogColor;
+  mesh_.Set("uFogColor", Vector3{fog.r, fog.g, fog.b});
+  glActiveTexture(GL_TEXTURE0);
+
+  size_t first = 0;
+  int lastState = -1;
+  for (const Batch& b : list.batches) {
+    const size_t count = b.instances.size();
+    const DrawState& s = list.states[size_t(b.state)];
+    if (s.transparent() != transparentPass) {
+      first += count;
+      continue;
+    }
+    const GpuMesh* gpu = meshes_.Get(b.mesh, instanceBuffer_, frame_);
+    if (!gpu) {
+      first += count;
+      continue;
+    }
+    if (b.state != lastState) {
+      lastState = b.state;
+      ApplyBlend(s.srcBlend, s.dstBlend, s.zWrite);
+      textures_.Get(s.texture, frame_);
+      mesh_.Set("uTexST", s.texST);
+      mesh_.Set("uLit", s.shader->lit() ? 1 : 0);
+      mesh_.Set("uGloss", s.gloss);
+      mesh_.Set("uMetallic", s.metallic);
+      mesh_.Set("uEmission", Vector3{s.emission.r, s.emission.g, s.emission.b});
+      mesh_.Set("uCutoff", s.cutoff);
+      mesh_.Set("uPremultiply", s.premultiply ? 1 : 0);
+      // Sprites and UI quads are seen from both sides; lit and unlit meshes cull their backs.
+      if (s.shader->kind() == ShaderKind::SpritesDefault ||
+          s.shader->kind() == ShaderKind::UIDefault) {
+        glDisable(GL_CULL_FACE);
+      } else {
+        glEnable(GL_CULL_FACE);
+      }
+    }
+    glBindVertexArray(gpu->vao);
+    if (options.instancing) {
+      PointInstanceAttributes(instanceBuffer_, first);
+      glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                              GLsizei(count));
+      ++stats_.drawCalls;
+    } else {
+      for (size_t i = 0; i < count; ++i) {
+        PointInstanceAttributes(instanceBuffer_, first + i);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        ++stats_.drawCalls;
+      }
+    }
+    ++stats_.batches;
+    stats_.instances += int(count);
+    stats_.triangles += long(gpu->indexCount / 3) * long(count);
+    first += count;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::UploadWorldVertices(const std::vector<float>& data) {
+  glBindVertexArray(worldVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, worldVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(),
+               GL_STREAM_DRAW);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,81 @@
+#pragma once
+// GlRenderer: draws a world with OpenGL 3.3 core, as the last step of its frame (after the OnGUI
+// pass, so the overlay is filled): the main camera's view of every enabled renderer, lit by the
+// main directional light with ambient light and fog, render queues in order, identical meshes
+// instanced; blob shadows under small shadow casters; trails; debug lines; then the overlay
+// layers. Needs a current GL context: call Init() once it exists.
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/gl/batching.h"
+#include "engine/gl/gl_program.h"
+#include "engine/gl/gpu_cache.h"
+
+namespace engine {
+class Camera;
+class DrawList2D;
+}  // namespace engine
+
+namespace engine::gl {
+
+class GlRenderer final : public EngineSystem {
+ public:
+  struct Options {
+    bool instancing = true;        // false: one draw call per object
+    bool blobShadows = true;       // soft discs on the ground under small shadow casters
+    bool finishEachFrame = false;  // glFinish after drawing (for timing)
+  };
+  struct Stats {
+    int drawCalls = 0;
+    int instances = 0;
+    int batches = 0;
+    long triangles = 0;
+  };
+
+  GlRenderer();
+  ~GlRenderer() override;
+
+  // Builds the programs and buffers; false (with the reason in the log) when the context cannot
+  // run them. Until it succeeds the renderer draws nothing.
+  bool Init();
+  bool ready() const { return ready_; }
+  // Frees every GL object; call while the context is still current.
+  void Shutdown();
+
+  Options options;
+  const Stats& stats() const { return stats_; }
+
+  void PostGui(World& world) override { Draw(world); }
+  // Draws the world's frame into the current framebuffer now.
+  void Draw(World& world);
+
+ private:
+  void SetupFrame(int width, int height, const Camera* camera);
+  void DrawMeshes(const BatchList& list, const Matrix4x4& viewProj, const Vector3& cameraPos,
+                  bool transparentPass);
+  void DrawBlobShadows(const BatchList& list, const Matrix4x4& viewProj);
+  void DrawTrails(World& world, const Matrix4x4& viewProj, const Vector3& cameraPos);
+  void DrawDebugLines(World& world, const Matrix4x4& viewProj);
+  void DrawOverlay(World& world, int width, int height);
+  void DrawDrawList(const DrawList2D& list, int width, int height);
+  void ApplyBlend(int src, int dst, bool zWrite);
+  void UploadWorldVertices(const std::vector<float>& data);
+
+  bool ready_ = false;
+  long frame_ = 0;
+  Stats stats_;
+  Program mesh_, world_, overlay_;
+  MeshCache meshes_;
+  TextureCache textures_;
+  GLuint instanceBuffer_ = 0;
+  GLuint worldVao_ = 0, worldVbo_ = 0;
+  GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayEbo_ = 0;
+  std::vector<float> instanceData_;
+  std::vector<float> scratch_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,18 @@
+#pragma once
+// GLSL 330 core sources of the renderer's programs.
+
+namespace engine::gl::sources {
+
+// Meshes, instanced: per-vertex position, normal, uv, colour; per-instance model matrix and
+// colour. Lit (one directional light, ambient, specular) or unlit; alpha test; linear or
+// exponential distance fog.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// World-space geometry with vertex colours (trails, debug lines, blob shadows).
+extern const char* const kWorldVertex;
+extern const char* const kWorldFragment;
+// The 2-D overlay in screen pixels.
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+
+}  // namespace engine::gl::sources
