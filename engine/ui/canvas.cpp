@@ -1,0 +1,81 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+void Canvas::Awake() {
+  if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+  World& world = gameObject()->world();
+  world.System<UISystem>();
+  world.System<EventSystem>();
+}
+
+RectTransform* Canvas::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+
+bool Canvas::isRootCanvas() const {
+  for (const Transform* t = transform()->parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+Canvas* Canvas::Of(const SceneObject* object) {
+  Canvas* found = nullptr;
+  for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+const Camera* Canvas::eventCamera() const {
+  if (isScreenSpace()) return nullptr;
+  return worldCamera ? worldCamera : ui_camera::Main();
+}
+
+void Canvas::UpdateLayout(int screenWidth, int screenHeight) {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  if (isScreenSpace() && isRootCanvas()) {
+    if (auto* scaler = gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+      SetScaleFactor(scaler->ComputeScaleFactor(float(screenWidth), float(screenHeight)));
+    const float s = scaleFactor_;
+    const Vector2 size(screenWidth / s, screenHeight / s);
+    if (rt->sizeDelta() != size || rt->pivot() != Vector2(0.5f, 0.5f)) {
+      rt->SetPivot({0.5f, 0.5f});
+      rt->SetSizeDelta(size);
+    }
+    Transform* t = transform();
+    t->SetPosition(Vector3(screenWidth * 0.5f, screenHeight * 0.5f, 0));
+    t->SetRotation(Quaternion::identity());
+    t->SetLocalScale(Vector3(s, s, s));
+  }
+  rt->ApplyLayout();
+}
+
+float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) const {
+  if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 ||
+      screenHeight <= 0)
+    return 1;
+  const float rw = screenWidth / referenceResolution.x;
+  const float rh = screenHeight / referenceResolution.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(rw, rh);
+    case ScreenMatchMode::Shrink:
+      return std::max(rw, rh);
+    case ScreenMatchMode::MatchWidthOrHeight:
+    default: {
+      const float t = mathf::Clamp01(matchWidthOrHeight);
+      return std::pow(2.0f, mathf::Lerp(std::log2(rw), std::log2(rh), t));
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+bool Listens(Component* c) {
+  auto* b = dynamic_cast<Behaviour*>(c);
+  return !b || b->isActiveAndEnabled();
+}
+
+// The nearest object from `from` upward with an active handler of kind I.
+template <class I>
+SceneObject* HandlerObject(SceneObject* from) {
+  for (Transform* t = from ? from->transform() : nullptr; t; t = t->parent())
+    for (auto& c : t->gameObject()->components())
+      if (dynamic_cast<I*>(c.get()) && Listens(c.get())) return t->gameObject();
+  return nullptr;
+}
+
+// Calls `fn` on every active handler of kind I on the object itself, guarded.
+template <class I, class Fn>
+void Send(World& world, SceneObject* object, const char* what, Fn&& fn) {
+  if (!object) return;
+  std::vector<Ref<Component>> targets;
+  for (auto& c : object->components())
+    if (dynamic_cast<I*>(c.get()) && Listens(c.get())) targets.emplace_back(c.get());
+  for (auto& ref : targets) {
+    Component* c = ref.get();
+    if (!c || !Listens(c)) continue;
+    world.Guard(c, what, [&] { fn(*dynamic_cast<I*>(c)); });
+  }
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+  World* world = World::CurrentOrNull();
+  return world ? world->GetSystem<EventSystem>() : nullptr;
+}
+
+bool EventSystem::PointerOverUI() {
+  const EventSystem* es = current();
+  return es && es->IsPointerOverGameObject();
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vector2 p) const {
+  std::vector<Graphic*> hits;
+  auto canvases = UISystem::SortedCanvases(world);
+  std::vector<UISystem::Item> items;
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    items.clear();
+    UISystem::CollectGraphics(**it, items);
+    const Camera* cam = (*it)->eventCamera();
+    if (!(*it)->isScreenSpace() && !cam) continue;
+    for (auto g = items.rbegin(); g != items.rend(); ++g) {
+      if (!g->blocksRaycasts || !g->graphic->raycastTarget) continue;
+      const RectTransform* rt = g->graphic->rectTransform();
+      if (rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, p, cam))
+        hits.push_back(g->graphic);
+    }
+  }
+  return hits;
+}
+
+SceneObject* EventSystem::Raycast(World& world, Vector2 p) const {
+  auto hits = RaycastAll(world, p);
+  return hits.empty() ? nullptr : hits.front()->gameObject();
+}
+
+void EventSystem::SetSelectedGameObject(SceneObject* object) {
+  if (selected_.get() == object) return;
+  World* world = World::CurrentOrNull();
+  if (!world) return;
+  SceneObject* old = selected_.get();
+  selected_ = object;
+  Send<IDeselectHandler>(*world, old, "OnDeselect", [](IDeselectHandler& h) { h.OnDeselect(); });
+  Send<ISelectHandler>(*world, object, "OnSelect", [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::UpdateHover(World& world, SceneObject* hit, const PointerEventData& e) {
+  std::vector<SceneObject*> chain;
+  for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+    chain.push_back(t->gameObject());
+  std::vector<Ref<SceneObject>> old = std::move(hovered_);
+  hovered_.clear();
+  for (auto& ref : old) {
+    SceneObject* o = ref.get();
+    if (o && std::find(chain.begin(), chain.end(), o) == chain.end())
+      Send<IPointerExitHandler>(world, o, "OnPointerExit",
+                                [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+  }
+  for (SceneObject* o : chain) {
+    const bool was = std::any_of(old.begin(), old.end(), [o](auto& r) { return r.get() == o; });
+    if (!was)
+      Send<IPointerEnterHandler>(world, o, "OnPointerEnter",
+                                 [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+    hovered_.emplace_back(o);
+  }
+}
+
+void EventSystem::PreUpdate(World& world) {
+  UISystem::UpdateLayouts(world);
+  const InputState& input = world.input();
+  const Vector2 pos = ToVector2(input.pointerPosition());
+  if (!havePosition_) {
+    lastPosition_ = pos;
+    havePosition_ = true;
+  }
+  SceneObject* hit = Raycast(world, pos);
+  pointerOver_ = hit != nullptr;
+
+  PointerEventData e;
+  e.position = pos;
+  e.delta = pos - lastPosition_;
+  e.pressPosition = pressPosition_;
+  e.pointerEnter = hit;
+  e.pointerPress = press_.get();
+  e.dragging = dragging_;
+  UpdateHover(world, hit, e);
+
+  if (input.pointerDown()) {
+    pressPosition_ = e.pressPosition = pos;
+    dragging_ = e.dragging = false;
+    SceneObject* down = HandlerObject<IPointerDownHandler>(hit);
+    click_ = HandlerObject<IPointerClickHandler>(hit);
+    press_ = down ? down : click_.get();
+    drag_ = HandlerObject<IDragHandler>(hit);
+    e.pointerPress = press_.get();
+    SetSelectedGameObject(HandlerObject<ISelectHandler>(hit));
+    Send<IPointerDownHandler>(world, down, "OnPointerDown",
+                              [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+  } else if (input.pointerHeld() && drag_) {
+    if (!dragging_ && (pos - pressPosition_).magnitude() >= float(pixelDragThreshold)) {
+      dragging_ = e.dragging = true;
+      // A drag taken by another object than the pressed one cancels the click.
+      if (press_.get() != drag_.get()) {
+        Send<IPointerUpHandler>(world, press_.get(), "OnPointerUp",
+                                [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+        press_.reset();
+        click_.reset();
+      }
+      Send<IBeginDragHandler>(world, drag_.get(), "OnBeginDrag",
+                              [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+    }
+    if (dragging_ && e.delta != Vector2::zero())
+      Send<IDragHandler>(world, drag_.get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(e); });
+  }
+
+  if (input.pointerUp()) {
+    Send<IPointerUpHandler>(world, press_.get(), "OnPointerUp",
+                            [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    if (click_ && HandlerObject<IPointerClickHandler>(hit) == click_.get())
+      Send<IPointerClickHandler>(world, click_.get(), "OnPointerClick",
+                                 [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    if (dragging_)
+      Send<IEndDragHandler>(world, drag_.get(), "OnEndDrag",
+                            [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    press_.reset();
+    click_.reset();
+    drag_.reset();
+    dragging_ = false;
+  }
+
+  if (SceneObject* sel = selected_.get())
+    Send<IUpdateSelectedHandler>(world, sel, "OnUpdateSelected",
+                                 [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+  lastPosition_ = pos;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// EventSystem: turns the primary pointer into UI events. It is an engine system: every frame, in
+// its PreUpdate hook (after input and the fixed steps, before any behaviour's Update), it lays
+// the canvases out, finds the topmost raycast target under the pointer and delivers pointer
+// down / up / click, enter / exit and begin-drag / drag / end-drag to the handlers on that object
+// or its nearest ancestor that has one. Game code running in Update can therefore ask
+// IsPointerOverGameObject() to ignore taps the UI took this frame.
+//
+// Topmost: canvases by sortingOrder (higher first; screen-space over world-space, nearer
+// world-space canvases first), then hierarchy order inside a canvas (later siblings on top).
+
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/system.h"
+#include "engine/math/math.h"
+#include "engine/ui/event_handlers.h"
+
+namespace engine {
+
+class Graphic;
+class SceneObject;
+
+class EventSystem : public EngineSystem {
+ public:
+  // The current world's event system (null when no canvas was ever made).
+  static EventSystem* current();
+  // True when the pointer is over a UI raycast target (false without an event system).
+  static bool PointerOverUI();
+
+  int pixelDragThreshold = 10;  // pixels the pointer moves before a drag begins
+
+  bool IsPointerOverGameObject() const { return pointerOver_; }
+  SceneObject* currentSelectedGameObject() const { return selected_.get(); }
+  // Selects an object (null deselects), sending deselect and select to the handlers.
+  void SetSelectedGameObject(SceneObject* object);
+
+  // Every raycast target under the screen point, topmost first.
+  std::vector<Graphic*> RaycastAll(World& world, Vector2 screenPoint) const;
+  // The object of the topmost target, or null.
+  SceneObject* Raycast(World& world, Vector2 screenPoint) const;
+
+  void PreUpdate(World& world) override;
+
+ private:
+  void UpdateHover(World& world, SceneObject* hit, const PointerEventData& e);
+
+  bool pointerOver_ = false;
+  Vector2 lastPosition_;
+  bool havePosition_ = false;
+  Vector2 pressPosition_;
+  Ref<SceneObject> press_, click_, drag_, selected_;
+  bool dragging_ = false;
+  std::vector<Ref<SceneObject>> hovered_;
+};
+
+}  // namespace engine

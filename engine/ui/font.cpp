@@ -1,0 +1,272 @@
+#include "engine/ui/font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include "engine/ui/builtin_font.h"
+
+namespace engine {
+
+struct Font::Face {
+  std::vector<unsigned char> bytes;
+  stbtt_fontinfo info{};
+  int ascent = 0, descent = 0, lineGap = 0;  // font units
+};
+
+struct Font::SizeAtlas {
+  std::vector<std::shared_ptr<Texture2D>> pages;
+  int cursorX = 1, cursorY = 1, shelfHeight = 0;
+  std::unordered_map<uint32_t, GlyphInfo> glyphs;
+  float scale = 1;  // font units to pixels
+};
+
+namespace {
+
+std::filesystem::path& DefaultDirectory() {
+  static std::filesystem::path dir;
+  return dir;
+}
+
+std::map<std::string, std::weak_ptr<Font>>& LoadedFonts() {
+  static std::map<std::string, std::weak_ptr<Font>> fonts;
+  return fonts;
+}
+
+std::set<std::string>& WarnedPaths() {
+  static std::set<std::string> warned;
+  return warned;
+}
+
+}  // namespace
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::TryLoad(const std::filesystem::path& path, std::string* error) {
+  const std::string key = path.string();
+  if (auto it = LoadedFonts().find(key); it != LoadedFonts().end())
+    if (auto alive = it->second.lock()) return alive;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open the file";
+    return nullptr;
+  }
+  auto face = std::make_unique<Face>();
+  face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
+  if (face->bytes.size() < 12 || offset < 0 ||
+      !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
+    if (error) *error = "not a TrueType font";
+    return nullptr;
+  }
+  stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
+  std::shared_ptr<Font> font(new Font());
+  font->name_ = path.stem().string();
+  font->face_ = std::move(face);
+  LoadedFonts()[key] = font;
+  return font;
+}
+
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
+  std::string error;
+  if (auto font = TryLoad(path, &error)) return font;
+  if (WarnedPaths().insert(path.string()).second)
+    Debug::LogWarning("Font '" + path.string() + "' could not be loaded (" + error +
+                      "); using the built-in font instead.");
+  return BuiltIn();
+}
+
+std::shared_ptr<Font> Font::BuiltIn() {
+  static std::shared_ptr<Font> font = [] {
+    std::shared_ptr<Font> f(new Font());
+    f->name_ = "Built-in";
+    f->builtIn_ = true;
+    return f;
+  }();
+  return font;
+}
+
+void Font::SetDefaultFontDirectory(const std::filesystem::path& dir) { DefaultDirectory() = dir; }
+
+std::shared_ptr<Font> Font::Default(FontStyle style) {
+  const char* file = style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  const std::filesystem::path dir = DefaultDirectory().empty()
+                                        ? std::filesystem::path("/usr/share/fonts/truetype/dejavu")
+                                        : DefaultDirectory();
+  return Load(dir / file);
+}
+
+float Font::ascent(int pixelSize) const {
+  if (builtIn_) return builtin_font::kAscent * builtin_font::Scale(pixelSize);
+  return face_->ascent * stbtt_ScaleForPixelHeight(&face_->info, float(pixelSize));
+}
+
+float Font::descent(int pixelSize) const {
+  if (builtIn_) return builtin_font::kDescent * builtin_font::Scale(pixelSize);
+  return face_->descent * stbtt_ScaleForPixelHeight(&face_->info, float(pixelSize));
+}
+
+float Font::lineHeight(int pixelSize) const {
+  if (builtIn_) return builtin_font::kLineHeight * builtin_font::Scale(pixelSize);
+  const float s = stbtt_ScaleForPixelHeight(&face_->info, float(pixelSize));
+  return (face_->ascent - face_->descent + face_->lineGap) * s;
+}
+
+float Font::Kerning(uint32_t left, uint32_t right, int pixelSize) const {
+  if (builtIn_ || !face_->info.kern) return 0;
+  const float s = stbtt_ScaleForPixelHeight(&face_->info, float(pixelSize));
+  return stbtt_GetCodepointKernAdvance(&face_->info, int(left), int(right)) * s;
+}
+
+std::shared_ptr<const Texture2D> Font::Page(int pixelSize, int page) const {
+  auto it = atlases_.find(std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize));
+  if (it == atlases_.end() || page < 0 || page >= int(it->second->pages.size())) return nullptr;
+  return it->second->pages[size_t(page)];
+}
+
+Font::SizeAtlas& Font::AtlasFor(int pixelSize) {
+  auto& slot = atlases_[pixelSize];
+  if (!slot) {
+    slot = std::make_unique<SizeAtlas>();
+    if (!builtIn_) slot->scale = stbtt_ScaleForPixelHeight(&face_->info, float(pixelSize));
+  }
+  return *slot;
+}
+
+const GlyphInfo& Font::Glyph(uint32_t codepoint, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  SizeAtlas& atlas = AtlasFor(pixelSize);
+  if (auto it = atlas.glyphs.find(codepoint); it != atlas.glyphs.end()) return it->second;
+  const bool known = builtIn_ ? builtin_font::Has(codepoint)
+                              : stbtt_FindGlyphIndex(&face_->info, int(codepoint)) != 0;
+  if (!known && codepoint != '?') {
+    const GlyphInfo replacement = Glyph('?', pixelSize);
+    return atlas.glyphs[codepoint] = replacement;
+  }
+  return atlas.glyphs[codepoint] = Bake(codepoint, pixelSize, atlas);
+}
+
+bool Font::Place(SizeAtlas& atlas, int w, int h, int& x, int& y, int& page) {
+  if (w + 2 > kPageSize || h + 2 > kPageSize) return false;
+  if (atlas.pages.empty() || atlas.cursorX + w + 1 > kPageSize) {
+    atlas.cursorX = 1;
+    atlas.cursorY += atlas.shelfHeight + 1;
+    atlas.shelfHeight = 0;
+  }
+  if (atlas.pages.empty() || atlas.cursorY + h + 1 > kPageSize) {
+    auto tex = std::make_shared<Texture2D>(kPageSize, kPageSize);
+    tex->name = name_ + " atlas";
+    tex->wrapMode = TextureWrapMode::Clamp;
+    tex->SetPixels32(std::vector<Color32>(size_t(kPageSize) * kPageSize, Color32(255, 255, 255, 0)));
+    atlas.pages.push_back(std::move(tex));
+    atlas.cursorX = atlas.cursorY = 1;
+    atlas.shelfHeight = 0;
+  }
+  x = atlas.cursorX;
+  y = atlas.cursorY;
+  page = int(atlas.pages.size()) - 1;
+  atlas.cursorX += w + 1;
+  atlas.shelfHeight = std::max(atlas.shelfHeight, h);
+  return true;
+}
+
+GlyphInfo Font::Bake(uint32_t codepoint, int pixelSize, SizeAtlas& atlas) {
+  GlyphInfo g;
+  std::vector<unsigned char> bitmap;  // rows top to bottom
+  int w = 0, h = 0, xoff = 0, yoff = 0;
+  if (builtIn_) {
+    builtin_font::Raster r = builtin_font::Rasterize(codepoint, pixelSize);
+    bitmap = std::move(r.coverage);
+    w = r.width;
+    h = r.height;
+    xoff = r.xOffset;
+    yoff = r.yOffset;
+    g.advance = r.advance;
+  } else {
+    int advance = 0, lsb = 0;
+    stbtt_GetCodepointHMetrics(&face_->info, int(codepoint), &advance, &lsb);
+    g.advance = advance * atlas.scale;
+    unsigned char* data = stbtt_GetCodepointBitmap(&face_->info, atlas.scale, atlas.scale,
+                                                   int(codepoint), &w, &h, &xoff, &yoff);
+    if (data) {
+      bitmap.assign(data, data + size_t(w) * size_t(h));
+      stbtt_FreeBitmap(data, nullptr);
+    }
+  }
+  if (w <= 0 || h <= 0 || bitmap.empty()) return g;
+  int x = 0, y = 0, page = 0;
+  if (!Place(atlas, w, h, x, y, page)) return g;
+  Texture2D& tex = *atlas.pages[size_t(page)];
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      const float a = bitmap[size_t(row) * size_t(w) + size_t(col)] / 255.0f;
+      tex.SetPixel(x + col, y + (h - 1 - row), Color(1, 1, 1, a));
+    }
+  tex.Apply();
+  g.visible = true;
+  g.page = page;
+  // yoff is the offset from the baseline down to the bitmap's top row.
+  g.min = Vector2(float(xoff), float(-(yoff + h)));
+  g.max = Vector2(float(xoff + w), float(-yoff));
+  g.uvMin = Vector2(float(x) / kPageSize, float(y) / kPageSize);
+  g.uvMax = Vector2(float(x + w) / kPageSize, float(y + h) / kPageSize);
+  return g;
+}
+
+std::vector<uint32_t> DecodeUtf8(std::string_view s) {
+  std::vector<uint32_t> out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + size_t(len) > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    uint32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + size_t(k)]);
+      if ((cc & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += size_t(len);
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xF0 | (cp >> 18));
+    out += char(0x80 | ((cp >> 12) & 0x3F));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace engine

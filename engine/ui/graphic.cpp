@@ -1,0 +1,61 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+  if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+RectTransform* Graphic::rectTransform() const {
+  return gameObject()->GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+
+void Graphic::BuildMesh(UIMesh& mesh, float pixelScale) {
+  mesh.Clear();
+  const RectTransform* rt = rectTransform();
+  if (!rt) return;
+  PopulateMesh(mesh, rt->rect(), pixelScale);
+  for (auto* effect : gameObject()->GetComponents<BaseMeshEffect>())
+    if (effect->enabled()) effect->ModifyMesh(mesh);
+}
+
+void Graphic::PopulateMesh(UIMesh& mesh, const Rect& rect, float /*pixelScale*/) {
+  mesh.AddQuad(nullptr, rect.min(), rect.max(), {0, 0}, {1, 1}, color);
+}
+
+void Shadow::AppendCopy(UIMesh& out, const UIMesh& source, Vector2 offset) const {
+  for (const auto& part : source.parts) {
+    UIMesh::Part copy = part;
+    for (auto& v : copy.vertices) {
+      v.position += offset;
+      const float a = useGraphicAlpha ? v.color.a * effectColor.a : effectColor.a;
+      v.color = Color(effectColor.r, effectColor.g, effectColor.b, a);
+    }
+    out.parts.push_back(std::move(copy));
+  }
+}
+
+void Shadow::ModifyMesh(UIMesh& mesh) {
+  UIMesh result;
+  AppendCopy(result, mesh, effectDistance);
+  for (auto& part : mesh.parts) result.parts.push_back(std::move(part));
+  mesh = std::move(result);
+}
+
+void Outline::ModifyMesh(UIMesh& mesh) {
+  UIMesh result;
+  const Vector2 d = effectDistance;
+  for (Vector2 offset : {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y),
+                         Vector2(-d.x, -d.y)})
+    AppendCopy(result, mesh, offset);
+  for (auto& part : mesh.parts) result.parts.push_back(std::move(part));
+  mesh = std::move(result);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Graphic: the base of everything a canvas draws (images, text). A graphic builds its mesh in the
+// local space of its RectTransform; mesh effects on the same object (Shadow, Outline) then alter
+// it. It is hit by pointer events when `raycastTarget` is set.
+
+#include "engine/core/behaviour.h"
+#include "engine/math/math.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Behaviour {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+
+  // A second colour multiplied in when drawing, owned by transitions (Selectable tints), so that
+  // code setting `color` and a button's tint do not fight.
+  Color tintColor = Color::white();
+
+  RectTransform* rectTransform() const;
+  Canvas* canvas() const;  // the root canvas above, or null
+
+  // The mesh in local space, effects applied. `pixelScale` is canvas units to screen pixels
+  // (text rasterises its glyphs at that resolution).
+  void BuildMesh(UIMesh& mesh, float pixelScale);
+
+  void Awake() override;
+
+ protected:
+  virtual void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale);
+};
+
+// Mesh effects: components that alter the mesh of the graphic on their object.
+class BaseMeshEffect : public Behaviour {
+ public:
+  virtual void ModifyMesh(UIMesh& mesh) = 0;
+};
+
+// Shadow: a copy of the mesh drawn behind it, moved by `effectDistance` and tinted.
+class Shadow : public BaseMeshEffect {
+ public:
+  Color effectColor{0, 0, 0, 0.5f};
+  Vector2 effectDistance{1, -1};
+  bool useGraphicAlpha = true;
+  void ModifyMesh(UIMesh& mesh) override;
+
+ protected:
+  void AppendCopy(UIMesh& out, const UIMesh& source, Vector2 offset) const;
+};
+
+// Outline: four shadows, one toward each diagonal.
+class Outline : public Shadow {
+ public:
+  void ModifyMesh(UIMesh& mesh) override;
+};
+
+}  // namespace engine

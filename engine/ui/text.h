@@ -1,0 +1,59 @@
+#pragma once
+// Text: a label drawn in its rectangle with a font, alignment, wrapping and rich-text tags.
+// TextMesh is the same label meant for 3-D placement: put it on a world-space canvas (or let it
+// make its own: a TextMesh on an object without a canvas above gets one at Awake). It centres
+// its text and never wraps or truncates. World units per canvas unit come from the Transform's
+// scale (0.01 makes a 14-unit font about 0.14 world units tall).
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  std::shared_ptr<Font> font;  // null: the default font
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  float lineSpacing = 1;
+  bool supportRichText = true;
+  // Best fit: the largest size in [resizeTextMinSize, resizeTextMaxSize] at which the text fits.
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string_view text) { text_ = text; }
+
+  // The size the text wants: unwrapped width, and height wrapped at the current rect width.
+  float preferredWidth() const;
+  float preferredHeight() const;
+  // The settings this label lays out with (`pixelScale` canvas units to pixels).
+  TextSettings settings(float pixelScale = 1) const;
+  // The last layout (size actually used after best fit, caret position).
+  const TextLayout& lastLayout() const { return layout_; }
+  int fontSizeUsed() const { return sizeUsed_; }
+
+ protected:
+  void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale) override;
+
+ private:
+  float PixelScale() const;
+  std::string text_;
+  TextLayout layout_;
+  int sizeUsed_ = 14;
+};
+
+class TextMesh : public Text {
+ public:
+  void Awake() override;
+};
+
+}  // namespace engine
