@@ -1,0 +1,32 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace engine {
+
+Collider::Collider() {
+  if (World* world = World::CurrentOrNull()) world->System<PhysicsWorld>().Add(this);
+}
+
+Collider::~Collider() {
+  if (physics_) physics_->Remove(this);
+}
+
+RigidBody* Collider::attachedRigidbody() const {
+  return gameObject() ? gameObject()->GetComponentInParent<RigidBody>() : nullptr;
+}
+
+WorldShape Collider::worldShape() const {
+  const Transform* t = transform();
+  return ShapeAt(t->position(), t->rotation(), t->lossyScale());
+}
+
+Bounds Collider::bounds() const {
+  const Aabb box = worldShape().bounds();
+  return Bounds::FromMinMax(box.min, box.max);
+}
+
+}  // namespace engine

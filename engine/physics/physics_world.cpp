@@ -1,0 +1,153 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+namespace engine {
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider* c : colliders_)
+    if (c) c->physics_ = nullptr;
+  for (RigidBody* b : bodies_) b->physics_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Membership
+
+void PhysicsWorld::Add(Collider* collider) {
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    colliders_[slot] = collider;
+    proxies_[slot] = Proxy{};
+  } else {
+    slot = std::uint32_t(colliders_.size());
+    colliders_.push_back(collider);
+    proxies_.emplace_back();
+    shapes_.emplace_back();
+    boxes_.emplace_back();
+  }
+  collider->physics_ = this;
+  collider->slot_ = int(slot);
+  ++colliderCount_;
+}
+
+void PhysicsWorld::Remove(Collider* collider) {
+  if (collider->physics_ != this) return;
+  const auto slot = std::uint32_t(collider->slot_);
+  colliders_[slot] = nullptr;
+  proxies_[slot] = Proxy{};
+  releasedSlots_.push_back(slot);
+  collider->physics_ = nullptr;
+  collider->slot_ = -1;
+  --colliderCount_;
+}
+
+void PhysicsWorld::Add(RigidBody* body) {
+  body->physics_ = this;
+  body->index_ = int(bodies_.size());
+  bodies_.push_back(body);
+  pendingBodies_.push_back(body);
+}
+
+void PhysicsWorld::Remove(RigidBody* body) {
+  if (body->physics_ != this) return;
+  std::erase(pendingBodies_, body);
+  if (SceneObject* owner = body->gameObject(); owner && bodyOfObject_.Get(owner) == body) {
+    bodyOfObject_.Erase(owner);
+    // Another body on the same object takes over.
+    for (auto& c : owner->components())
+      if (auto* other = dynamic_cast<RigidBody*>(c.get()); other && other != body) {
+        bodyOfObject_.Set(owner, other);
+        break;
+      }
+  }
+  const auto index = std::size_t(body->index_);
+  bodies_[index] = bodies_.back();
+  bodies_[index]->index_ = int(index);
+  bodies_.pop_back();
+  body->physics_ = nullptr;
+  body->index_ = -1;
+}
+
+void PhysicsWorld::OnComponentDestroyed(Component& component) {
+  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    Remove(collider);
+  } else if (auto* body = dynamic_cast<RigidBody*>(&component)) {
+    Remove(body);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::FixedStep(World& world, float dt) {
+  IntegrateBodies(dt);
+  SyncAll();
+  FindPairs();
+  DiffPairs();
+  // Every pair that named a released slot has now been dropped: the slots may be handed out.
+  freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
+  releasedSlots_.clear();
+  DeliverEvents(world);
+}
+
+void PhysicsWorld::IntegrateBodies(float dt) {
+  for (RigidBody* body : bodies_) {
+    const bool idle = body->isKinematic && !body->pendingPosition_ && !body->pendingRotation_;
+    if (idle || !body->gameObject() || !body->gameObject()->activeInHierarchy()) continue;
+    body->Integrate(gravity_, dt);
+  }
+}
+
+void PhysicsWorld::SyncTransforms() { SyncAll(); }
+
+void PhysicsWorld::SyncAll() {
+  for (RigidBody* body : pendingBodies_)
+    if (SceneObject* owner = body->gameObject(); owner && !bodyOfObject_.Get(owner))
+      bodyOfObject_.Set(owner, body);
+  std::erase_if(pendingBodies_, [](RigidBody* b) { return b->gameObject() != nullptr; });
+  const bool anyBodies = !bodies_.empty();
+
+  live_.clear();
+  triggers_.clear();
+  const auto count = std::uint32_t(colliders_.size());
+  for (std::uint32_t slot = 0; slot < count; ++slot) {
+    Collider* c = colliders_[slot];
+    Proxy& proxy = proxies_[slot];
+    proxy.flags = 0;
+    if (!c || !c->enabled_ || !c->gameObject()) continue;
+    SceneObject* object = c->gameObject();
+    const Transform* t = object->transform();
+    // One walk up the hierarchy: activity and the nearest body.
+    const RigidBody* body = nullptr;
+    bool active = true;
+    for (const Transform* at = t; at; at = at->parent()) {
+      SceneObject* o = at->gameObject();
+      if (!o->activeSelf()) {
+        active = false;
+        break;
+      }
+      if (!body && anyBodies) body = static_cast<const RigidBody*>(bodyOfObject_.Get(o));
+    }
+    if (!active) continue;
+    const WorldShape shape =
+        t->parent() ? c->ShapeAt(t->position(), t->rotation(), t->lossyScale())
+                    : c->ShapeAt(t->localPosition(), t->localRotation(), t->localScale());
+    shapes_[slot] = shape;
+    boxes_[slot] = shape.bounds();
+    proxy.body = body;
+    proxy.layer = std::uint8_t(object->layer());
+    proxy.flags = std::uint8_t(kLive | (c->isTrigger ? kTrigger : 0));
+    live_.push_back(slot);
+    if (c->isTrigger) triggers_.push_back(slot);
+  }
+  queryGridDirty_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+// PhysicsWorld: the physics system of a world (World::System<PhysicsWorld>(), added on first use;
+// colliders and rigid bodies join the current world's one when they are created).
+//
+// Every physics step it
+//   1. applies pending moves and integrates the dynamic rigid bodies,
+//   2. reads every collider's placement from its transform (so objects moved by setting their
+//      transform are seen where they are now),
+//   3. finds the overlapping pairs that count and compares them with the last step's,
+//   4. delivers OnTriggerExit for pairs that stopped touching, then OnTriggerEnter for new ones.
+//
+// A pair counts when at least one collider is a trigger, both are enabled on objects active in
+// the hierarchy, at least one belongs to a rigid body and they do not belong to the same body.
+// A pair that stops counting for any other reason than no longer touching (a collider disabled,
+// deactivated or destroyed, both now on one body …) is forgotten without an exit, so it enters
+// anew once it counts again. Events go to the behaviours on each collider's object and, where it
+// differs, on the object of that collider's rigid body, with the other collider as argument; they
+// reach disabled behaviours too (so a trigger can switch a component back on), but never those
+// of inactive objects.
+//
+// Queries see the colliders as they were placed at the last physics step (or the last
+// SyncTransforms()); colliders created since take part from then on. Enabled flags, activity and
+// layers are read as they are now. With autoSyncTransforms every query syncs first.
+//
+// Broadphase: a spatial hash of the trigger volumes, rebuilt every step; every collider looks up
+// the cells it covers. Cost grows about linearly with the colliders.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/system.h"
+#include "engine/math/math.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/flat_set.h"
+#include "engine/physics/shapes.h"
+#include "engine/physics/spatial_hash.h"
+
+namespace engine {
+
+class Behaviour;
+class Collider;
+class RigidBody;
+
+class PhysicsWorld final : public EngineSystem {
+ public:
+  PhysicsWorld() = default;
+  ~PhysicsWorld() override;
+
+  void FixedStep(World& world, float dt) override;
+  void OnComponentDestroyed(Component& component) override;
+
+  const Vector3& gravity() const { return gravity_; }
+  void SetGravity(const Vector3& gravity) { gravity_ = gravity; }
+  bool autoSyncTransforms = false;
+
+  // Brings the query view up to date with every collider's transform, enabled flag and activity.
+  void SyncTransforms();
+
+  // Queries (see Physics for the public face). Results come in collider creation order.
+  void Overlap(const WorldShape& shape, int layerMask, bool includeTriggers,
+               std::vector<Collider*>& out);
+  bool Check(const WorldShape& shape, int layerMask, bool includeTriggers);
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+               bool includeTriggers, RaycastHit* nearest, std::vector<RaycastHit>* all);
+
+  // Membership, called by the components themselves.
+  void Add(Collider* collider);
+  void Remove(Collider* collider);
+  void Add(RigidBody* body);
+  void Remove(RigidBody* body);
+
+  std::size_t colliderCount() const { return colliderCount_; }
+  // Pairs touching at the last step.
+  std::size_t pairCount() const { return pairs_->size(); }
+
+ private:
+  enum Flags : std::uint8_t { kLive = 1, kTrigger = 2, kOversized = 4 };
+  struct Proxy {
+    const RigidBody* body = nullptr;  // the body the collider belonged to at the last sync
+    std::uint8_t flags = 0;           // 0 until synced: not seen by queries or pairs
+    std::uint8_t layer = 0;
+  };
+  struct TriggerEvent {
+    Ref<Collider> a, b;
+    bool enter;
+  };
+
+  static std::uint64_t Key(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
+  }
+
+  void IntegrateBodies(float dt);
+  void SyncAll();
+  void FindPairs();
+  void Consider(std::uint32_t a, std::uint32_t b);
+  bool StillCounts(std::uint32_t a, std::uint32_t b) const;
+  void DiffPairs();
+  void DeliverEvents(World& world);
+  void Send(World& world, const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
+  void SendToObject(World& world, SceneObject* object, Collider* other, bool enter);
+  bool Accepts(std::uint32_t slot, int layerMask, bool includeTriggers) const;
+  void EnsureQueryGrid();
+  template <class Visit>
+  void ForCandidates(const Aabb& box, Visit&& visit);
+
+  Vector3 gravity_{0, -9.81f, 0};
+
+  // Colliders by slot; a destroyed collider's slot is reused only after the next step has seen
+  // it empty, so a pair key never outlives its collider into a newcomer.
+  std::vector<Collider*> colliders_;
+  std::vector<Proxy> proxies_;
+  std::vector<WorldShape> shapes_;
+  std::vector<Aabb> boxes_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<std::uint32_t> releasedSlots_;
+  std::size_t colliderCount_ = 0;
+
+  std::vector<RigidBody*> bodies_;
+  std::vector<RigidBody*> pendingBodies_;  // created before their object was known
+  PointerMap bodyOfObject_;                // SceneObject* -> RigidBody*
+
+  // Per-step working sets, kept between steps for their capacity.
+  std::vector<std::uint32_t> live_;
+  std::vector<std::uint32_t> triggers_;
+  std::vector<float> scratchSizes_;
+  SpatialHash triggerGrid_;
+  std::vector<std::uint64_t> found_;
+  PairSet pairSets_[2];
+  PairSet* pairs_ = &pairSets_[0];
+  PairSet* nextPairs_ = &pairSets_[1];
+  std::vector<std::uint64_t> exits_, enters_;
+  std::vector<TriggerEvent> events_;
+  std::vector<Ref<Behaviour>> receivers_;
+
+  // Queries.
+  bool queryGridDirty_ = true;
+  SpatialHash queryGrid_;
+  std::vector<std::uint32_t> visited_;
+  std::uint32_t visitStamp_ = 0;
+  std::vector<std::uint32_t> hits_;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// SpatialHash: a uniform grid of cubic cells over unbounded space, stored as a hash table of
+// buckets and rebuilt from scratch whenever the boxes move. Building and querying cost about
+// linearly in the number of items; all storage is reused between builds.
+//
+// Cells that hash to the same bucket share it, so a bucket may hold items of other cells (and an
+// item twice); callers test the boxes themselves. Items that would span too many cells are kept
+// in a separate oversized list that every query must visit.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/shapes.h"
+
+namespace engine {
+
+struct CellRange {
+  int x0, y0, z0, x1, y1, z1;
+
+  long long count() const { return (long long)(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1); }
+};
+
+class SpatialHash {
+ public:
+  static constexpr long long kMaxCellsPerItem = 64;
+
+  // Inserts the items `ids` (indices into `boxes`) with cells of edge `cellSize`.
+  void Build(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids, float cellSize);
+  void Clear();
+
+  float cellSize() const { return cellSize_; }
+  CellRange RangeOf(const Aabb& box) const;
+  // The cell range an inserted item was filed under (valid for ids given to the last Build).
+  const CellRange& ItemRange(std::uint32_t id) const { return ranges_[id]; }
+
+  std::span<const std::uint32_t> Bucket(int x, int y, int z) const {
+    if (buckets_.empty()) return {};
+    const std::uint32_t b = Hash(x, y, z) & mask_;
+    return {entries_.data() + starts_[b], entries_.data() + starts_[b + 1]};
+  }
+  const std::vector<std::uint32_t>& oversized() const { return oversized_; }
+  bool empty() const { return entries_.empty() && oversized_.empty(); }
+
+ private:
+  static std::uint32_t Hash(int x, int y, int z) {
+    std::uint32_t h = std::uint32_t(x) * 0x8da6b343u + std::uint32_t(y) * 0xd8163841u +
+                      std::uint32_t(z) * 0xcb1ab31fu;
+    return h ^ (h >> 15);
+  }
+  int CellOf(float v) const;
+
+  float cellSize_ = 1, inverseCell_ = 1;
+  std::uint32_t mask_ = 0;
+  std::vector<CellRange> ranges_;       // by item id
+  std::vector<std::uint32_t> inGrid_;   // ids filed in cells
+  std::vector<std::uint32_t> buckets_;  // scratch counts / fill cursors
+  std::vector<std::uint32_t> starts_;   // bucket b holds entries_[starts_[b], starts_[b + 1])
+  std::vector<std::uint32_t> entries_;
+  std::vector<std::uint32_t> oversized_;
+};
+
+// An edge length for the cells that suits boxes of these sizes: the median of their largest
+// dimensions, so a typical box covers one to eight cells.
+float SuggestCellSize(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
+                      std::vector<float>& scratch);
+
+}  // namespace engine

@@ -1,0 +1,320 @@
+#include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "physics_fixture.h"
+
+namespace engine::physics_test {
+namespace {
+
+// A trigger gate and a body whose collider sits on a child, both with recorders.
+struct GateScene {
+  World world;
+  SceneObject* gate = Object(world, "Gate", {0, 0, 0});
+  BoxCollider* gateVolume = Box(gate, {2, 2, 2}, true);
+  Recorder* gateEars = gate->AddComponent<Recorder>();
+
+  SceneObject* body = Object(world, "Body", {10, 0, 0});
+  RigidBody* rb = Kinematic(body);
+  Recorder* bodyEars = body->AddComponent<Recorder>();
+  SceneObject* man = Object(world, "Man", {10, 0, 0}, body->transform());
+  SphereCollider* manVolume = Sphere(man, 0.5f);
+  Recorder* manEars = man->AddComponent<Recorder>();
+
+  void MoveBody(Vector3 to) { body->transform()->SetPosition(to); }
+  void ClearHeard() {
+    gateEars->heard.clear();
+    bodyEars->heard.clear();
+    manEars->heard.clear();
+  }
+};
+
+TEST(TriggerEvents, ChildColliderOfABodyEntersAndExitsOnceAndTheBodyHearsToo) {
+  GateScene s;
+  StepPhysics(s.world);
+  EXPECT_TRUE(s.gateEars->heard.empty());
+
+  s.MoveBody({0.5f, 0, 0});  // moved by its transform: seen by the next step
+  StepPhysics(s.world, 3);
+  EXPECT_EQ(s.gateEars->heard, (std::vector<Heard>{{true, s.manVolume}}));
+  EXPECT_EQ(s.manEars->heard, (std::vector<Heard>{{true, s.gateVolume}}));
+  EXPECT_EQ(s.bodyEars->heard, (std::vector<Heard>{{true, s.gateVolume}}));
+
+  s.MoveBody({10, 0, 0});
+  StepPhysics(s.world, 3);
+  const std::vector<Heard> gate{{true, s.manVolume}, {false, s.manVolume}};
+  const std::vector<Heard> other{{true, s.gateVolume}, {false, s.gateVolume}};
+  EXPECT_EQ(s.gateEars->heard, gate);
+  EXPECT_EQ(s.manEars->heard, other);
+  EXPECT_EQ(s.bodyEars->heard, other);
+}
+
+TEST(TriggerEvents, ColliderOnTheBodyObjectItselfIsHeardOnce) {
+  World world;
+  SceneObject* gate = Object(world, "Gate", {});
+  Box(gate, {2, 2, 2}, true);
+  SceneObject* body = Object(world, "Body", {});
+  Kinematic(body);
+  Sphere(body);
+  auto* ears = body->AddComponent<Recorder>();
+  StepPhysics(world);
+  EXPECT_EQ(ears->heard.size(), 1u) << "the body's object must not hear its own collider twice";
+}
+
+TEST(TriggerEvents, NothingBetweenCollidersOfOneBodyOrWithoutAnyBodyOrWithoutATrigger) {
+  World world;
+  SceneObject* body = Object(world, "Body", {});
+  Kinematic(body);
+  auto* ears = body->AddComponent<Recorder>();
+  Box(body, {2, 2, 2}, true);
+  Sphere(Object(world, "Child", {}, body->transform()), 0.5f, true);
+
+  SceneObject* loose = Object(world, "Loose", {20, 0, 0});
+  auto* looseEars = loose->AddComponent<Recorder>();
+  Box(loose, {2, 2, 2}, true);
+  Sphere(Object(world, "OtherLoose", {20, 0, 0}), 0.5f, false);
+
+  SceneObject* solid = Object(world, "Solid", {40, 0, 0});
+  Kinematic(solid);
+  auto* solidEars = solid->AddComponent<Recorder>();
+  Box(solid);
+  Box(Object(world, "SolidToo", {40, 0, 0}));
+
+  StepPhysics(world, 3);
+  EXPECT_TRUE(ears->heard.empty());
+  EXPECT_TRUE(looseEars->heard.empty()) << "a pair with no rigid body does not count";
+  EXPECT_TRUE(solidEars->heard.empty()) << "a pair with no trigger does not count";
+}
+
+TEST(TriggerEvents, ReparentingOntoTheSameBodyForgetsThePairWithoutExit) {
+  GateScene s;
+  // A second body stands in the gate; it enters.
+  SceneObject* stray = Object(s.world, "Stray", {0, 0, 0});
+  Kinematic(stray);
+  Sphere(stray);
+  StepPhysics(s.world);
+  ASSERT_EQ(s.gateEars->heard.size(), 1u);
+
+  // The gate volume's object joins the stray body: gate and stray are now one body.
+  s.gate->transform()->SetParent(stray->transform());
+  s.ClearHeard();
+  StepPhysics(s.world, 3);
+  EXPECT_TRUE(s.gateEars->heard.empty()) << "no exit for a pair forgotten by re-parenting";
+
+  // Leaving the body again, the still overlapping pair counts anew.
+  s.gate->transform()->SetParent(nullptr);
+  StepPhysics(s.world);
+  EXPECT_EQ(s.gateEars->heard, (std::vector<Heard>{{true, stray->GetComponent<Collider>()}}));
+}
+
+TEST(TriggerEvents, DisablingOrDeactivatingForgetsWithoutExitAndComingBackEntersAgain) {
+  struct Case {
+    const char* name;
+    void (*off)(GateScene&);
+    void (*on)(GateScene&);
+  };
+  const Case cases[] = {
+      {"disable the man's collider", [](GateScene& s) { s.manVolume->SetEnabled(false); },
+       [](GateScene& s) { s.manVolume->SetEnabled(true); }},
+      {"disable the gate's collider", [](GateScene& s) { s.gateVolume->SetEnabled(false); },
+       [](GateScene& s) { s.gateVolume->SetEnabled(true); }},
+      {"deactivate the man", [](GateScene& s) { s.man->SetActive(false); },
+       [](GateScene& s) { s.man->SetActive(true); }},
+      {"deactivate the body (the man's parent)", [](GateScene& s) { s.body->SetActive(false); },
+       [](GateScene& s) { s.body->SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GateScene s;
+    s.MoveBody({0, 0, 0});
+    StepPhysics(s.world);
+    ASSERT_EQ(s.gateEars->heard.size(), 1u);
+    s.ClearHeard();
+
+    c.off(s);
+    StepPhysics(s.world, 3);
+    EXPECT_TRUE(s.gateEars->heard.empty());
+
+    c.on(s);
+    StepPhysics(s.world, 2);
+    EXPECT_EQ(s.gateEars->heard, (std::vector<Heard>{{true, s.manVolume}}));
+  }
+}
+
+TEST(TriggerEvents, DestroyedColliderGivesNoExitAndANewcomerInItsPlaceEnters) {
+  GateScene s;
+  s.MoveBody({0, 0, 0});
+  StepPhysics(s.world);
+  s.ClearHeard();
+
+  s.world.Destroy(s.man);
+  StepPhysics(s.world, 2);
+  EXPECT_TRUE(s.gateEars->heard.empty());
+  EXPECT_TRUE(s.bodyEars->heard.empty());
+
+  // A collider created right after another was destroyed must not inherit its pairs.
+  SceneObject* first = Object(s.world, "First", {0, 0, 0});
+  Kinematic(first);
+  SphereCollider* firstVolume = Sphere(first);
+  StepPhysics(s.world);
+  s.world.Destroy(first);
+  StepPhysics(s.world);  // first leaves (no exit), its slot is released
+  SceneObject* second = Object(s.world, "Second", {0, 0, 0});
+  Kinematic(second);
+  SphereCollider* secondVolume = Sphere(second);
+  StepPhysics(s.world);
+  EXPECT_EQ(s.gateEars->heard, (std::vector<Heard>{{true, firstVolume}, {true, secondVolume}}));
+}
+
+// Destroys the other collider's object as soon as it enters.
+class Destroyer : public Behaviour {
+ public:
+  bool immediate = false;
+  int entered = 0;
+  void OnTriggerEnter(Collider* other) override {
+    ++entered;
+    if (immediate)
+      gameObject()->world().DestroyImmediate(other->gameObject());
+    else
+      Destroy(other->gameObject());
+  }
+};
+
+class Thrower : public Behaviour {
+ public:
+  void OnTriggerEnter(Collider*) override { throw std::runtime_error("boom"); }
+};
+
+TEST(TriggerEvents, CallbacksThatDestroyOrThrowDoNotStopTheOthers) {
+  for (bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+    World world;
+    std::vector<std::string> errors;
+    const int listener =
+        Debug::AddListener([&](LogType type, const std::string& m, const std::string&) {
+          if (type == LogType::Exception) errors.push_back(m);
+        });
+    SceneObject* trap = Object(world, "Trap", {});
+    Box(trap, {4, 4, 4}, true);
+    trap->AddComponent<Thrower>();
+    auto* destroyer = trap->AddComponent<Destroyer>();
+    destroyer->immediate = immediate;
+    auto* trapEars = trap->AddComponent<Recorder>();
+
+    std::vector<Ref<SceneObject>> victims;
+    for (int i = 0; i < 3; ++i) {
+      SceneObject* v = Object(world, "Victim", {float(i) * 0.5f, 0, 0});
+      Kinematic(v);
+      Sphere(v);
+      v->AddComponent<Recorder>();
+      victims.emplace_back(v);
+    }
+    StepPhysics(world);
+    Debug::RemoveListener(listener);
+
+    EXPECT_EQ(destroyer->entered, 3);
+    EXPECT_EQ(errors.size(), 3u) << "each throw is logged and delivery goes on";
+    // With an immediate destroy the victim's own recorder and the trap's later recorder no
+    // longer get the event; with a deferred one everybody hears it.
+    EXPECT_EQ(trapEars->heard.size(), immediate ? 0u : 3u);
+    for (auto& v : victims) EXPECT_FALSE(v) << "destroyed by the end of the frame";
+    StepPhysics(world, 2);
+    EXPECT_EQ(errors.size(), 3u);
+  }
+}
+
+TEST(TriggerEvents, DisabledBehavioursHearTriggersInactiveObjectsDoNot) {
+  GateScene s;
+  s.gateEars->SetEnabled(false);
+  s.MoveBody({0, 0, 0});
+  StepPhysics(s.world);
+  EXPECT_EQ(s.gateEars->heard.size(), 1u);
+}
+
+// Many bodies and triggers moving at random: the step's enter/exit events must match a brute
+// force comparison of every pair, including large triggers and hash collisions.
+TEST(TriggerEvents, MatchesBruteForceOverManyRandomSteps) {
+  World world;
+  Random::InitState(7);
+  struct Mover {
+    SceneObject* object;
+    Collider* collider;
+    Vector3 velocity;
+  };
+  std::vector<Mover> movers;
+  std::vector<Collider*> all;
+  std::map<std::pair<Collider*, Collider*>, int> balance;  // enters minus exits, per pair
+
+  class Counter : public Behaviour {
+   public:
+    std::map<std::pair<Collider*, Collider*>, int>* balance = nullptr;
+    Collider* self = nullptr;
+    void OnTriggerEnter(Collider* other) override { ++(*balance)[{self, other}]; }
+    void OnTriggerExit(Collider* other) override { --(*balance)[{self, other}]; }
+  };
+  auto add = [&](SceneObject* o, Collider* c, bool moves) {
+    auto* counter = o->AddComponent<Counter>();
+    counter->balance = &balance;
+    counter->self = c;
+    all.push_back(c);
+    if (moves) movers.push_back({o, c, Random::insideUnitSphere() * 4.0f});
+  };
+  for (int i = 0; i < 120; ++i) {
+    SceneObject* o = Object(world, "Mover", Random::insideUnitSphere() * 12.0f);
+    o->transform()->SetRotation(Random::rotation());
+    Kinematic(o);
+    const bool trigger = i % 3 == 0;
+    Collider* c = i % 2 ? static_cast<Collider*>(Sphere(o, Random::Range(0.2f, 1.0f), trigger))
+                        : Box(o,
+                              Vector3(Random::Range(0.3f, 2.0f), Random::Range(0.3f, 2.0f),
+                                      Random::Range(0.3f, 2.0f)),
+                              trigger);
+    add(o, c, true);
+  }
+  for (int i = 0; i < 40; ++i) {
+    SceneObject* o = Object(world, "Static", Random::insideUnitSphere() * 12.0f);
+    o->transform()->SetRotation(Random::rotation());
+    const float size = i < 3 ? 30.0f : Random::Range(0.5f, 3.0f);  // a few oversized
+    add(o, Box(o, {size, size * 0.2f, size}, true), false);
+  }
+
+  long touchingSeen = 0;
+  for (int step = 0; step < 60; ++step) {
+    for (Mover& m : movers) {
+      Vector3 p = m.object->transform()->position() + m.velocity * 0.02f;
+      for (int a = 0; a < 3; ++a)
+        if (std::fabs(p[a]) > 12) m.velocity[a] = -m.velocity[a];
+      m.object->transform()->SetPosition(p);
+    }
+    StepPhysics(world);
+    std::vector<WorldShape> shapes;
+    std::vector<RigidBody*> bodies;
+    for (Collider* c : all) {
+      shapes.push_back(c->worldShape());
+      bodies.push_back(c->attachedRigidbody());
+    }
+    for (std::size_t i = 0; i < all.size(); ++i)
+      for (std::size_t j = 0; j < all.size(); ++j) {
+        if (i == j) continue;
+        Collider* a = all[i];
+        Collider* b = all[j];
+        const bool counts =
+            (a->isTrigger || b->isTrigger) && (bodies[i] || bodies[j]) && bodies[i] != bodies[j];
+        const bool touching = counts && ShapesOverlap(shapes[i], shapes[j]);
+        const int expected = touching ? 1 : 0;
+        touchingSeen += expected;
+        const auto it = balance.find({a, b});
+        const int got = it == balance.end() ? 0 : it->second;
+        ASSERT_EQ(got, expected) << "step " << step << ": " << a->TypeName() << " at "
+                                 << a->transform()->position() << " and " << b->TypeName() << " at "
+                                 << b->transform()->position();
+      }
+  }
+  EXPECT_GT(touchingSeen, 200) << "the scene must keep pairs touching";
+}
+
+}  // namespace
+}  // namespace engine::physics_test
