@@ -34,8 +34,10 @@ Raster Rasterize(uint32_t codepoint, int pixelSize) {
       y0 = std::min(y0, v[k * 4 + 1]);
       y1 = std::max(y1, v[k * 4 + 1]);
     }
-    const int px0 = std::max(0, int(std::floor(x0 * s))), px1 = std::min(r.width, int(std::ceil(x1 * s)));
-    const int py0 = std::max(0, int(std::floor(y0 * s))), py1 = std::min(r.height, int(std::ceil(y1 * s)));
+    const int px0 = std::max(0, int(std::floor(x0 * s))),
+              px1 = std::min(r.width, int(std::ceil(x1 * s)));
+    const int py0 = std::max(0, int(std::floor(y0 * s))),
+              py1 = std::min(r.height, int(std::ceil(y1 * s)));
     for (int py = py0; py < py1; ++py)
       for (int px = px0; px < px1; ++px) {
         int hits = 0;
@@ -46,8 +48,7 @@ Raster Rasterize(uint32_t codepoint, int pixelSize) {
             if (fx >= x0 && fx < x1 && fy >= y0 && fy < y1) ++hits;
           }
         auto& cell = r.coverage[size_t(py) * size_t(r.width) + size_t(px)];
-        cell = static_cast<unsigned char>(
-            std::min(255, cell + hits * 255 / (kSamples * kSamples)));
+        cell = static_cast<unsigned char>(std::min(255, cell + hits * 255 / (kSamples * kSamples)));
       }
   }
   return r;

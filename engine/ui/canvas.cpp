@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/render/draw_list_2d.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_camera.h"
@@ -14,8 +15,12 @@ namespace engine {
 void Canvas::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
   World& world = gameObject()->world();
+  // Systems are registered here, outside the frame loop's walk over the systems.
+  world.System<OverlaySystem>();
   world.System<UISystem>();
   world.System<EventSystem>();
+  // Size the root at once, so layout done before the first frame already sees the screen.
+  UpdateLayout(world.screenWidth(), world.screenHeight());
 }
 
 RectTransform* Canvas::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }

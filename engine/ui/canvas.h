@@ -55,10 +55,10 @@ class CanvasScaler : public Behaviour {
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-  float scaleFactor = 1;                        // ConstantPixelSize
-  Vector2 referenceResolution{800, 600};        // ScaleWithScreenSize
+  float scaleFactor = 1;                  // ConstantPixelSize
+  Vector2 referenceResolution{800, 600};  // ScaleWithScreenSize
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-  float matchWidthOrHeight = 0;                 // 0 = match width, 1 = match height
+  float matchWidthOrHeight = 0;  // 0 = match width, 1 = match height
 
   // The factor for a screen of this size: with MatchWidthOrHeight the width and height ratios
   // are blended in log space, 2^lerp(log2(w/rw), log2(h/rh), match); Expand takes the smaller

@@ -101,15 +101,16 @@ void Dropdown::Show() {
 
   const Text* caption = captionText.get();
   for (size_t i = 0; i < options.size(); ++i) {
-    SceneObject* item = world.CreateObject("Item " + std::to_string(i) + ": " + options[i].text,
-                                           box->transform());
+    SceneObject* item =
+        world.CreateObject("Item " + std::to_string(i) + ": " + options[i].text, box->transform());
     auto* rt = item->AddComponent<RectTransform>();
     rt->SetAnchors({0, 1}, {1, 1});
     rt->SetPivot({0.5f, 1});
     rt->SetSizeDelta({0, rowHeight});
     rt->SetAnchoredPosition({0, -rowHeight * float(i)});
     const bool current = int(i) == value_;
-    item->AddComponent<Image>([&](Image& img) { img.color = current ? highlightColor : listColor; });
+    item->AddComponent<Image>(
+        [&](Image& img) { img.color = current ? highlightColor : listColor; });
     const int index = int(i);
     item->AddComponent<Button>()->onClick.AddListener([self_ref, index] {
       if (Dropdown* d = self_ref.get()) {

@@ -10,10 +10,10 @@ namespace engine {
 class SceneObject;
 
 struct PointerEventData {
-  Vector2 position;       // screen pixels, origin bottom-left
-  Vector2 delta;          // movement since the last frame
-  Vector2 pressPosition;  // where the pointer went down
-  int button = 0;         // 0: the primary pointer
+  Vector2 position;                     // screen pixels, origin bottom-left
+  Vector2 delta;                        // movement since the last frame
+  Vector2 pressPosition;                // where the pointer went down
+  int button = 0;                       // 0: the primary pointer
   SceneObject* pointerEnter = nullptr;  // topmost target under the pointer, if any
   SceneObject* pointerPress = nullptr;  // the object that took the press, if any
   bool dragging = false;

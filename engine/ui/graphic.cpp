@@ -51,8 +51,8 @@ void Shadow::ModifyMesh(UIMesh& mesh) {
 void Outline::ModifyMesh(UIMesh& mesh) {
   UIMesh result;
   const Vector2 d = effectDistance;
-  for (Vector2 offset : {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y),
-                         Vector2(-d.x, -d.y)})
+  for (Vector2 offset :
+       {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)})
     AppendCopy(result, mesh, offset);
   for (auto& part : mesh.parts) result.parts.push_back(std::move(part));
   mesh = std::move(result);

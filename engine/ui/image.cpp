@@ -125,8 +125,8 @@ void Image::Filled(UIMesh& mesh, const Rect& r) const {
     lo[axis] = 1 - fillAmount_;
   else
     hi[axis] = fillAmount_;
-  mesh.AddQuad(SpriteTexture(sprite), Rect::NormalizedToPoint(r, lo), Rect::NormalizedToPoint(r, hi),
-               UvAt(uv, lo), UvAt(uv, hi), color);
+  mesh.AddQuad(SpriteTexture(sprite), Rect::NormalizedToPoint(r, lo),
+               Rect::NormalizedToPoint(r, hi), UvAt(uv, lo), UvAt(uv, hi), color);
 }
 
 // Radial fill in the rect's normalised square: a fan from the centre sweeping fillAmount × 360

@@ -110,7 +110,8 @@ void InputField::ActivateInputField() {
     original_ = text_;
     focusTime_ = Time::unscaledTime();
   }
-  if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() != gameObject())
+  if (EventSystem* es = EventSystem::current();
+      es && es->currentSelectedGameObject() != gameObject())
     es->SetSelectedGameObject(gameObject());
 }
 
@@ -122,7 +123,8 @@ void InputField::EndEdit() {
 
 void InputField::DeactivateInputField() {
   EndEdit();
-  if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
+  if (EventSystem* es = EventSystem::current();
+      es && es->currentSelectedGameObject() == gameObject())
     es->SetSelectedGameObject(nullptr);
 }
 
@@ -175,7 +177,8 @@ void InputField::OnUpdateSelected() {
 }
 
 void InputField::LateUpdate() {
-  if (Graphic* p = placeholder.get(); p && p->enabled() != text_.empty()) p->SetEnabled(text_.empty());
+  if (Graphic* p = placeholder.get(); p && p->enabled() != text_.empty())
+    p->SetEnabled(text_.empty());
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
   ContentType contentType = ContentType::Standard;
-  int characterLimit = 0;       // 0: no limit; counts characters, not bytes
+  int characterLimit = 0;        // 0: no limit; counts characters, not bytes
   float caretBlinkRate = 0.85f;  // blinks per second
   int caretWidth = 1;
   Color caretColor{0.196f, 0.196f, 0.196f, 1};

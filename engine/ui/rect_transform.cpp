@@ -139,8 +139,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
-                                                        Vector2 screenPoint,
-                                                        const Camera* camera) {
+                                                        Vector2 screenPoint, const Camera* camera) {
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
   const Rect r = rect.rect();

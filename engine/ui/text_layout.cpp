@@ -47,13 +47,13 @@ std::optional<Color> ParseColor(std::string_view v) {
     return Color(ch[0], ch[1], ch[2], ch[3]);
   }
   static const std::pair<const char*, Color> kNames[] = {
-      {"black", Color::black()},     {"blue", Color::blue()},
-      {"cyan", Color::cyan()},       {"green", Color(0, 0.5f, 0)},
-      {"grey", Color::gray()},       {"gray", Color::gray()},
-      {"lime", Color::green()},      {"magenta", Color::magenta()},
+      {"black", Color::black()},      {"blue", Color::blue()},
+      {"cyan", Color::cyan()},        {"green", Color(0, 0.5f, 0)},
+      {"grey", Color::gray()},        {"gray", Color::gray()},
+      {"lime", Color::green()},       {"magenta", Color::magenta()},
       {"orange", Color(1, 0.65f, 0)}, {"purple", Color(0.5f, 0, 0.5f)},
-      {"red", Color::red()},         {"white", Color::white()},
-      {"yellow", Color(1, 1, 0)},    {"brown", Color(0.65f, 0.16f, 0.16f)},
+      {"red", Color::red()},          {"white", Color::white()},
+      {"yellow", Color(1, 1, 0)},     {"brown", Color(0.65f, 0.16f, 0.16f)},
   };
   for (const auto& [name, color] : kNames)
     if (v == name) return color;
@@ -294,7 +294,8 @@ TextLayout LayoutText(std::string_view text, const TextSettings& settings, const
         if (!g.visible) continue;
         const float u = shaper.Unit(c.size);
         Color color = settings.color;
-        if (c.color) color = Color(c.color->r, c.color->g, c.color->b, c.color->a * settings.color.a);
+        if (c.color)
+          color = Color(c.color->r, c.color->g, c.color->b, c.color->a * settings.color.a);
         const Vector2 pen(x + p.x, baseline);
         auto page = font.Page(px, g.page);
         mesh->AddQuad(page, pen + g.min * u, pen + g.max * u, g.uvMin, g.uvMax, color);

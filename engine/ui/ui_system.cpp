@@ -33,8 +33,8 @@ float CameraDistance(const Canvas& canvas) {
 }
 
 Color32 Shade(const Color& vertex, const Color& tint, float alpha) {
-  return Color32(Color(vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b,
-                       vertex.a * tint.a * alpha));
+  return Color32(
+      Color(vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b, vertex.a * tint.a * alpha));
 }
 
 }  // namespace
@@ -64,7 +64,8 @@ void UISystem::CollectGraphics(Canvas& canvas, std::vector<Item>& out) {
 }
 
 void UISystem::UpdateLayouts(World& world) {
-  for (Canvas* c : SortedCanvases(world)) c->UpdateLayout(world.screenWidth(), world.screenHeight());
+  for (Canvas* c : SortedCanvases(world))
+    c->UpdateLayout(world.screenWidth(), world.screenHeight());
 }
 
 float UISystem::PixelScale(const Canvas& canvas) {
@@ -120,10 +121,13 @@ void UISystem::DrawCanvas(Canvas& canvas, DrawList2D& list) {
 }
 
 void UISystem::Render(World& world) {
-  auto& overlay = world.System<OverlaySystem>();
+  // Canvases register the overlay when they are made (adding a system here, inside the
+  // frame's walk over the systems, is not allowed).
+  auto* overlay = world.GetSystem<OverlaySystem>();
+  if (!overlay) return;
   const auto canvases = SortedCanvases(world);
   for (Canvas* c : canvases) c->UpdateLayout(world.screenWidth(), world.screenHeight());
-  for (Canvas* c : canvases) DrawCanvas(*c, overlay.Layer(std::clamp(c->sortingOrder, 0, 999)));
+  for (Canvas* c : canvases) DrawCanvas(*c, overlay->Layer(std::clamp(c->sortingOrder, 0, 999)));
 }
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// A small headless UI scene: a world with a 540 × 960 screen, helpers that build canvases and
+// controls, feed the pointer and read what a canvas draws.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/draw_list_2d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::testing {
+
+class UiTest : public ::testing::Test {
+ protected:
+  UiTest() { world.SetScreenSize(540, 960); }
+
+  void Frame() { world.Step(1.0f / 60.0f); }
+  void PointerDown(Vector2 p) {
+    world.input().QueuePointer(PointerAction::Down, p.x, p.y);
+    Frame();
+  }
+  void PointerMove(Vector2 p) {
+    world.input().QueuePointer(PointerAction::Move, p.x, p.y);
+    Frame();
+  }
+  void PointerUp(Vector2 p) {
+    world.input().QueuePointer(PointerAction::Up, p.x, p.y);
+    Frame();
+  }
+  void Tap(Vector2 p) {
+    PointerDown(p);
+    PointerUp(p);
+  }
+
+  Canvas* MakeCanvas(std::string_view name = "Canvas", int sortingOrder = 0) {
+    SceneObject* o = world.CreateObject(name);
+    return o->AddComponent<Canvas>([&](Canvas& c) { c.sortingOrder = sortingOrder; });
+  }
+  // A child UI object with a RectTransform placed by anchors, pivot, position and size.
+  RectTransform* MakeRect(std::string_view name, Transform* parent, Vector2 anchor,
+                          Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+    SceneObject* o = world.CreateObject(name, parent);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+  }
+  // What the canvas draws now, laid out for the current screen.
+  DrawList2D Draw(Canvas& canvas) {
+    DrawList2D list;
+    UISystem::UpdateLayouts(world);
+    UISystem::DrawCanvas(canvas, list);
+    return list;
+  }
+
+  World world;
+};
+
+// Records log entries of one kind while it lives.
+class LogRecorder {
+ public:
+  explicit LogRecorder(LogType type) {
+    id_ = Debug::AddListener([this, type](LogType t, const std::string& m, const std::string&) {
+      if (t == type) messages.push_back(m);
+    });
+  }
+  ~LogRecorder() { Debug::RemoveListener(id_); }
+  std::vector<std::string> messages;
+
+ private:
+  int id_;
+};
+
+// Bounding box of a draw list's vertices.
+inline Rect Extent(const DrawList2D& list) {
+  if (list.vertices.empty()) return {};
+  Vector2 lo = list.vertices[0].position, hi = lo;
+  for (const auto& v : list.vertices) {
+    lo = Vector2::Min(lo, v.position);
+    hi = Vector2::Max(hi, v.position);
+  }
+  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+}  // namespace engine::testing
