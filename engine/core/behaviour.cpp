@@ -9,7 +9,8 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  gameObject()->world().SetBehaviourEnabledState(this);
+  // Not yet attached (an AddComponent init): the flag is all there is to set.
+  if (gameObject()) gameObject()->world().SetBehaviourEnabledState(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }

@@ -5,8 +5,10 @@
 namespace engine {
 
 RoutineWait Routine::promise_type::MakeFrameWait() {
+  // Between frames frameCount already names the coming frame, which is then the next one.
+  World& world = World::Current();
   RoutineWait wait;
-  wait.what = RoutineWait::Frame{World::Current().time().frameCount + 1};
+  wait.what = RoutineWait::Frame{world.time().frameCount + (world.inFrame() ? 1 : 0)};
   return wait;
 }
 

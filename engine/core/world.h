@@ -36,6 +36,8 @@ class World {
   // Runs one frame that lasted `frameSeconds` of real time.
   void Step(float frameSeconds);
   TimeState& time() { return time_; }
+  // True while Step runs; between frames frameCount already names the next frame.
+  bool inFrame() const { return inFrame_; }
   InputState& input() { return input_; }
   // "Running inside the editor": the development mode some components test.
   bool isEditor() const { return isEditor_; }

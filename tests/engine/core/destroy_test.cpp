@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+#include "engine/core/error.h"
+
+namespace engine::testing {
+namespace {
+
+// Destroys a target from its Update and notes whether the target is still usable afterwards.
+class Destroyer : public Behaviour {
+ public:
+  Journal journal;
+  SceneObject* target = nullptr;
+  float delay = 0;
+  bool fired = false;
+  void Update() override {
+    if (fired) return;
+    fired = true;
+    Ref<SceneObject> handle(target);
+    gameObject()->world().Destroy(target, delay);
+    journal->push_back(std::string("destroyed; handle ") + (handle ? "alive" : "dead"));
+  }
+};
+
+TEST_F(CoreTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  SceneObject* doomed = world.CreateObject("Doomed");
+  SceneObject* child = world.CreateObject("Child", doomed->transform());
+  Record(doomed, "P");
+  Record(child, "C");
+  // Created after the target, so the target's Update has already run this frame.
+  world.CreateObject("Destroyer")->AddComponent<Destroyer>([&](Destroyer& d) {
+    d.journal = journal;
+    d.target = doomed;
+  });
+  Ref<SceneObject> parentRef(doomed), childRef(child);
+  Ref<Recorder> recorderRef(child->GetComponent<Recorder>());
+  Take();
+  world.Step(kFrame);
+  EXPECT_EQ(Take(false),
+            (Lines{"P.Start", "C.Start", "P.Update", "C.Update", "destroyed; handle alive",
+                   "P.LateUpdate", "C.LateUpdate", "P.OnGUI", "C.OnGUI", "P.OnDisable",
+                   "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(recorderRef);
+  EXPECT_EQ(world.AllObjects().size(), 1u);
+  EXPECT_EQ(world.roots().size(), 1u);
+}
+
+TEST_F(CoreTest, DelayedDestroyCountsGameTime) {
+  SceneObject* doomed = world.CreateObject("Doomed");
+  Ref<SceneObject> handle(doomed);
+  world.Destroy(doomed, 0.5f);
+  Frames(29);
+  EXPECT_TRUE(handle);
+  world.time().timeScale = 0;  // paused: the delay stands still
+  Frames(100);
+  EXPECT_TRUE(handle);
+  world.time().timeScale = 1;
+  Frames(1);
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(CoreTest, DestroyingAComponentLeavesItsObject) {
+  SceneObject* o = world.CreateObject("Obj");
+  auto* r = Record(o, "R");
+  Ref<Recorder> handle(r);
+  world.Destroy(r);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(Take(), (Lines{"R.Awake", "R.OnEnable", "R.OnDisable", "R.OnDestroy"}));
+
+  LogCapture log;
+  world.Destroy(o->transform());  // refused: a transform goes only with its object
+  EXPECT_EQ(log.Of(LogType::Error).size(), 1u);
+  EXPECT_NE(o->transform(), nullptr);
+}
+
+TEST_F(CoreTest, DestroyedHandleTestsFalseAndRaisesOnUse) {
+  SceneObject* o = world.CreateObject("Gone");
+  Ref<SceneObject> handle(o);
+  Ref<Transform> transformRef(o->transform());
+  Ref<SceneObject> empty;
+  EXPECT_TRUE(handle);
+  EXPECT_EQ(handle->name(), "Gone");
+  world.Destroy(o);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(handle.get(), nullptr);
+  EXPECT_TRUE(handle == nullptr);
+  EXPECT_THROW((void)handle->name(), EngineError);
+  EXPECT_THROW((void)*transformRef, EngineError);
+  EXPECT_THROW((void)empty->name(), EngineError);
+}
+
+}  // namespace
+}  // namespace engine::testing
