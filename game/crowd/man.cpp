@@ -1,0 +1,231 @@
+#include "game/crowd/man.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/crowd/game_manager.h"
+#include "game/crowd/player.h"
+#include "game/crowd/player_fight_links.h"
+#include "game/crowd/player_parts.h"
+#include "game/crowd/player_stampede_controller.h"
+#include "game/frame/a.h"
+#include "game/level/level_spawner.h"
+
+namespace crowdpull {
+
+namespace {
+
+// The scene's gameManager, looked up once and again only after it is gone (many men ask).
+crowdpull::gameManager* FindGameManager() {
+  static Ref<crowdpull::gameManager> cached;
+  if (!cached) cached = FindObjectOfType<crowdpull::gameManager>();
+  return cached.get();
+}
+
+}  // namespace
+
+bool Man::isMoving() const { return PlayerStampedeController::Instance()->isMoving; }
+
+bool Man::isFighting() const { return Player::Instance()->isFighting; }
+
+Animator* Man::ModelAnimator() const { return crowdpull::ModelAnimator(transform()); }
+
+void Man::Start() {
+  levelSpawner = LevelSpawner::Instance();
+  pla = PlayerStampedeController::Instance();
+  player = Player::Instance();
+  gameManager = FindGameManager();
+}
+
+void Man::Update() {
+  if (isEnemy) return;
+  Steer();
+  FightDrift();
+  ApplyGrade();
+}
+
+void Man::Steer() {
+  const bool stacking = player && player->isStacking;
+  if (!isMoving() || !isHead || afterWinning || isFalling || stacking) return;
+  Transform* t = transform();
+  timer = 0;
+  if (IsDown()) {
+    targetX = t->position().x;
+    lastFrameFingerPositionX = MP().x;
+  }
+  Vector3 p = t->position();
+  dis = p.x;
+  const float rootZ = player ? player->transform()->position().z : 0;
+  if (IsClick() && p.x >= posX && p.x <= posY && rootZ < 490) {
+    const float pointerX = MP().x;
+    targetX += (pointerX - lastFrameFingerPositionX) * controlSensitivity;
+    lastFrameFingerPositionX = pointerX;
+    p.x += (targetX - p.x) * std::clamp(DT() * speedX, 0.0f, 1.0f);
+    t->SetPosition(p);
+  }
+  p = t->position();
+  if (p.x < posX) {
+    p.x = posX + 0.01f;
+    t->SetPosition(p);
+  } else if (p.x > posY) {
+    p.x = posY - 0.01f;
+    t->SetPosition(p);
+  }
+}
+
+void Man::FightDrift() {
+  Transform* t = transform();
+  Vector3 p = t->position();
+  if (isFighting() && p.x != fightPosX && isHead && !isFalling && timer < 2) {
+    p.x += p.x > fightPosX ? -0.02f : 0.02f;  // a fixed step per frame
+    t->SetPosition(p);
+    timer += DT();
+  }
+}
+
+void Man::ApplyGrade() {
+  bool run2 = false, run3 = false;
+  switch (firstShapeSize) {
+    case 0:
+      break;
+    case 50:
+      run2 = true;
+      break;
+    case 100:
+      run2 = run3 = true;
+      break;
+    default:
+      return;  // an odd weight leaves stats and gait alone
+  }
+  SetStats();
+  if (Animator* animator = ModelAnimator()) {
+    animator->SetBool("run2", run2);
+    animator->SetBool("run3", run3);
+  }
+}
+
+void Man::SetStats() {
+  switch (firstShapeSize) {
+    case 0:
+      manDamage = manHealth = 1;
+      break;
+    case 50:
+      manDamage = manHealth = 2;
+      break;
+    case 100:
+      manDamage = manHealth = 3;
+      break;
+    default:
+      break;
+  }
+}
+
+void Man::BlendChanger(bool isUp) {
+  Player* crowd = Player::Instance();
+  if (isUp && firstShapeSize < 100) {
+    firstShapeSize += 50;
+    if (nemehtoo <= 2) {
+      nemehtoo += 1;
+      crowd->manPower += 1;
+    }
+  } else if (!isUp && firstShapeSize > 0) {
+    firstShapeSize -= 50;
+    if (nemehtoo >= 2) {
+      nemehtoo -= 1;
+      crowd->manPower -= 1;
+    }
+  }
+  Transform* body = ChildOrNull(ChildOrNull(transform(), 0), 0);
+  for (int shape = 0; shape < 2; ++shape) {
+    for (int k = 0; k < 3; ++k) {
+      Transform* mesh = ChildOrNull(body, k);
+      if (!mesh) continue;
+      if (auto* skin = mesh->gameObject()->GetComponent<SkinnedMeshRenderer>())
+        skin->SetBlendShapeWeight(shape, float(firstShapeSize));
+    }
+  }
+}
+
+void Man::StartAnim() {
+  isFalling = true;
+  ShowFallEmoji(gameObject());
+  if (Animator* animator = ModelAnimator()) {
+    animator->SetBool("IsFalling", true);
+    animator->SetBool("isPulling", false);
+  }
+  StartCoroutine(FallDown());
+}
+
+void Man::StopAnim() {
+  if (Animator* animator = ModelAnimator()) animator->SetBool("IsPlaying", false);
+}
+
+void Man::RemoveFromParent() {
+  RefreshTapPower();
+  Player* crowd = Player::Instance();
+  crowd->manCount -= 1;
+  transform()->SetParent(nullptr, true);
+  crowd->manPower -= nemehtoo;
+}
+
+Routine Man::FallDown() {
+  RemoveFromParent();
+  float counter = 0;
+  for (;;) {
+    counter += DT();
+    // No parent any more: a world move of 0.075 down and 0.04 forward per frame.
+    transform()->SetLocalPosition(transform()->localPosition() + Vector3(0, -0.075f, 0.04f));
+    co_await NextFrame();
+    if (counter > 2) {
+      Destroy(gameObject());
+      co_return;
+    }
+  }
+}
+
+Routine Man::BeforeFall2() {
+  co_await WaitForSeconds(0.55f);
+  Player* crowd = Player::Instance();
+  std::erase_if(crowd->clones, [&](const Ref<SceneObject>& c) { return c == gameObject(); });
+  if (Animator* animator = ModelAnimator()) animator->SetBool("isdead", true);
+  transform()->SetParent(nullptr, true);
+  if (Transform* men = crowd->Men(); !men || men->childCount() == 0) A::GameOver(true);
+  if (Transform* part = ChildOrNull(transform(), 2)) part->gameObject()->SetActive(false);
+}
+
+void Man::OnTriggerEnter(Collider* other) {
+  SceneObject* body = other->gameObject();
+  // The crowd's reactions; an enemy man, attached to the player root during a fight, falls by
+  // his group's fall line instead and is never taken out of the crowd.
+  if (body->CompareTag("FightLine") && !isEnemy) {
+    if (isFighting() && !usedOnce) {
+      StartAnim();
+      usedOnce = true;
+    }
+  }
+  // "sideWay": no reaction.
+  if (body->CompareTag("Obstacle") && !isEnemy) {
+    if (!hitOnce) {
+      Player::Instance()->RemoveMan(gameObject(), true, false);
+      hitOnce = true;
+    }
+  }
+  if (body->CompareTag("endingLine")) {
+    if (!didOnce) {
+      didOnce = true;
+      EndingLinePos = body->transform()->position();
+      Player::Instance()->countTakePos += 1;
+    }
+  }
+  if (body->CompareTag("StairDetecter")) {
+    if (isHead) {
+      Destroy(body);
+      Player::Instance()->RemoveMan(gameObject(), false, true);
+    }
+  }
+}
+
+}  // namespace crowdpull

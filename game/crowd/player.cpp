@@ -1,0 +1,241 @@
+#include "game/crowd/player.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/ui/text.h"
+#include "game/crowd/man.h"
+#include "game/crowd/player_parts.h"
+#include "game/frame/a.h"
+#include "game/frame/camera_controller.h"
+
+namespace crowdpull {
+
+Transform* Player::Men() const { return ChildOrNull(transform(), 0); }
+
+Man* Player::ManAt(int index) const {
+  Transform* man = ChildOrNull(Men(), index);
+  return man ? man->gameObject()->GetComponent<Man>() : nullptr;
+}
+
+void Player::Start() {
+  StartCoroutine(AutoPulling());
+  Transform* canvas = nullptr;
+  for (Transform* child : transform()->children())
+    if (child->gameObject()->name() == "Canvas") canvas = child;
+  powerCanvas = canvas ? canvas->gameObject() : nullptr;
+  Transform* men = Men();
+  if (men && men->childCount() > 0) {
+    headMan = men->GetChild(men->childCount() - 1)->gameObject();
+    lastMan = men->GetChild(0)->gameObject();  // the tail, so the finish can watch it
+  }
+  if (tapManager) tapManager->SetActive(false);
+  playerPositions.clear();
+  const Vector3 tail = lastMan ? lastMan->transform()->localPosition() : Vector3();
+  for (int i = 0; i < 30; ++i) playerPositions.push_back(tail - Vector3(0, 0, float(i)));
+}
+
+void Player::Update() {
+  if (IsDown()) mp = MP();
+
+  for (Transform* parent :
+       {gateParent(), enemyParent(), trashParent(), addManParent(), obstacleParent()})
+    CheckToHide(parent);
+
+  countTime += DT();
+
+  if (manPower <= 0) {
+    if (Text* label = powerText.get()) label->gameObject()->SetActive(false);
+  } else {
+    SetLabel(powerText, std::to_string(manPower));
+  }
+
+  Transform* men = Men();
+  if (men && men->childCount() > 0 && headMan && powerCanvas)
+    powerCanvas->transform()->SetPosition(headMan->transform()->position() + Vector3(0, 3.75f, 0));
+
+  if (isFighting) CheckEnemyPull();
+
+  if (manCount <= 0 || manPower <= 0) LostFight();
+
+  if (headMan) fightInRight = headMan->transform()->localPosition().x >= 0;
+
+  if (men) {
+    for (Transform* man : men->children()) {
+      Transform* trail = man->Find("Trail");
+      if (!trail) continue;
+      if (auto* renderer = trail->gameObject()->GetComponent<TrailRenderer>())
+        renderer->SetEnabled(isFighting);
+    }
+  }
+}
+
+void Player::CheckToHide(Transform* obj) {
+  if (!obj) return;
+  const float rootZ = transform()->position().z;
+  // A copy: destroying marks objects, but keep the walk independent of the child list anyway.
+  const std::vector<Transform*> children = obj->children();
+  for (Transform* child : children)
+    if (child->position().z + 4 <= rootZ) FadeObj(child->gameObject());
+}
+
+void Player::FadeObj(SceneObject* obj) {
+  if (obj) Destroy(obj);
+}
+
+void Player::SetHead() {
+  Transform* men = Men();
+  if (!men) return;
+  const int count = std::min(manCount, men->childCount());
+  for (int i = 0; i < count; ++i) {
+    SceneObject* object = men->GetChild(i)->gameObject();
+    Man* man = object->GetComponent<Man>();
+    if (i == count - 1) {
+      if (man) man->isHead = true;
+      object->SetTag("TeamHead");
+      headMan = object;
+      A::CM()->followTf = object->transform();
+    } else {
+      if (man) man->isHead = false;
+      object->SetTag("TeamMates");
+    }
+  }
+  if (men->childCount() > 0) lastMan = men->GetChild(0)->gameObject();
+}
+
+void Player::ChangeCameraPos() {
+  if (Transform* man = ChildOrNull(Men(), manCount - 1)) A::CM()->followTf = man;
+}
+
+void Player::OnTriggerEnter(Collider* other) {
+  SceneObject* body = other->gameObject();
+  if ((body->CompareTag("enemyHigh") || body->CompareTag("enemyLow")) && !fightOnce)
+    FightContact(body);
+  if (body->CompareTag("groupAdd")) PickUp(body);
+}
+
+void Player::PickUp(SceneObject* holder) {
+  Transform* men = Men();
+  if (!men) return;
+  float fingerX = 0, targetX = 0;
+  if (Man* head = ManAt(men->childCount() - 1)) {
+    fingerX = head->lastFrameFingerPositionX;
+    targetX = head->targetX;
+  }
+  Transform* from = holder->transform();
+  const int n = from->childCount();
+  lastPower = n;
+  manPower += n;
+  manCount += n;
+  // The holder's last man joins first, so its first man ends up last: the new head.
+  for (int k = n - 1; k >= 0; --k) from->GetChild(k)->SetParent(men, true);
+  if (Man* head = ManAt(men->childCount() - 1)) {
+    head->lastFrameFingerPositionX = fingerX;
+    head->targetX = targetX;
+  }
+  SetHead();
+  StartCoroutine(AddMan());
+  addOnce = true;
+}
+
+Routine Player::AddMan() {
+  ChangeCameraPos();
+  addOnce = false;
+  inLine = true;
+  co_await NextFrame();
+  addOnce = false;
+}
+
+void Player::RemoveMan(SceneObject* toDestory, bool fromRight, bool isStuck) {
+  Ref<SceneObject> removed = toDestory;
+  if (!removed) return;
+  Man* man = toDestory->GetComponent<Man>();
+  const float fingerX = man ? man->lastFrameFingerPositionX : 0;
+  const float targetX = man ? man->targetX : 0;
+
+  manCount -= 1;
+  if (ChildOrNull(Men(), manCount) == toDestory->transform()) ChangeCameraPos();
+
+  if (man) {
+    manPower -= man->nemehtoo;
+    man->StopAnim();
+  }
+  toDestory->transform()->SetParent(nullptr, true);
+  if (man) man->SetEnabled(false);
+  stackPos = toDestory->transform()->position();
+  if (Transform* trash = trashParent()) toDestory->transform()->SetParent(trash, true);
+
+  if (manCount <= 0) {
+    LostFight();
+  } else if (Transform* men = Men(); men && men->childCount() > 0) {
+    if (Man* head = ManAt(men->childCount() - 1)) {
+      head->lastFrameFingerPositionX = fingerX;
+      head->targetX = targetX;
+    }
+  }
+
+  if (!isStuck) {
+    StartCoroutine(HunSavah(removed, fromRight));
+  } else {
+    inHighGround = true;
+    isStacking = true;
+    SetHead();
+    StartCoroutine(StackTogether());
+  }
+}
+
+Routine Player::HunSavah(Ref<SceneObject> lastMan, bool fromRight) {
+  SetHead();
+  if (lastMan)
+    savahPos = lastMan->transform()->position() + Vector3(fromRight ? -50.0f : 50.0f, 30, 30);
+  while (timerSavah < 1 && lastMan) {
+    Transform* t = lastMan->transform();
+    const Vector3 p = t->position();
+    t->SetPosition(p + (savahPos - p) * std::clamp(DT() * 1.5f, 0.0f, 1.0f));
+    t->Rotate(Vector3(0, 0, fromRight ? 7.5f : -7.5f), Space::Self);
+    timerSavah += DT();
+    co_await NextFrame();
+  }
+  timerSavah = 0;
+  if (lastMan) Destroy(lastMan.get());
+}
+
+Routine Player::StackTogether() {
+  const Vector3 target = stackPos + Vector3(0, 2.5f, 1.5f);
+  for (;;) {
+    if (!headMan) break;  // no men left to climb
+    Transform* head = headMan->transform();
+    const Vector3 p = head->position();
+    if (Vector3::Distance(p, target) <= 0.1f) break;
+    head->SetPosition(p + (target - p) * std::clamp(DT() * 10, 0.0f, 1.0f));
+    co_await NextFrame();
+  }
+  isStacking = false;
+}
+
+void Player::LostFight() {
+  if (Transform* men = Men())
+    for (Transform* man : men->children()) SetModelBool(man, "isdead", true);
+  if (tapManager) tapManager->SetActive(false);
+  A::GameOver(true);
+}
+
+void Player::DecrPower() {
+  Transform* men = Men();
+  if (!men) return;
+  for (Transform* t : men->children()) {
+    Man* man = t->gameObject()->GetComponent<Man>();
+    if (man && man->nemehtoo >= 2) {
+      man->BlendChanger(false);
+      return;
+    }
+  }
+}
+
+void Player::MouseButtonDown() { mp = MP(); }
+
+}  // namespace crowdpull

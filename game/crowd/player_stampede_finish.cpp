@@ -1,0 +1,49 @@
+// PlayerStampedeController: the end line and the completion of the level.
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "game/crowd/player.h"
+#include "game/crowd/player_parts.h"
+#include "game/crowd/player_stampede_controller.h"
+#include "game/frame/a.h"
+
+namespace crowdpull {
+
+void PlayerStampedeController::OnTriggerEnter(Collider* other) {
+  SceneObject* body = other->gameObject();
+  if (!body->CompareTag("endingLine") || Victory) return;
+  Victory = true;
+  tempPosZ = body->transform();
+  StartCoroutine(Waiter());
+}
+
+Routine PlayerStampedeController::Waiter() {
+  co_await WaitForSeconds(0.5f);
+  if (Player* crowd = player.get()) crowd->AutoPositioning(tempPosZ.get());
+}
+
+void PlayerStampedeController::VictoryStep() {
+  isMoving = false;
+  if (Transform* men = player ? player->Men() : nullptr) {
+    for (Transform* t : men->children()) {
+      if (Animator* animator = ModelAnimator(t)) {
+        animator->SetBool("IsPlaying", false);
+        animator->SetBool("isvictory", true);
+      }
+    }
+  }
+  StartCoroutine(levelcompleted());
+}
+
+Routine PlayerStampedeController::levelcompleted() {
+  Ref<SceneObject> tail = player ? player->lastMan : Ref<SceneObject>();
+  for (;;) {
+    if (!tail || !tempPosZ) co_return;  // nothing left to watch
+    if (tail->transform()->position().z >= tempPosZ->position().z) break;
+    co_await NextFrame();
+  }
+  A::LevelCompleted();
+}
+
+}  // namespace crowdpull

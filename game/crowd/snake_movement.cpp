@@ -1,0 +1,23 @@
+#include "game/crowd/snake_movement.h"
+
+#include <algorithm>
+
+#include "game/crowd/player_stampede_controller.h"
+
+namespace crowdpull {
+
+void SnakeMovement::Update() {
+  Transform* men = transform();
+  const int count = men->childCount();
+  if (count < 2 || PlayerStampedeController::Instance()->Victory) return;
+  const float k = std::clamp(DT() * 15, 0.0f, 1.0f);
+  // From the man behind the head down to the tail: each trails the next one by 1 unit.
+  for (int i = count - 2; i >= 0; --i) {
+    desPos = men->GetChild(i + 1)->position() - Vector3(0, 0, 1);
+    Transform* man = men->GetChild(i);
+    const Vector3 p = man->position();
+    man->SetPosition(p + (desPos - p) * k);
+  }
+}
+
+}  // namespace crowdpull

@@ -1,0 +1,9 @@
+#include "game/frame/follow.h"
+
+namespace crowdpull {
+
+void Follow::Update() {
+  if (followTf) transform()->SetPosition(followTf->position());
+}
+
+}  // namespace crowdpull
