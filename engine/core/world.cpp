@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/log.h"
 
@@ -107,19 +108,24 @@ void World::SetBehaviourEnabledState(Behaviour* behaviour) {
 
 void World::Construct(const std::function<void()>& build) {
   ++constructionDepth_;
+  // What was built before an error still wakes (it is in the scene); the error goes on up.
+  std::exception_ptr error;
   try {
     build();
   } catch (...) {
-    --constructionDepth_;
-    throw;
+    error = std::current_exception();
   }
-  if (--constructionDepth_ > 0) return;
+  if (--constructionDepth_ > 0) {
+    if (error) std::rethrow_exception(error);
+    return;
+  }
   // Awake what was built; objects may deactivate or destroy one another on the way.
   std::vector<Ref<Component>> pending;
   for (Component* c : pendingAwake_) pending.emplace_back(c);
   pendingAwake_.clear();
   for (auto& ref : pending)
     if (Component* c = ref.get(); c && c->gameObject()->activeInHierarchy()) AwakeComponent(c);
+  if (error) std::rethrow_exception(error);
 }
 
 void World::Destroy(SceneObject* object, float delay) {

@@ -155,6 +155,25 @@ TEST_F(CoreTest, AwakeSeesFieldsSetByItsBuilder) {
   EXPECT_EQ(reader->seenName, "Bot(Clone)");
 }
 
+TEST_F(CoreTest, WhatABuilderMadeBeforeFailingStillWakes) {
+  LogCapture log;
+  world.RegisterScene("Broken", [this](World& w) {
+    Record(w.CreateObject("Made"), "M");
+    throw std::runtime_error("scene data incomplete");
+  });
+  world.LoadScene("Broken");
+  EXPECT_EQ(Take(), (Lines{"M.Awake", "M.OnEnable"}));
+  ASSERT_EQ(log.Of(LogType::Exception).size(), 1u);
+  EXPECT_EQ(log.Of(LogType::Exception)[0].message, "scene data incomplete");
+
+  EXPECT_THROW(world.Construct([this] {
+    Record(world.CreateObject("Half"), "H");
+    throw std::runtime_error("builder failed");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(Take(), (Lines{"H.Awake", "H.OnEnable"}));
+}
+
 TEST_F(CoreTest, InactiveObjectGetsNoCallbacksUntilFirstActivated) {
   SceneObject* parent = world.CreateObject("Parent");
   parent->SetActive(false);
