@@ -184,13 +184,23 @@ template <class Hook>
 bool Animator::RunHooks(int state, const char* callback, Hook hook) {
   if (state < 0 || behaviours_[size_t(state)].empty()) return true;
   Ref<Animator> self(this);
-  World& world = gameObject()->world();
+  World& world = gameObject()->world();  // outlives the animator, whatever a hook does
   const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
   // A copy: the hooks stay alive while they run even if the animator goes.
   const auto hooks = behaviours_[size_t(state)];
   for (const auto& b : hooks) {
-    const std::string where = ShortTypeName(typeid(*b)) + "." + callback;
-    world.Guard(this, where.c_str(), [&] { hook(*b, *this, info); });
+    // Like World::Guard, naming the hook's own type in the log.
+    auto report = [&](const char* message) {
+      const std::string where = ShortTypeName(typeid(*b)) + "." + callback;
+      world.LogCallbackError(self.get(), where.c_str(), message);
+    };
+    try {
+      hook(*b, *this, info);
+    } catch (const std::exception& e) {
+      report(e.what());
+    } catch (...) {
+      report("unknown error");
+    }
     if (!self) return false;
   }
   return true;
