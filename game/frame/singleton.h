@@ -1,0 +1,40 @@
+#pragma once
+// Singleton<T>: a behaviour base that gives T one reachable instance. Instance() returns the live
+// instance, else the first active T in the loaded scenes, else a new object named after T (kept
+// across scene loads) holding a fresh T. A manager placed in a scene belongs to that scene and is
+// found again after a reload; one created on demand lives for the rest of the process.
+
+#include <mutex>
+
+#include "engine/core/world.h"
+#include "game/frame/mb.h"
+
+namespace crowdpull {
+
+template <class T>
+class Singleton : public MB {
+ public:
+  static T* Instance() {
+    std::lock_guard<std::recursive_mutex> lock(lockObj);
+    if (!_Instance) _Instance = FindObjectOfType<T>();
+    if (!_Instance) {
+      World& world = World::Current();
+      SceneObject* object = world.CreateObject(ShortTypeName(typeid(T)));
+      _Instance = object->AddComponent<T>();
+      world.DontDestroyOnLoad(object);
+    }
+    return _Instance.get();
+  }
+
+  // The instance if one is live, without looking up or creating one.
+  static T* InstanceOrNull() {
+    std::lock_guard<std::recursive_mutex> lock(lockObj);
+    return _Instance.get();
+  }
+
+ private:
+  static inline std::recursive_mutex lockObj;  // recursive: T::Awake may ask for Instance()
+  static inline Ref<T> _Instance;
+};
+
+}  // namespace crowdpull

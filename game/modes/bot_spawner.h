@@ -1,0 +1,18 @@
+#pragma once
+// Minimal manager: filled in with its bots later.
+// BotSpawner: creates the named characters (bots) and keeps their list.
+
+#include <vector>
+
+#include "game/crowd/character.h"
+#include "game/frame/singleton.h"
+
+namespace crowdpull {
+
+class BotSpawner : public Singleton<BotSpawner> {
+ public:
+  int n = 5;                               // bots to create
+  std::vector<Ref<Character>> characters;  // the named characters
+};
+
+}  // namespace crowdpull
