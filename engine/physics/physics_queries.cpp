@@ -79,7 +79,7 @@ void PhysicsWorld::ForCandidates(const Aabb& box, Visit&& visit) {
   for (int z = range.z0; z <= range.z1; ++z)
     for (int y = range.y0; y <= range.y1; ++y)
       for (int x = range.x0; x <= range.x1; ++x)
-        for (std::uint32_t slot : queryGrid_.Bucket(x, y, z)) once(slot);
+        for (const SpatialHash::Entry& e : queryGrid_.Bucket(x, y, z)) once(e.id);
 }
 
 void PhysicsWorld::Overlap(const WorldShape& shape, int layerMask, bool includeTriggers,

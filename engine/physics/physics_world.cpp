@@ -60,6 +60,7 @@ void PhysicsWorld::Remove(RigidBody* body) {
   std::erase(pendingBodies_, body);
   if (SceneObject* owner = body->gameObject(); owner && bodyOfObject_.Get(owner) == body) {
     bodyOfObject_.Erase(owner);
+    ++bodyVersion_;
     // Another body on the same object takes over.
     for (auto& c : owner->components())
       if (auto* other = dynamic_cast<RigidBody*>(c.get()); other && other != body) {
@@ -109,8 +110,10 @@ void PhysicsWorld::SyncTransforms() { SyncAll(); }
 
 void PhysicsWorld::SyncAll() {
   for (RigidBody* body : pendingBodies_)
-    if (SceneObject* owner = body->gameObject(); owner && !bodyOfObject_.Get(owner))
+    if (SceneObject* owner = body->gameObject(); owner && !bodyOfObject_.Get(owner)) {
       bodyOfObject_.Set(owner, body);
+      ++bodyVersion_;
+    }
   std::erase_if(pendingBodies_, [](RigidBody* b) { return b->gameObject() != nullptr; });
   const bool anyBodies = !bodies_.empty();
 
@@ -124,18 +127,24 @@ void PhysicsWorld::SyncAll() {
     if (!c || !c->enabled_ || !c->gameObject()) continue;
     SceneObject* object = c->gameObject();
     const Transform* t = object->transform();
-    // One walk up the hierarchy: activity and the nearest body.
     const RigidBody* body = nullptr;
-    bool active = true;
-    for (const Transform* at = t; at; at = at->parent()) {
-      SceneObject* o = at->gameObject();
-      if (!o->activeSelf()) {
-        active = false;
-        break;
+    if (!t->parent() && proxy.bodyVersion == bodyVersion_) {
+      if (!object->activeSelf()) continue;
+      body = proxy.body;
+    } else {
+      // One walk up the hierarchy: activity and the nearest body.
+      bool active = true;
+      for (const Transform* at = t; at; at = at->parent()) {
+        SceneObject* o = at->gameObject();
+        if (!o->activeSelf()) {
+          active = false;
+          break;
+        }
+        if (!body && anyBodies) body = static_cast<const RigidBody*>(bodyOfObject_.Get(o));
       }
-      if (!body && anyBodies) body = static_cast<const RigidBody*>(bodyOfObject_.Get(o));
+      if (!active) continue;
+      proxy.bodyVersion = t->parent() ? 0 : bodyVersion_;
     }
-    if (!active) continue;
     const WorldShape shape =
         t->parent() ? c->ShapeAt(t->position(), t->rotation(), t->lossyScale())
                     : c->ShapeAt(t->localPosition(), t->localRotation(), t->localScale());

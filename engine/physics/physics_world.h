@@ -73,6 +73,9 @@ class PhysicsWorld final : public EngineSystem {
   std::size_t colliderCount() const { return colliderCount_; }
   // Pairs touching at the last step.
   std::size_t pairCount() const { return pairs_->size(); }
+  // Pairs that started and stopped touching at the last step.
+  std::size_t lastEnterCount() const { return enters_.size(); }
+  std::size_t lastExitCount() const { return exits_.size(); }
 
  private:
   enum Flags : std::uint8_t { kLive = 1, kTrigger = 2, kOversized = 4 };
@@ -80,6 +83,8 @@ class PhysicsWorld final : public EngineSystem {
     const RigidBody* body = nullptr;  // the body the collider belonged to at the last sync
     std::uint8_t flags = 0;           // 0 until synced: not seen by queries or pairs
     std::uint8_t layer = 0;
+    // `body` stays right for a root object until a body is added or removed anywhere.
+    std::uint32_t bodyVersion = 0;
   };
   struct TriggerEvent {
     Ref<Collider> a, b;
@@ -119,6 +124,7 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<RigidBody*> bodies_;
   std::vector<RigidBody*> pendingBodies_;  // created before their object was known
   PointerMap bodyOfObject_;                // SceneObject* -> RigidBody*
+  std::uint32_t bodyVersion_ = 1;          // bumped whenever bodyOfObject_ changes
 
   // Per-step working sets, kept between steps for their capacity.
   std::vector<std::uint32_t> live_;

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-int SpatialHash::CellOf(float v) const {
-  const float c = std::floor(v * inverseCell_);
-  return int(std::clamp(c, -1.0e9f, 1.0e9f));
-}
-
 CellRange SpatialHash::RangeOf(const Aabb& box) const {
   return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z),
           CellOf(box.max.x), CellOf(box.max.y), CellOf(box.max.z)};
@@ -65,7 +60,8 @@ void SpatialHash::Build(std::span<const Aabb> boxes, std::span<const std::uint32
     const CellRange& r = ranges_[id];
     for (int z = r.z0; z <= r.z1; ++z)
       for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) entries_[buckets_[Hash(x, y, z) & mask_]++] = id;
+        for (int x = r.x0; x <= r.x1; ++x)
+          entries_[buckets_[Hash(x, y, z) & mask_]++] = Entry{id, r.x0, r.y0, r.z0};
   }
 }
 

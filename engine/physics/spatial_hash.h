@@ -23,6 +23,13 @@ struct CellRange {
 
 class SpatialHash {
  public:
+  // A bucket entry: the item and the low corner cell of its range, kept together so a lookup
+  // needs no second memory access to tell which cell an entry came from.
+  struct Entry {
+    std::uint32_t id;
+    int x0, y0, z0;
+  };
+
   static constexpr long long kMaxCellsPerItem = 64;
 
   // Inserts the items `ids` (indices into `boxes`) with cells of edge `cellSize`.
@@ -34,7 +41,7 @@ class SpatialHash {
   // The cell range an inserted item was filed under (valid for ids given to the last Build).
   const CellRange& ItemRange(std::uint32_t id) const { return ranges_[id]; }
 
-  std::span<const std::uint32_t> Bucket(int x, int y, int z) const {
+  std::span<const Entry> Bucket(int x, int y, int z) const {
     if (buckets_.empty()) return {};
     const std::uint32_t b = Hash(x, y, z) & mask_;
     return {entries_.data() + starts_[b], entries_.data() + starts_[b + 1]};
@@ -48,7 +55,13 @@ class SpatialHash {
                       std::uint32_t(z) * 0xcb1ab31fu;
     return h ^ (h >> 15);
   }
-  int CellOf(float v) const;
+  int CellOf(float v) const {
+    float c = v * inverseCell_;
+    if (!(c >= -1.0e9f)) c = -1.0e9f;  // NaN too
+    if (c > 1.0e9f) c = 1.0e9f;
+    const int i = int(c);
+    return i - (c < float(i));  // floor without a library call
+  }
 
   float cellSize_ = 1, inverseCell_ = 1;
   std::uint32_t mask_ = 0;
@@ -56,7 +69,7 @@ class SpatialHash {
   std::vector<std::uint32_t> inGrid_;   // ids filed in cells
   std::vector<std::uint32_t> buckets_;  // scratch counts / fill cursors
   std::vector<std::uint32_t> starts_;   // bucket b holds entries_[starts_[b], starts_[b + 1])
-  std::vector<std::uint32_t> entries_;
+  std::vector<Entry> entries_;
   std::vector<std::uint32_t> oversized_;
 };
 

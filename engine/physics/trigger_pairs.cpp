@@ -52,13 +52,12 @@ void PhysicsWorld::FindPairs() {
     for (int z = range.z0; z <= range.z1; ++z)
       for (int y = range.y0; y <= range.y1; ++y)
         for (int x = range.x0; x <= range.x1; ++x)
-          for (std::uint32_t t : triggerGrid_.Bucket(x, y, z)) {
-            if (t == self || (selfTrigger && t < self)) continue;
-            const CellRange& tr = triggerGrid_.ItemRange(t);
-            if (std::max(range.x0, tr.x0) != x || std::max(range.y0, tr.y0) != y ||
-                std::max(range.z0, tr.z0) != z)
+          for (const SpatialHash::Entry& e : triggerGrid_.Bucket(x, y, z)) {
+            if (std::max(range.x0, e.x0) != x || std::max(range.y0, e.y0) != y ||
+                std::max(range.z0, e.z0) != z)
               continue;
-            Consider(self, t);
+            if (e.id == self || (selfTrigger && e.id < self)) continue;
+            Consider(self, e.id);
           }
   }
 }

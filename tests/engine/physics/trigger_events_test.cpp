@@ -89,6 +89,24 @@ TEST(TriggerEvents, NothingBetweenCollidersOfOneBodyOrWithoutAnyBodyOrWithoutATr
   EXPECT_TRUE(solidEars->heard.empty()) << "a pair with no trigger does not count";
 }
 
+TEST(TriggerEvents, AddingOrRemovingABodyChangesWhatCounts) {
+  World world;
+  SceneObject* gate = Object(world, "Gate", {});
+  Box(gate, {2, 2, 2}, true);
+  auto* ears = gate->AddComponent<Recorder>();
+  SceneObject* rock = Object(world, "Rock", {});
+  SphereCollider* rockVolume = Sphere(rock);
+  StepPhysics(world);
+  EXPECT_TRUE(ears->heard.empty()) << "no body yet";
+
+  RigidBody* body = Kinematic(rock);
+  StepPhysics(world);
+  EXPECT_EQ(ears->heard, (std::vector<Heard>{{true, rockVolume}}));
+  world.Destroy(body);
+  StepPhysics(world, 2);
+  EXPECT_EQ(ears->heard.size(), 1u) << "without a body the pair is forgotten, not exited";
+}
+
 TEST(TriggerEvents, ReparentingOntoTheSameBodyForgetsThePairWithoutExit) {
   GateScene s;
   // A second body stands in the gate; it enters.

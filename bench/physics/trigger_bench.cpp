@@ -1,0 +1,154 @@
+// Trigger detection per physics step: N moving sphere colliders, each on a kinematic body and
+// moved by setting its transform, among N/10 static box triggers. Our PhysicsWorld against
+// Bullet's btCollisionWorld (dbvt broadphase, default dispatcher) on the same layout; both report
+// the pairs touching and the enter/exit changes they found.
+
+#include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "crowd_layout.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+
+namespace {
+
+using crowd_bench::Layout;
+
+void Report(benchmark::State& state, const Layout& layout, std::size_t colliders, double pairs,
+            double changes) {
+  state.counters["exact_pairs"] = double(layout.TouchingPairs());
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colliders));
+  state.counters["pairs"] = pairs;
+  state.counters["changes/step"] = changes / double(state.iterations());
+}
+
+void Ours(benchmark::State& state) {
+  Layout layout(int(state.range(0)));
+  engine::World world;
+  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  for (const engine::Vector3& p : layout.boxes) {
+    engine::SceneObject* o = world.CreateObject("Trigger");
+    o->transform()->SetPosition(p);
+    o->AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) {
+      b.size = engine::Vector3::one() * (2 * crowd_bench::kBoxHalf);
+      b.isTrigger = true;
+    });
+  }
+  std::vector<engine::Transform*> movers;
+  for (const engine::Vector3& p : layout.spheres) {
+    engine::SceneObject* o = world.CreateObject("Man");
+    o->transform()->SetPosition(p);
+    o->AddComponent<engine::RigidBody>([](engine::RigidBody& b) { b.isKinematic = true; });
+    o->AddComponent<engine::SphereCollider>(
+        [](engine::SphereCollider& s) { s.radius = crowd_bench::kSphereRadius; });
+    movers.push_back(o->transform());
+  }
+  physics.FixedStep(world, crowd_bench::kStep);
+
+  double changes = 0;
+  for (auto _ : state) {
+    layout.Advance();
+    for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->SetPosition(layout.spheres[i]);
+    physics.FixedStep(world, crowd_bench::kStep);
+    changes += double(physics.lastEnterCount() + physics.lastExitCount());
+  }
+  Report(state, layout, movers.size() + layout.boxes.size(), double(physics.pairCount()), changes);
+}
+
+void Bullet(benchmark::State& state) {
+  Layout layout(int(state.range(0)));
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+  world.setForceUpdateAllAabbs(false);  // the static triggers keep their boxes
+
+  btBoxShape box(btVector3(crowd_bench::kBoxHalf, crowd_bench::kBoxHalf, crowd_bench::kBoxHalf));
+  btSphereShape sphere(crowd_bench::kSphereRadius);
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  const int triggerGroup = btBroadphaseProxy::SensorTrigger;
+  const int moverGroup = btBroadphaseProxy::DefaultFilter;
+  int index = 0;
+  for (const engine::Vector3& p : layout.boxes) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(&box);
+    o->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+    o->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                         btCollisionObject::CF_STATIC_OBJECT);
+    o->setActivationState(ISLAND_SLEEPING);
+    o->setUserIndex(index++);
+    world.addCollisionObject(o.get(), triggerGroup, moverGroup);
+    objects.push_back(std::move(o));
+  }
+  std::vector<btCollisionObject*> movers;
+  for (const engine::Vector3& p : layout.spheres) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(&sphere);
+    o->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+    o->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    o->setActivationState(DISABLE_DEACTIVATION);
+    o->setUserIndex(index++);
+    world.addCollisionObject(o.get(), moverGroup, triggerGroup);
+    movers.push_back(o.get());
+    objects.push_back(std::move(o));
+  }
+
+  // The touching pairs of a step, from the contact manifolds, sorted for comparison.
+  std::vector<std::uint64_t> last, now;
+  auto collect = [&] {
+    now.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      bool touching = false;
+      for (int c = 0; c < manifold->getNumContacts() && !touching; ++c)
+        touching = manifold->getContactPoint(c).getDistance() <= 0;
+      if (!touching) continue;
+      auto a = std::uint64_t(manifold->getBody0()->getUserIndex());
+      auto b = std::uint64_t(manifold->getBody1()->getUserIndex());
+      now.push_back(a < b ? (a << 32) | b : (b << 32) | a);
+    }
+    std::sort(now.begin(), now.end());
+  };
+  world.performDiscreteCollisionDetection();
+  collect();
+  last.swap(now);
+
+  double changes = 0;
+  for (auto _ : state) {
+    layout.Advance();
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      const engine::Vector3& p = layout.spheres[i];
+      movers[i]->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+    }
+    world.performDiscreteCollisionDetection();
+    collect();
+    // Enters are in `now` but not `last`, exits the other way round.
+    std::size_t i = 0, j = 0, diff = 0;
+    while (i < now.size() || j < last.size()) {
+      if (j == last.size() || (i < now.size() && now[i] < last[j])) {
+        ++diff, ++i;
+      } else if (i == now.size() || last[j] < now[i]) {
+        ++diff, ++j;
+      } else {
+        ++i, ++j;
+      }
+    }
+    changes += double(diff);
+    last.swap(now);
+  }
+  Report(state, layout, objects.size(), double(last.size()), changes);
+  for (auto& o : objects) world.removeCollisionObject(o.get());
+}
+
+}  // namespace
+
+BENCHMARK(Ours)->Name("TriggerStep/Ours")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bullet)->Name("TriggerStep/Bullet")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
