@@ -20,10 +20,14 @@ std::string ParseLine(const json& j, ScriptEvent& e) {
     const auto& p = j["pointer"];
     if (!p.is_string()) return "\"pointer\" must be \"down\", \"move\" or \"up\"";
     const std::string action = p.get<std::string>();
-    if (action == "down") e.pointer = engine::PointerAction::Down;
-    else if (action == "move") e.pointer = engine::PointerAction::Move;
-    else if (action == "up") e.pointer = engine::PointerAction::Up;
-    else return "\"pointer\" must be \"down\", \"move\" or \"up\", not \"" + action + "\"";
+    if (action == "down")
+      e.pointer = engine::PointerAction::Down;
+    else if (action == "move")
+      e.pointer = engine::PointerAction::Move;
+    else if (action == "up")
+      e.pointer = engine::PointerAction::Up;
+    else
+      return "\"pointer\" must be \"down\", \"move\" or \"up\", not \"" + action + "\"";
     if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
       return "a pointer event needs numbers \"x\" and \"y\"";
     e.x = j["x"].get<float>();
@@ -34,9 +38,12 @@ std::string ParseLine(const json& j, ScriptEvent& e) {
       return "\"key\" must be a key name";
     e.value = j["key"].get<std::string>();
     const std::string action = j.value("action", std::string("down"));
-    if (action == "down") e.keyAction = engine::KeyAction::Down;
-    else if (action == "up") e.keyAction = engine::KeyAction::Up;
-    else return "\"action\" must be \"down\" or \"up\"";
+    if (action == "down")
+      e.keyAction = engine::KeyAction::Down;
+    else if (action == "up")
+      e.keyAction = engine::KeyAction::Up;
+    else
+      return "\"action\" must be \"down\" or \"up\"";
   } else {
     e.kind = ScriptEvent::Kind::Text;
     if (!j["text"].is_string()) return "\"text\" must be a string";
@@ -82,9 +89,15 @@ void ScriptPlayer::Apply(long frame, engine::InputState& input) {
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
     const ScriptEvent& e = events_[next_];
     switch (e.kind) {
-      case ScriptEvent::Kind::Pointer: input.QueuePointer(e.pointer, e.x, e.y); break;
-      case ScriptEvent::Kind::Key: input.QueueKey(e.value, e.keyAction); break;
-      case ScriptEvent::Kind::Text: input.QueueText(e.value); break;
+      case ScriptEvent::Kind::Pointer:
+        input.QueuePointer(e.pointer, e.x, e.y);
+        break;
+      case ScriptEvent::Kind::Key:
+        input.QueueKey(e.value, e.keyAction);
+        break;
+      case ScriptEvent::Kind::Text:
+        input.QueueText(e.value);
+        break;
     }
   }
 }

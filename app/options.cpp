@@ -35,8 +35,12 @@ std::string UsageText() {
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   Options o;
   const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--editor", &o.editor},
-      {"--help", &o.help},         {"-h", &o.help},             {"--version", &o.version},
+      {"--headless", &o.headless},
+      {"--autoplay", &o.autoplay},
+      {"--editor", &o.editor},
+      {"--help", &o.help},
+      {"-h", &o.help},
+      {"--version", &o.version},
   };
   const std::map<std::string, std::string*> texts = {
       {"--data-dir", &o.dataDir},
@@ -62,7 +66,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--frames" || arg == "--levels") {
       long n = 0;
       if (!ParseNumber(value, n, 1L))
-        return {std::nullopt, "option " + arg + " needs a positive whole number, not '" + value + "'"};
+        return {std::nullopt,
+                "option " + arg + " needs a positive whole number, not '" + value + "'"};
       (arg == "--frames" ? o.frames : o.levels) = n;
     } else if (arg == "--seed") {
       if (!ParseNumber(value, o.seed, 0u))
@@ -71,7 +76,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--width" || arg == "--height") {
       int n = 0;
       if (!ParseNumber(value, n, 16) || n > 16384)
-        return {std::nullopt, "option " + arg + " needs a size from 16 to 16384, not '" + value + "'"};
+        return {std::nullopt,
+                "option " + arg + " needs a size from 16 to 16384, not '" + value + "'"};
       (arg == "--width" ? o.width : o.height) = n;
     } else {
       return {std::nullopt, "unknown option '" + arg + "'"};

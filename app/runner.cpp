@@ -15,6 +15,10 @@
 #include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/data_dir.h"
+#include "engine/storage/player_prefs.h"
+#if CROWDPULL_HAS_PLATFORM
+#include "engine/platform/window.h"
+#endif
 
 namespace crowdpull::app {
 namespace {
@@ -46,7 +50,10 @@ Runner::~Runner() {
 }
 
 bool Runner::Setup(std::string& error) {
+  // A runner starts like a fresh process: settings and services read the data dir anew.
   if (!options_.dataDir.empty()) engine::SetDataDir(options_.dataDir);
+  engine::PlayerPrefs::Reset();
+  engine::Analytics::Reset();
   engine::Random::InitState(options_.seedGiven ? options_.seed : 0u);
 
   world_ = std::make_unique<engine::World>();
@@ -102,12 +109,54 @@ int Runner::Run() {
   ScriptPlayer script(std::move(events));
 
   world_->LoadScene(content::kFirstScene);
+#if CROWDPULL_HAS_PLATFORM
+  std::unique_ptr<engine::Window> window;
+  const bool wantWindow = !options_.headless || !options_.screenshot.empty();
+  if (wantWindow) {
+    engine::WindowOptions wo;
+    wo.width = options_.width;
+    wo.height = options_.height;
+    wo.offscreen = !options_.screenshot.empty();
+    std::string why;
+    window = engine::Window::Create(wo, &why);
+    if (window && !window->Attach(*world_)) window.reset();
+    if (!window) {
+      if (!options_.screenshot.empty()) {
+        std::cerr << "crowdpull: cannot render offscreen for the screenshot: " << why << "\n";
+        return 1;
+      }
+      std::cerr << "crowdpull: no window (" << why << "); running headless instead\n";
+    }
+  }
+  // A screenshot run keeps the fixed frame time, so it shows exactly what a headless run does.
+  const bool paced = window && options_.screenshot.empty() && !options_.headless;
+#else
+  if (!options_.screenshot.empty()) {
+    std::cerr << "crowdpull: this build has no renderer, so it cannot write screenshots\n";
+    return 1;
+  }
+#endif
   while (!ShouldStop()) {
     script.Apply(frame_, world_->input());
     if (beforeFrame) beforeFrame(*world_, world_->input());
+#if CROWDPULL_HAS_PLATFORM
+    if (paced) {
+      if (!window->RunFrame()) break;
+      ++frame_;
+      continue;
+    }
+    if (window) window->PollEvents();
+#endif
     world_->Step(kHeadlessFrame);
     ++frame_;
   }
+#if CROWDPULL_HAS_PLATFORM
+  if (window && !options_.screenshot.empty() && !window->SaveScreenshotPng(options_.screenshot)) {
+    std::cerr << "crowdpull: cannot write the screenshot '" << options_.screenshot << "'\n";
+    return 1;
+  }
+  if (window) window->Detach();
+#endif
   world_->Quit();
 
   if (!options_.dumpScene.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/storage/player_prefs.h"
 #include "game/frame/run_events.h"
 
 namespace crowdpull::content {
@@ -21,25 +22,23 @@ class Walker final : public Behaviour {
   void Update() override {
     transform()->Translate(Vector3(0, 0, 2.0f * Time::deltaTime()));
     if (transform()->position().z >= goal_ * 2.0f) {
-      RunEvents::Finished({.level = level_++, .completed = Random::value() > 0.3f});
+      const int level = PlayerPrefs::GetInt("Level", 1);
+      PlayerPrefs::SetInt("Level", level + 1);
+      RunEvents::Finished({.level = level, .completed = Random::value() > 0.3f});
       gameObject()->world().LoadScene("Main");
     }
   }
 
  private:
   float goal_ = 0;
-  static inline int level_ = 1;
 };
 
 }  // namespace
 
 void RegisterPlaceholderScenes(World& world) {
-  world.RegisterScene("Startup", [](World& w) {
-    w.CreateObject("Initializer")->AddComponent<LoadMainOnStart>();
-  });
-  world.RegisterScene("Main", [](World& w) {
-    w.CreateObject("Walker")->AddComponent<Walker>();
-  });
+  world.RegisterScene(
+      "Startup", [](World& w) { w.CreateObject("Initializer")->AddComponent<LoadMainOnStart>(); });
+  world.RegisterScene("Main", [](World& w) { w.CreateObject("Walker")->AddComponent<Walker>(); });
 }
 
 }  // namespace crowdpull::content

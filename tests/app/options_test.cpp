@@ -6,10 +6,10 @@ namespace crowdpull::app {
 namespace {
 
 TEST(Options, ParsesEveryOption) {
-  const auto parsed = ParseOptions({"--headless", "--autoplay", "--levels", "20", "--frames", "100",
-                                    "--seed", "42", "--data-dir", "/tmp/x", "--script", "s.jsonl",
-                                    "--screenshot", "o.png", "--width", "1280", "--height", "720",
-                                    "--editor", "--dump-scene", "d.json"});
+  const auto parsed = ParseOptions(
+      {"--headless", "--autoplay", "--levels", "20",       "--frames", "100",          "--seed",
+       "42",         "--data-dir", "/tmp/x",   "--script", "s.jsonl",  "--screenshot", "o.png",
+       "--width",    "1280",       "--height", "720",      "--editor", "--dump-scene", "d.json"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const Options& o = *parsed.options;
   EXPECT_TRUE(o.headless && o.autoplay && o.editor);
@@ -40,10 +40,10 @@ TEST(Options, RejectsBadInputNamingTheOption) {
     const char* mentions;
   };
   const Case cases[] = {
-      {{"--frames", "x"}, "--frames"},  {{"--frames", "0"}, "--frames"},
-      {{"--frames"}, "--frames"},       {{"--levels", "-3"}, "--levels"},
-      {{"--seed", "1.5"}, "--seed"},    {{"--width", "4"}, "--width"},
-      {{"--bogus"}, "--bogus"},         {{"--data-dir"}, "--data-dir"},
+      {{"--frames", "x"}, "--frames"},   {{"--frames", "0"}, "--frames"},
+      {{"--frames"}, "--frames"},        {{"--levels", "-3"}, "--levels"},
+      {{"--seed", "1.5"}, "--seed"},     {{"--width", "4"}, "--width"},
+      {{"--bogus"}, "--bogus"},          {{"--data-dir"}, "--data-dir"},
       {{"--frames", "10x"}, "--frames"},
   };
   for (const Case& c : cases) {

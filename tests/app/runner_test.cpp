@@ -10,8 +10,8 @@ namespace crowdpull::app {
 namespace {
 
 std::filesystem::path FreshDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("crowdpull-app-" + name + "-" +
-                                                       std::to_string(::getpid()));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("crowdpull-app-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -67,9 +67,7 @@ TEST(Runner, StopsAfterFramesAndDumpsTheScene) {
 
 TEST(Runner, MalformedScriptExitsWithStatusTwo) {
   const auto dir = FreshDir("script");
-  {
-    std::ofstream(dir / "bad.jsonl") << "{\"frame\": 1, \"pointer\": \"down\"}\n";
-  }
+  { std::ofstream(dir / "bad.jsonl") << "{\"frame\": 1, \"pointer\": \"down\"}\n"; }
   Options options;
   options.headless = true;
   options.frames = 3;
@@ -80,7 +78,8 @@ TEST(Runner, MalformedScriptExitsWithStatusTwo) {
 }
 
 TEST(Runner, RunLineMatchesTheDocumentedShape) {
-  const RunResult r{.level = 1, .completed = true, .score = 0, .men = 7, .power = 9, .fightsWon = 3};
+  const RunResult r{
+      .level = 1, .completed = true, .score = 0, .men = 7, .power = 9, .fightsWon = 3};
   EXPECT_EQ(FormatRunLine(r, 2900),
             "{\"level\": 1, \"result\": \"completed\", \"score\": 0, \"men\": 7, \"power\": 9, "
             "\"fights_won\": 3, \"frames\": 2900}");

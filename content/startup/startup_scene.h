@@ -1,0 +1,12 @@
+#pragma once
+// The start-up scene "Startup": the scene the application opens. It starts the analytics client,
+// reads the A/B-test variable, initialises the social SDK, shows a pulsing loading text and the
+// error overlay, and loads "Main".
+
+#include "engine/core/world.h"
+
+namespace crowdpull::content {
+
+void RegisterStartupScene(engine::World& world);
+
+}  // namespace crowdpull::content
