@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -85,8 +84,18 @@ class Msh {
                             bool isSegment);
 
  private:
-  // Midpoint vertices by edge: smaller index * 2^32 + larger index.
-  using MidPntDic = std::unordered_map<uint64_t, int>;
+  // Writes an unshared triangle list (triangle k is vertices 3k .. 3k + 2) with flat normals;
+  // the same result as VsTsUvRn with the indices 0, 1, 2 ...
+  static void SetUnshared(Mesh& mesh, std::vector<Vector3> vs, std::vector<Vector2> uv);
+  // Midpoint vertices by edge, keyed by (smaller index, larger index). Every vertex of an
+  // icosphere has at most six neighbours, so each smaller index keeps a short list instead of a
+  // hashed dictionary.
+  struct MidPntDic {
+    static constexpr int kSlots = 6;
+    std::vector<int> other;  // kSlots per vertex: the larger index, -1 when free
+    std::vector<int> mid;    // the midpoint vertex made for that edge
+    void Reset(size_t vertices);
+  };
   // The vertex halfway between p1 and p2 on the sphere, made once per edge.
   static int GetMidPntIdx(int p1, int p2, std::vector<Vector3>& vs, MidPntDic& dic, float r);
 };

@@ -21,12 +21,6 @@ std::vector<Vector3> Unshare(const std::vector<Vector3>& vs, const std::vector<i
   return out;
 }
 
-std::vector<int> Sequence(size_t n) {
-  std::vector<int> out(n);
-  for (size_t i = 0; i < n; ++i) out[i] = static_cast<int>(i);
-  return out;
-}
-
 // Horizontal perpendicular (dz, 0, -dx) of the segment from a to b, normalised.
 Vector3 Side(const Vector3& a, const Vector3& b) {
   return Vector3{b.z - a.z, 0.0f, -(b.x - a.x)}.normalized();
@@ -92,7 +86,7 @@ bool Msh::RotModel(Mesh& mesh, bool isFill, bool isDisUv, int n, std::span<const
                                : static_cast<float>(UvVArr[k] + pair) / static_cast<float>(P - 1);
     uv.push_back({u, v});
   }
-  VsTsUvRn(mesh, Unshare(vs, ts), Sequence(ts.size()), std::move(uv));
+  SetUnshared(mesh, Unshare(vs, ts), std::move(uv));
   return true;
 }
 
@@ -145,7 +139,7 @@ bool Msh::Road(Mesh& mesh, bool isLoop, std::span<const Vector3> points, const V
         (static_cast<float>(d / 24) + static_cast<float>(UvVArr[k])) / static_cast<float>(P - 1);
     uv.push_back({u, v});
   }
-  VsTsUvRn(mesh, Unshare(vs, ts), Sequence(ts.size()), std::move(uv));
+  SetUnshared(mesh, Unshare(vs, ts), std::move(uv));
   return true;
 }
 

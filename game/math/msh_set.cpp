@@ -24,7 +24,31 @@ std::vector<int> Sequence(size_t n) {
   return out;
 }
 
+// Face normals of an unshared triangle list (vertex 3k, 3k + 1, 3k + 2 form triangle k), each
+// copied to its three corners. The same as recomputing from the triangles, in one pass, and
+// exact for triangles too small for a tolerance-based normalise.
+std::vector<Vector3> FlatNormals(const std::vector<Vector3>& vs) {
+  std::vector<Vector3> ns(vs.size());
+  for (size_t i = 0; i + 2 < vs.size(); i += 3) {
+    const Vector3 face = Vector3::Cross(vs[i + 1] - vs[i], vs[i + 2] - vs[i]);
+    const float len = face.magnitude();
+    const Vector3 n = len > 0.0f ? face / len : Vector3::zero();
+    ns[i] = ns[i + 1] = ns[i + 2] = n;
+  }
+  return ns;
+}
+
 }  // namespace
+
+void Msh::SetUnshared(Mesh& mesh, std::vector<Vector3> vs, std::vector<Vector2> uv) {
+  std::vector<Vector3> ns = FlatNormals(vs);
+  const size_t n = vs.size();
+  mesh.Clear();
+  mesh.SetVertices(std::move(vs));
+  mesh.SetTriangles(Sequence(n));
+  if (!uv.empty()) mesh.SetUV(std::move(uv));
+  mesh.SetNormals(std::move(ns));
+}
 
 void Msh::VsTs(Mesh& mesh, std::vector<Vector3> vs, std::vector<int> ts) {
   mesh.Clear();
@@ -38,7 +62,7 @@ void Msh::VsTsRn(Mesh& mesh, std::vector<Vector3> vs, std::vector<int> ts) {
 }
 
 void Msh::VsTsRn2(Mesh& mesh, const std::vector<Vector3>& vs, const std::vector<int>& ts) {
-  VsTsRn(mesh, Unshare(vs, ts), Sequence(ts.size()));
+  SetUnshared(mesh, Unshare(vs, ts), {});
 }
 
 void Msh::VsTsUv(Mesh& mesh, std::vector<Vector3> vs, std::vector<int> ts,
@@ -55,7 +79,7 @@ void Msh::VsTsUvRn(Mesh& mesh, std::vector<Vector3> vs, std::vector<int> ts,
 
 void Msh::VsTsUvRn2(Mesh& mesh, const std::vector<Vector3>& vs, const std::vector<int>& ts,
                     const std::vector<Vector2>& uv) {
-  VsTsUvRn(mesh, Unshare(vs, ts), Sequence(ts.size()), Unshare(uv, ts));
+  SetUnshared(mesh, Unshare(vs, ts), Unshare(uv, ts));
 }
 
 void Msh::VsTsNs(Mesh& mesh, std::vector<Vector3> vs, std::vector<int> ts,

@@ -156,15 +156,27 @@ bool Msh::UvSphere(Mesh& mesh, int segments, int rings, float radius, bool isVer
   return true;
 }
 
+void Msh::MidPntDic::Reset(size_t vertices) {
+  other.assign(vertices * kSlots, -1);
+  mid.resize(vertices * kSlots);
+}
+
 int Msh::GetMidPntIdx(int p1, int p2, std::vector<Vector3>& vs, MidPntDic& dic, float r) {
-  const uint64_t lo = static_cast<uint32_t>(p1 < p2 ? p1 : p2);
-  const uint64_t hi = static_cast<uint32_t>(p1 < p2 ? p2 : p1);
-  const auto [it, isNew] = dic.try_emplace((lo << 32) + hi, static_cast<int>(vs.size()));
-  if (isNew) {
-    const Vector3 mid = (vs[static_cast<size_t>(p1)] + vs[static_cast<size_t>(p2)]) * 0.5f;
-    vs.push_back(mid.normalized() * r);
+  const int lo = p1 < p2 ? p1 : p2;
+  const int hi = p1 < p2 ? p2 : p1;
+  const size_t base = static_cast<size_t>(lo) * MidPntDic::kSlots;
+  size_t slot = base;
+  for (; slot < base + MidPntDic::kSlots && dic.other[slot] >= 0; ++slot) {
+    if (dic.other[slot] == hi) return dic.mid[slot];
   }
-  return it->second;
+  const int idx = static_cast<int>(vs.size());
+  const Vector3 m = (vs[static_cast<size_t>(p1)] + vs[static_cast<size_t>(p2)]) * 0.5f;
+  vs.push_back(m.normalized() * r);
+  if (slot < base + MidPntDic::kSlots) {
+    dic.other[slot] = hi;
+    dic.mid[slot] = idx;
+  }
+  return idx;
 }
 
 bool Msh::IcoSphere(Mesh& mesh, int subdivisions, float radius) {
@@ -196,9 +208,11 @@ bool Msh::IcoSphere(Mesh& mesh, int subdivisions, float radius) {
                       6, 8,  3,  8, 9,  4, 9, 5, 2, 4, 11, 6,  2, 10, 8,  6, 7, 9, 8, 1};
   if (splits > 0) {
     MidPntDic dic;
-    dic.reserve(vn);
     std::vector<int> next;
     for (int pass = 0; pass < splits; ++pass) {
+      // Edges of one pass never recur in the next (each joins an old vertex to a new midpoint or
+      // two new midpoints), so the table starts afresh over the current vertices.
+      dic.Reset(vs.size());
       next.clear();
       next.reserve(ts.size() * 4);
       for (size_t k = 0; k + 2 < ts.size(); k += 3) {

@@ -165,6 +165,28 @@ TEST(Msh, NormalsPointOutward) {
   }
 }
 
+TEST(Msh, FlatFormsCarryTheirFaceNormals) {
+  // Flat (unshared) forms write their face normals directly: they must equal what the engine
+  // recomputes from the triangles.
+  for (const auto& build : std::vector<std::function<void(Mesh&)>>{
+           [](Mesh& m) { Msh::Cone(m, 12, 1, 0.3f, 2, false); },
+           [](Mesh& m) { Msh::UvSphere(m, 10, 6, 1, false); },
+           [](Mesh& m) { Msh::Torus(m, 10, 6, 1, 0.3f, false); },
+           [](Mesh& m) { Msh::SectorSegment(m, 2, 1, 0, 0, 120, 5, false); },
+           [](Mesh& m) {
+             const std::vector<Vector3> path{{0, 0, 0}, {0, 0, 5}, {3, 0, 9}};
+             Msh::Road(m, true, path, {}, {2, 0.5f});
+           }}) {
+    Mesh m;
+    build(m);
+    Mesh recomputed = m;
+    recomputed.RecalculateNormals();
+    ASSERT_EQ(m.normals().size(), recomputed.normals().size());
+    for (size_t i = 0; i < m.normals().size(); ++i)
+      ASSERT_EQ(m.normals()[i], recomputed.normals()[i]) << i;
+  }
+}
+
 TEST(Msh, SpotValues) {
   Mesh box;
   Msh::Box(box, {1, 1, 1});
