@@ -147,8 +147,8 @@ void BuildMan(SceneObject& man, const ManLook& look,
 
   SceneObject* model = world.CreateObject("Model", root);
   model->transform()->SetLocalScale(Vector3::one() * look.scale);
-  model->AddComponent<Animator>()->SetRuntimeAnimatorController(
-      controller ? std::move(controller) : MakeManController());
+  model->AddComponent<Animator>()->SetRuntimeAnimatorController(controller ? std::move(controller)
+                                                                           : MakeManController());
   model->AddComponent<ManPose>();
   SceneObject* parts = world.CreateObject("Body", model->transform());
   Skinned(parts->transform(), "Torso", meshes.torso, body);
@@ -173,8 +173,7 @@ void BuildMan(SceneObject& man, const ManLook& look,
 
   SceneObject* shadow = Part(root, "Shadow", {});
   shadow->AddComponent<MeshFilter>()->SetSharedMesh(meshes.shadow);
-  shadow->AddComponent<MeshRenderer>()->SetSharedMaterial(
-      ColourMaterial(Color(0, 0, 0, 0.35f)));
+  shadow->AddComponent<MeshRenderer>()->SetSharedMaterial(ColourMaterial(Color(0, 0, 0, 0.35f)));
 
   SceneObject* trail = Part(root, "Trail", {0, 1.0f, 0});
   auto* ribbon = trail->AddComponent<TrailRenderer>();

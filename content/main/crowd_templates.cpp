@@ -1,0 +1,202 @@
+#include "content/main/crowd_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "content/models/humanoid.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/crowd/game_manager.h"
+#include "game/crowd/gate.h"
+#include "game/crowd/man.h"
+#include "game/crowd/obstacle_manager.h"
+#include "game/crowd/player.h"
+#include "game/crowd/player_stampede_controller.h"
+#include "game/crowd/snake_movement.h"
+#include "game/crowd/water.h"
+#include "game/math/msh.h"
+
+namespace crowdpull::content {
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Material> Colour(const Color& c) {
+  auto m = std::make_shared<Material>("Standard");
+  m->SetColor(c);
+  return m;
+}
+
+// A box of `size` drawn at `local` under `parent`.
+SceneObject* Block(Transform* parent, const char* name, Vector3 local, Vector3 size,
+                   std::shared_ptr<Material> material) {
+  SceneObject* o = World::Current().CreateObject(name, parent);
+  o->transform()->SetLocalPosition(local);
+  auto mesh = std::make_shared<Mesh>(name);
+  Msh::Box(*mesh, size);
+  o->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  o->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+  return o;
+}
+
+void Volume(SceneObject* o, Vector3 size, const char* tag, Vector3 center = {}) {
+  o->AddComponent<BoxCollider>([&](BoxCollider& b) {
+    b.isTrigger = true;
+    b.size = size;
+    b.center = center;
+  });
+  if (tag) o->SetTag(tag);
+}
+
+// A world-space label: a canvas object with a Text child; returns the Text.
+Text* Label(Transform* parent, const char* name, Vector3 local, int fontSize, Color color) {
+  World& world = World::Current();
+  SceneObject* canvas = world.CreateObject(name, parent);
+  canvas->transform()->SetLocalPosition(local);
+  canvas->transform()->SetLocalScale(Vector3::one() * 0.02f);
+  canvas->AddComponent<Canvas>([](Canvas& c) {
+    c.renderMode = RenderMode::WorldSpace;
+    c.faceCamera = true;
+  });
+  canvas->AddComponent<RectTransform>()->SetSizeDelta(Vector2(300, 80));
+  SceneObject* textObject = world.CreateObject("Text", canvas->transform());
+  textObject->AddComponent<RectTransform>()->SetSizeDelta(Vector2(300, 80));
+  return textObject->AddComponent<Text>([&](Text& t) {
+    t.fontSize = fontSize;
+    t.alignment = TextAnchor::MiddleCenter;
+    t.color = color;
+  });
+}
+
+void Ally(SceneObject& root) {
+  BuildMan(root, kPlayerLook);
+  root.AddComponent<Man>();
+}
+
+void PlayerRoot(SceneObject& root) {
+  World& world = World::Current();
+  root.AddComponent<RigidBody>([](RigidBody& b) {
+    b.isKinematic = true;
+    b.useGravity = false;
+  });
+  SceneObject* men = world.CreateObject("Parent", root.transform());
+  men->AddComponent<SnakeMovement>();
+  for (int i = 0; i < kStartingMen; ++i) {
+    SceneObject* man = world.CreateObject("Man", men->transform());
+    man->transform()->SetLocalPosition(Vector3(0, 0, -float(kStartingMen - 1 - i)));
+    BuildMan(*man, kPlayerLook);
+    const bool head = i == kStartingMen - 1;
+    man->SetTag(head ? "TeamHead" : "TeamMates");
+    man->AddComponent<Man>([&](Man& m) { m.isHead = head; });
+  }
+  SceneObject* canvas = world.CreateObject("Canvas", root.transform());
+  Text* power = Label(canvas->transform(), "PowerLabel", {}, 48, Color::white());
+  const Template* rope = world.LoadResource("Main/Rope");
+  root.AddComponent<Player>([&](Player& p) {
+    p.manCount = kStartingMen;
+    p.manPower = kStartingMen;
+    p.powerText = power;
+    p.Rope = rope;
+    p.waitSecondAfterWin = 0.5f;
+  });
+  root.AddComponent<PlayerStampedeController>(
+      [](PlayerStampedeController& m) { m.initialSpeed = 10; });
+  root.AddComponent<gameManager>();
+}
+
+void GateTemplate(SceneObject& root, bool blue) {
+  const Color tint = blue ? Color(0.15f, 0.45f, 1, 0.45f) : Color(1, 0.2f, 0.2f, 0.45f);
+  const Color post = blue ? Color(0.1f, 0.3f, 0.8f, 1) : Color(0.75f, 0.1f, 0.1f, 1);
+  SceneObject* door = Block(root.transform(), "Door", {0, 0.5f, 0}, {4, 3, 0.1f}, Colour(tint));
+  Volume(door, {4, 3, 0.4f}, nullptr);
+  Block(root.transform(), "PostL", {-2.1f, 0.5f, 0}, {0.2f, 3.2f, 0.2f}, Colour(post));
+  Block(root.transform(), "PostR", {2.1f, 0.5f, 0}, {0.2f, 3.2f, 0.2f}, Colour(post));
+  Text* caption = Label(root.transform(), "Caption", {0, 2.5f, 0}, 40, Color::white());
+  door->AddComponent<Gate>([&](Gate& g) {
+    g.powerUp = blue;
+    g.textToShow = caption;
+  });
+}
+
+const std::shared_ptr<Material>& Hazard() {
+  static const auto m = Colour(Color(1, 0.55f, 0.05f, 1));
+  return m;
+}
+
+// Kind 1: a beam across the track with a block sliding along it ([0, 0]).
+void Obstacle1(SceneObject& root) {
+  SceneObject* beam = Block(root.transform(), "Rail", {0, 1.05f, 0}, {22, 0.1f, 0.3f},
+                            Colour(Color(0.3f, 0.3f, 0.35f, 1)));
+  SceneObject* slider = Block(beam->transform(), "Slider", {0, 0.9f, 0}, {1.5f, 1.8f, 1}, Hazard());
+  Volume(slider, {1.5f, 1.8f, 1}, "Obstacle");
+  root.AddComponent<ObstacleManager>();
+}
+
+// Kinds 2 and 3: a pendulum hanging 7 units from its pivot.
+void Pendulum(SceneObject& root, float bob) {
+  Block(root.transform(), "Arm", {0, -3.5f, 0}, {0.15f, 7, 0.15f},
+        Colour(Color(0.3f, 0.3f, 0.35f, 1)));
+  SceneObject* weight = Block(root.transform(), "Weight", {0, -7, 0}, {bob, bob, bob}, Hazard());
+  Volume(weight, {bob, bob, bob}, "Obstacle");
+  root.AddComponent<ObstacleManager>();
+}
+
+// Kind 4: a bar turning about its post.
+void Turnstile(SceneObject& root) {
+  Block(root.transform(), "Post", {0, 0.6f, 0}, {0.3f, 1.2f, 0.3f},
+        Colour(Color(0.3f, 0.3f, 0.35f, 1)));
+  SceneObject* bar = Block(root.transform(), "Bar", {0, 0.8f, 0}, {5, 0.4f, 0.4f}, Hazard());
+  Volume(bar, {5, 0.4f, 0.4f}, "Obstacle");
+  root.AddComponent<ObstacleManager>();
+}
+
+// Kind 5: a pusher striking in from the right side of the track.
+void Pusher(SceneObject& root) {
+  Block(root.transform(), "Ram", {0, -2, 0}, {6, 1.5f, 1.2f}, Hazard());
+  Volume(&root, {6, 1.5f, 1.2f}, "Obstacle", {0, -2, 0});
+  root.AddComponent<ObstacleManager>();
+}
+
+void WaterSurface(SceneObject& root) {
+  auto tex = std::make_shared<Texture2D>(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const float wave = ((x + y) % 8 < 2) ? 0.15f : 0.0f;
+      tex->SetPixel(x, y, Color(0.1f + wave, 0.45f + wave, 0.75f + wave, 1));
+    }
+  tex->Apply();
+  auto material = std::make_shared<Material>("Standard");
+  material->SetColor(Color::white());
+  material->SetMainTexture(tex);
+  material->SetMainTextureScale(Vector2(20, 60));
+  auto mesh = std::make_shared<Mesh>("Water");
+  Msh::Box(*mesh, {200, 0.1f, 800});
+  root.AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  root.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  root.AddComponent<Water>();
+}
+
+}  // namespace
+
+void RegisterCrowdTemplates(World& world) {
+  world.RegisterTemplate("Main/Player", PlayerRoot);
+  world.RegisterTemplate("Main/AllyMan", Ally);
+  world.RegisterTemplate("Main/BlueGate", [](SceneObject& r) { GateTemplate(r, true); });
+  world.RegisterTemplate("Main/RedGate", [](SceneObject& r) { GateTemplate(r, false); });
+  world.RegisterTemplate("Main/Obstacle_01", Obstacle1);
+  world.RegisterTemplate("Main/Obstacle_02", [](SceneObject& r) { Pendulum(r, 1.4f); });
+  world.RegisterTemplate("Main/Obstacle_03", [](SceneObject& r) { Pendulum(r, 2.0f); });
+  world.RegisterTemplate("Main/Obstacle_04", Turnstile);
+  world.RegisterTemplate("Main/Obstacle_05", Pusher);
+  world.RegisterTemplate("Main/Water", WaterSurface);
+}
+
+}  // namespace crowdpull::content
