@@ -116,7 +116,8 @@ void GlRenderer::ApplyBlend(int src, int dst, bool zWrite) {
     glDisable(GL_BLEND);
   } else {
     glEnable(GL_BLEND);
-    glBlendFunc(BlendFactor(src), BlendFactor(dst));
+    // The framebuffer's alpha only gathers coverage, so screenshots stay opaque.
+    glBlendFuncSeparate(BlendFactor(src), BlendFactor(dst), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
   glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
 }

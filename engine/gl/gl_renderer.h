@@ -48,6 +48,8 @@ class GlRenderer final : public EngineSystem {
 
   Options options;
   const Stats& stats() const { return stats_; }
+  // Expires when this renderer is destroyed (with its world), for holders of plain pointers.
+  std::weak_ptr<const int> lifetime() const { return lifetime_; }
 
   void PostGui(World& world) override { Draw(world); }
   // Draws the world's frame into the current framebuffer now.
@@ -67,6 +69,7 @@ class GlRenderer final : public EngineSystem {
 
   bool ready_ = false;
   long frame_ = 0;
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   Stats stats_;
   Program mesh_, world_, overlay_;
   MeshCache meshes_;

@@ -81,7 +81,7 @@ void GlRenderer::DrawBlobShadows(const BatchList& list, const Matrix4x4& viewPro
   UploadWorldVertices(scratch_);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
@@ -159,7 +159,7 @@ void GlRenderer::DrawDebugLines(World& world, const Matrix4x4& viewProj) {
   glActiveTexture(GL_TEXTURE0);
   textures_.Get(Texture2D::whiteTexture(), frame_);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (bool depthTest : {true, false}) {
     scratch_.clear();

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+namespace {
+
+class CameraTest : public ::testing::Test {
+ protected:
+  World world;
+  Camera* MakeCamera(const Vector3& pos, const Vector3& euler, bool ortho = false) {
+    SceneObject* go = world.CreateObject("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition(pos);
+    go->transform()->SetEulerAngles(euler);
+    Camera* cam = go->AddComponent<Camera>();
+    cam->orthographic = ortho;
+    return cam;
+  }
+};
+
+TEST_F(CameraTest, KnownPointsLandWhereExpected) {
+  world.SetScreenSize(540, 960);
+  Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+  // The point straight ahead is the screen centre, at its distance.
+  const Vector3 centre = cam->WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(centre.x, 270, 1e-3);
+  EXPECT_NEAR(centre.y, 480, 1e-3);
+  EXPECT_NEAR(centre.z, 10, 1e-4);
+  // With a 60 degree vertical view, the top edge at distance 10 is 10 * tan 30 up.
+  const float top = 10 * std::tan(30 * mathf::kDeg2Rad);
+  EXPECT_NEAR(cam->WorldToScreenPoint({0, top, 0}).y, 960, 1e-2);
+  // +x is to the right on screen; the width follows the aspect.
+  EXPECT_NEAR(cam->WorldToScreenPoint({top * 540.0f / 960.0f, 0, 0}).x, 540, 1e-2);
+  // Behind the camera z is negative.
+  EXPECT_LT(cam->WorldToScreenPoint({0, 0, -20}).z, 0);
+}
+
+TEST_F(CameraTest, ScreenAndWorldRoundTrip) {
+  world.SetScreenSize(540, 960);
+  struct Case {
+    Vector3 pos, euler;
+    bool ortho;
+  };
+  const Case cases[] = {{{0, 10, -8}, {45, 0, 0}, false},
+                        {{3, 4, 5}, {20, 130, 10}, false},
+                        {{-2, 6, 1}, {90, 0, 0}, true},
+                        {{1, 1, 1}, {10, -40, 0}, true}};
+  const Vector3 points[] = {{0, 0, 0}, {1.5f, 0.2f, 3}, {-4, 2, 7}};
+  for (const auto& c : cases) {
+    Camera* cam = MakeCamera(c.pos, c.euler, c.ortho);
+    for (const Vector3& p : points) {
+      const Vector3 s = cam->WorldToScreenPoint(p);
+      if (s.z <= cam->nearClipPlane) continue;
+      const Vector3 back = cam->ScreenToWorldPoint(s);
+      EXPECT_NEAR(back.x, p.x, 1e-3) << c.euler;
+      EXPECT_NEAR(back.y, p.y, 1e-3) << c.euler;
+      EXPECT_NEAR(back.z, p.z, 1e-3) << c.euler;
+      const Vector3 v = cam->WorldToViewportPoint(p);
+      EXPECT_NEAR(v.x * 540, s.x, 1e-2);
+      EXPECT_NEAR(v.y * 960, s.y, 1e-2);
+    }
+    world.DestroyImmediate(cam->gameObject());
+  }
+}
+
+TEST_F(CameraTest, ScreenRayPassesThroughThePixel) {
+  Camera* cam = MakeCamera({0, 5, -5}, {30, 10, 0});
+  const Vector3 target{1, 0, 2};
+  const Vector3 s = cam->WorldToScreenPoint(target);
+  const Ray ray = cam->ScreenPointToRay(s);
+  const Vector3 toTarget = (target - ray.origin).normalized();
+  EXPECT_NEAR(Vector3::Dot(toTarget, ray.direction), 1.0f, 1e-5);
+}
+
+TEST_F(CameraTest, ProjectionMatrixAgreesWithScreenMapping) {
+  world.SetScreenSize(800, 600);
+  Camera* cam = MakeCamera({2, 3, -6}, {15, 25, 0});
+  const Matrix4x4 vp = cam->projectionMatrix() * cam->worldToCameraMatrix();
+  const Vector3 p{0.5f, 1, 2};
+  const Vector3 ndc = vp.MultiplyPoint(p);
+  const Vector3 s = cam->WorldToScreenPoint(p);
+  EXPECT_NEAR((ndc.x * 0.5f + 0.5f) * 800, s.x, 1e-2);
+  EXPECT_NEAR((ndc.y * 0.5f + 0.5f) * 600, s.y, 1e-2);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  SceneObject* untagged = world.CreateObject("Other");
+  untagged->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* a = MakeCamera({}, {});
+  Camera* b = MakeCamera({}, {});
+  EXPECT_EQ(Camera::main(), a);
+  a->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), b);
+  b->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace engine {
+namespace {
+
+Mesh Quad() {
+  Mesh m("quad");
+  m.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+  m.SetTriangles({0, 1, 2, 0, 2, 3});
+  return m;
+}
+
+TEST(MeshTest, EveryChangeBumpsTheVersionAndBoundsFollowVertices) {
+  Mesh m = Quad();
+  uint64_t v = m.version();
+  m.SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  EXPECT_GT(m.version(), v);
+  v = m.version();
+  m.RecalculateNormals();
+  EXPECT_GT(m.version(), v);
+  EXPECT_EQ(m.bounds().center, Vector3(0.5f, 0.5f, 0));
+  EXPECT_EQ(m.bounds().size(), Vector3(1, 1, 0));
+  m.Clear();
+  EXPECT_EQ(m.vertexCount(), 0);
+  EXPECT_TRUE(m.triangles().empty());
+}
+
+TEST(MeshTest, NormalsPointToTheSideTheTrianglesAreClockwiseFrom) {
+  // Seen from -z (looking along +z) the quad's triangles run clockwise, so it faces -z.
+  Mesh m = Quad();
+  m.RecalculateNormals();
+  for (const Vector3& n : m.normals()) EXPECT_EQ(n, Vector3(0, 0, -1));
+}
+
+TEST(MeshTest, BadArraysAreRefusedAndLeaveTheMeshAsItWas) {
+  Mesh m = Quad();
+  const auto before = m.triangles();
+  m.SetTriangles({0, 1, 7});  // past the vertices
+  EXPECT_EQ(m.triangles(), before);
+  m.SetTriangles({0, 1});  // not whole triangles
+  EXPECT_EQ(m.triangles(), before);
+  m.SetNormals({{0, 0, 1}});  // wrong length
+  EXPECT_TRUE(m.normals().empty());
+  EXPECT_FALSE(m.AddBlendShapeFrame("s", 100, {{0, 0, 0}}));
+  EXPECT_EQ(m.blendShapeCount(), 0);
+}
+
+TEST(MeshTest, BlendShapesMixByWeightBetweenFrames) {
+  Mesh m = Quad();
+  const std::vector<Vector3> up(4, Vector3(0, 1, 0));
+  const std::vector<Vector3> side(4, Vector3(2, 0, 0));
+  ASSERT_TRUE(m.AddBlendShapeFrame("grow", 100, up));
+  // Two frames: 0..50 reaches `side`, 50..100 goes on to 2 * side.
+  ASSERT_TRUE(m.AddBlendShapeFrame("slide", 50, side));
+  ASSERT_TRUE(m.AddBlendShapeFrame("slide", 100, {4, Vector3(4, 0, 0)}));
+  EXPECT_FALSE(m.AddBlendShapeFrame("slide", 80, side));  // weights must rise
+  EXPECT_EQ(m.blendShapeCount(), 2);
+  EXPECT_EQ(m.GetBlendShapeIndex("slide"), 1);
+  EXPECT_EQ(m.GetBlendShapeIndex("none"), -1);
+
+  struct Case {
+    float grow, slide;
+    Vector3 vertex0;
+  };
+  const Case cases[] = {{0, 0, {0, 0, 0}},  {50, 0, {0, 0.5f, 0}}, {100, 25, {1, 1, 0}},
+                        {0, 50, {2, 0, 0}}, {0, 75, {3, 0, 0}},    {200, 0, {0, 2, 0}}};
+  for (const auto& c : cases) {
+    std::vector<Vector3> v, n;
+    m.ApplyBlendShapes({c.grow, c.slide}, v, n);
+    EXPECT_EQ(v[0], c.vertex0) << c.grow << " " << c.slide;
+  }
+}
+
+TEST(SkinnedMeshRendererTest, BakedMeshFollowsWeightsAndIgnoresBadIndices) {
+  World world;
+  auto mesh = std::make_shared<Mesh>(Quad());
+  mesh->AddBlendShapeFrame("wide", 100, std::vector<Vector3>(4, Vector3(1, 0, 0)));
+  auto* r = world.CreateObject("man")->AddComponent<SkinnedMeshRenderer>();
+  r->SetSharedMesh(mesh);
+  EXPECT_EQ(r->BakeMesh(), mesh);  // no weights: the mesh itself
+  r->SetBlendShapeWeight(0, 50);
+  r->SetBlendShapeWeight(3, 50);  // no such shape: logged and ignored
+  EXPECT_EQ(r->GetBlendShapeWeight(0), 50);
+  EXPECT_EQ(r->GetBlendShapeWeight(3), 0);
+  auto baked = r->BakeMesh();
+  EXPECT_EQ(baked->vertices()[0], Vector3(0.5f, 0, 0));
+  EXPECT_EQ(r->BakeMesh(), baked);  // kept while nothing changes
+  EXPECT_EQ(r->localBounds().center, Vector3(1, 0.5f, 0));
+  EXPECT_EQ(mesh->vertices()[0], Vector3(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace engine
