@@ -30,7 +30,7 @@ void PushQuad(std::vector<float>& d, const Vector3 (&p)[4], const Vector2 (&uv)[
 
 // Casters at most this big get a blob; bigger things (the ground, walls) do not.
 constexpr float kMaxCasterSize = 4.0f;
-constexpr float kBlobAlpha = 0.42f;
+constexpr float kBlobAlpha = 0.5f;
 
 }  // namespace
 
