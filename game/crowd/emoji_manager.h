@@ -19,11 +19,11 @@ namespace crowdpull {
 
 class EmojiManager : public Singleton<EmojiManager> {
  public:
-  Ref<SceneObject> enemyLine;      // the enemy group being fought
-  Ref<SceneObject> allyLine;       // the crowd container "Parent"
-  bool enemyBeingPulled = false;   // declared, no behaviour
-  bool allyBeingPulled = false;    // declared, no behaviour
-  bool isCalledOnce = false;       // the emoji routines are running
+  Ref<SceneObject> enemyLine;     // the enemy group being fought
+  Ref<SceneObject> allyLine;      // the crowd container "Parent"
+  bool enemyBeingPulled = false;  // declared, no behaviour
+  bool allyBeingPulled = false;   // declared, no behaviour
+  bool isCalledOnce = false;      // the emoji routines are running
   // [0] the falling emoji; 0-5 shown by the weaker side, 6-8 by the stronger side.
   std::vector<std::shared_ptr<Sprite>> images;
   float durationEmoji = 1.5f;  // seconds an emoji stays

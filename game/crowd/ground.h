@@ -19,14 +19,14 @@ class Player;
 
 class Ground : public MB {
  public:
-  bool isFightingGround = false;  // set by the level spawner
-  int indGround = 0;              // 1-based number of this fighting ground; set by the spawner
-  Ref<SceneObject> leftSide;      // "LeftSlider"
-  Ref<SceneObject> rightSide;     // "RightSlider"
-  Ref<SceneObject> fallEdge;      // "FallingGround"
-  Ref<SceneObject> colDetecter;   // "FightingLine"
-  Ref<SceneObject> enemyEdge;     // "EnemyFallingGround"
-  Ref<SceneObject> enemyGround;   // the next tile
+  bool isFightingGround = false;     // set by the level spawner
+  int indGround = 0;                 // 1-based number of this fighting ground; set by the spawner
+  Ref<SceneObject> leftSide;         // "LeftSlider"
+  Ref<SceneObject> rightSide;        // "RightSlider"
+  Ref<SceneObject> fallEdge;         // "FallingGround"
+  Ref<SceneObject> colDetecter;      // "FightingLine"
+  Ref<SceneObject> enemyEdge;        // "EnemyFallingGround"
+  Ref<SceneObject> enemyGround;      // the next tile
   Ref<SceneObject> enemyGroundFall;  // the next tile's "EnemyFallingGround"
   Ref<SceneObject> enemyLine;        // the next tile's "EnemyDetectLine"
   int ind = 0;                       // edge tile counter of GroundFall

@@ -36,17 +36,17 @@ class GroupEnemy : public Singleton<GroupEnemy> {
   Ref<SceneObject> lastGuy;              // the last man created, the farthest from the crowd
   Ref<Transform> ropeTf;                 // the current rope; recorded only
   std::vector<Ref<SceneObject>> listOfEnemy;  // the men in creation order
-  int numberOfSpawn = 3;     // living men; the template's value serves beyond the fifth ground
-  bool isHighLevel = false;  // strong group
-  bool setOnce = false;      // the fight-start step has run
-  bool isPulling = false;    // the men's pull animation is on
-  bool posDone = false;      // declared for a line-up move that nothing starts
-  Vector3 ropePos;           // declared, no behaviour
-  bool lostFight = false;    // declared, no behaviour
-  bool useOnce = false;      // declared, no behaviour
-  int countMan = 0;          // declared, no behaviour
-  float posZ = 0;            // enemy fall line: a man at world z <= posZ falls
-  int counter = 0;           // declared, no behaviour
+  int numberOfSpawn = 3;      // living men; the template's value serves beyond the fifth ground
+  bool isHighLevel = false;   // strong group
+  bool setOnce = false;       // the fight-start step has run
+  bool isPulling = false;     // the men's pull animation is on
+  bool posDone = false;       // declared for a line-up move that nothing starts
+  Vector3 ropePos;            // declared, no behaviour
+  bool lostFight = false;     // declared, no behaviour
+  bool useOnce = false;       // declared, no behaviour
+  int countMan = 0;           // declared, no behaviour
+  float posZ = 0;             // enemy fall line: a man at world z <= posZ falls
+  int counter = 0;            // declared, no behaviour
   int numberOfFallenGuy = 0;  // declared, no behaviour
   int powerNum = 1;           // power of one man: 1 weak, 2 strong
   Vector3 pullPos;            // declared, no behaviour
@@ -57,6 +57,8 @@ class GroupEnemy : public Singleton<GroupEnemy> {
   void Go();
   void Start() override;
   void Update() override;
+  // Men still falling when the group goes are destroyed with it.
+  void OnDestroy() override;
 
   // The men's pull animation on.
   void StartAnimation();

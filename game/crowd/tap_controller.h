@@ -24,35 +24,35 @@ class Player;
 
 class TapController : public Singleton<TapController> {
  public:
-  Ref<Image> tapBar;          // fill bar; emptied at Init
-  Ref<SceneObject> pointer;   // the swinging pointer
-  int enemyPower = 0;         // the fought group's power, refreshed
-  int allyPower = 0;          // the crowd's manPower, refreshed
-  float amountFill = 0;       // bar fill
-  float power = 0;            // accumulated tap score; recorded only
+  Ref<Image> tapBar;         // fill bar; emptied at Init
+  Ref<SceneObject> pointer;  // the swinging pointer
+  int enemyPower = 0;        // the fought group's power, refreshed
+  int allyPower = 0;         // the crowd's manPower, refreshed
+  float amountFill = 0;      // bar fill
+  float power = 0;           // accumulated tap score; recorded only
   Ref<SceneObject> borderLeft;
   Ref<SceneObject> borderRight;
   // Rating labels: [0] a tap near the centre, [1] a middling tap, [2] a tap near an end.
   std::array<const Template*, 3> texts{};
-  bool check = true;          // no behaviour
-  float countTime = 0;        // used by Pct only
+  bool check = true;                    // no behaviour
+  float countTime = 0;                  // used by Pct only
   std::vector<Ref<SceneObject>> toDes;  // rating labels shown since the last Init
-  float increasePct = 0;      // tap strength from the power ratio, in [0.5, 2]
-  float decreasePct = 0.1f;   // used by Pct only: fill lost per second
-  float addPct = 0.25f;       // used by Prepare only: fill per unit of increasePct
-  float ratio = 0;            // manPower / enemyPower at the last tap
-  float reverseRatio = 0;     // enemyPower / manPower at the last tap; recorded only
-  bool rotatingRight = false;  // the pointer moves towards the right border
-  bool isClicked = false;      // a tap is being handled: the pointer stands still
-  bool pullOnce = false;       // the current tap's pull is made (also the start lock)
-  Ref<Player> player;          // the crowd, taken at the first frame
-  bool tttt = true;            // taps locked
-  float rotSpeed = 0.5f;       // pointer speed factor, set at the first frame
-  float dis = 0;               // pointer start to right border: half the swing
-  float initialPos = 0;        // pointer start x: the bar's centre
+  float increasePct = 0;                // tap strength from the power ratio, in [0.5, 2]
+  float decreasePct = 0.1f;             // used by Pct only: fill lost per second
+  float addPct = 0.25f;                 // used by Prepare only: fill per unit of increasePct
+  float ratio = 0;                      // manPower / enemyPower at the last tap
+  float reverseRatio = 0;               // enemyPower / manPower at the last tap; recorded only
+  bool rotatingRight = false;           // the pointer moves towards the right border
+  bool isClicked = false;               // a tap is being handled: the pointer stands still
+  bool pullOnce = false;                // the current tap's pull is made (also the start lock)
+  Ref<Player> player;                   // the crowd, taken at the first frame
+  bool tttt = true;                     // taps locked
+  float rotSpeed = 0.5f;                // pointer speed factor, set at the first frame
+  float dis = 0;                        // pointer start to right border: half the swing
+  float initialPos = 0;                 // pointer start x: the bar's centre
   Vector3 rightBorder;
   Vector3 leftBorder;
-  Ref<Transform> bin;          // the empty child "Bin"
+  Ref<Transform> bin;  // the empty child "Bin"
 
   // The meter of the crowd (the TapController on Player::tapManager), active or not, without
   // creating one; nullptr when the crowd has no meter.

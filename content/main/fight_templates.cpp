@@ -1,0 +1,257 @@
+#include "content/main/fight_templates.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/main/fight_art.h"
+#include "content/models/humanoid.h"
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/crowd/enemy_animation_mng.h"
+#include "game/crowd/group_enemy.h"
+#include "game/crowd/man.h"
+#include "game/crowd/tap_controller.h"
+#include "game/frame/follow.h"
+
+namespace crowdpull::content {
+
+using namespace engine;
+using namespace fight_art;
+
+// Keeps the rope's line running from its end at the crowd's tail forward over the rope's length
+// (the root's z scale), through the enemy men.
+class RopeLine : public Behaviour {
+ public:
+  void LateUpdate() override {
+    Transform* root = transform();
+    if (root->childCount() < 3) return;
+    const Vector3 end = root->GetChild(1)->localPosition();
+    root->GetChild(2)->SetLocalPosition(Vector3(0, 0, end.z));
+  }
+};
+
+// Tilts a tap meter figure back while its animator plays the "test1" jerk.
+class FigurePose : public Behaviour {
+ public:
+  void LateUpdate() override {
+    const Animator* animator = gameObject()->GetComponent<Animator>();
+    float angle = 0;
+    if (animator && animator->currentStateName() == "test1")
+      angle = std::sin(std::clamp(animator->normalizedTime(), 0.0f, 1.0f) * 3.14159265f) * 25;
+    transform()->SetLocalEulerAngles(Vector3(0, 0, angle));
+  }
+};
+
+// A rating label drifts up while it is shown.
+class RatingRise : public Behaviour {
+ public:
+  void Update() override {
+    if (auto* rect = gameObject()->GetComponent<RectTransform>())
+      rect->SetAnchoredPosition(rect->anchoredPosition() + Vector2(0, 90 * Time::deltaTime()));
+  }
+};
+
+namespace {
+
+const Vector2 kMeterAnchor{0.5f, 0.22f};  // the meter sits in the lower part of the screen
+
+SceneObject* MeterPart(Transform* parent, std::string_view name, Vector2 position, Vector2 size) {
+  SceneObject* part = UiPart(parent, name, position, size);
+  part->GetComponent<RectTransform>()->SetAnchors(kMeterAnchor, kMeterAnchor);
+  return part;
+}
+
+Image* AddImage(SceneObject* part, std::shared_ptr<Sprite> sprite, const Color& color) {
+  auto* image = part->AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+Text* AddLabel(SceneObject* part, std::string_view text, int size, const Color& color) {
+  auto* label = part->AddComponent<Text>();
+  label->SetText(text);
+  label->fontSize = size;
+  label->fontStyle = FontStyle::Bold;
+  label->alignment = TextAnchor::MiddleCenter;
+  label->horizontalOverflow = HorizontalWrapMode::Overflow;
+  label->verticalOverflow = VerticalWrapMode::Overflow;
+  label->color = color;
+  label->raycastTarget = false;
+  part->AddComponent<Outline>()->effectColor = Color(0, 0, 0, 0.8f);
+  return label;
+}
+
+// The enemy men's controller: the men's states, with the enemy pull hook on "Pull".
+std::shared_ptr<const AnimatorController> EnemyController() {
+  static const std::shared_ptr<const AnimatorController> controller =
+      MakeManController([](AnimatorState& pull) { pull.AddBehaviour<EnemyAnimationMng>(); });
+  return controller;
+}
+
+void BuildEnemyMan(SceneObject& root, const ManLook& look) {
+  BuildMan(root, look, EnemyController());
+  root.AddComponent<Man>();
+}
+
+void BuildGroup(SceneObject& root) {
+  World& world = World::Current();
+  auto* volume = root.AddComponent<BoxCollider>();
+  volume->isTrigger = true;
+  // The crowd's head touches the near face 6.5 units before the first man: it stops there, on
+  // its own ground, short of the fight line at the ground's edge.
+  volume->center = Vector3(0, 1.5f, -3.0f);
+  volume->size = Vector3(5, 3, 7);
+
+  SceneObject* canvas = Part(root.transform(), "Canvas", {0, 3.3f, 0});
+  canvas->AddComponent<Canvas>([](Canvas& c) {
+    c.renderMode = RenderMode::WorldSpace;
+    c.faceCamera = true;
+  });
+  canvas->AddComponent<RectTransform>()->SetSizeDelta({160, 80});
+  canvas->transform()->SetLocalScale(Vector3::one() * 0.015f);
+  SceneObject* back = UiPart(canvas->transform(), "Back", {}, {110, 64});
+  AddImage(back, WhiteSprite(), Color(0.75f, 0.1f, 0.1f, 0.85f));
+  SceneObject* label = UiPart(canvas->transform(), "Power", {}, {160, 80});
+  Text* power = AddLabel(label, "0", 44, Color::white());
+
+  root.AddComponent<GroupEnemy>([&](GroupEnemy& group) {
+    group.enemyLvl_1 = world.LoadResource("Main/enemyLvl_1");
+    group.enemyLvl_2 = world.LoadResource("Main/enemyLvl_2");
+    group.groupPower = power;
+  });
+}
+
+void BuildRope(SceneObject& root) {
+  Part(root.transform(), "Anchor");
+  Part(root.transform(), "End");
+  Block(root.transform(), "Line", {-0.05f, -0.05f, 0}, {0.05f, 0.05f, 1},
+        Color(0.8f, 0.62f, 0.35f, 1));
+  root.AddComponent<RopeLine>();
+}
+
+std::shared_ptr<const AnimatorController> FigureController() {
+  static const std::shared_ptr<const AnimatorController> controller = [] {
+    auto c = std::make_shared<AnimatorController>("TapFigure");
+    c->AddState("Idle", 1.0f, true);
+    c->AddState("test1", 0.35f, false);
+    c->AddTransition("test1", "Idle").AfterExitTime(1.0f);
+    return std::shared_ptr<const AnimatorController>(c);
+  }();
+  return controller;
+}
+
+void BuildFigure(Transform* figures, std::string_view name, float x, const Color& color,
+                 bool mirrored) {
+  SceneObject* figure = UiPart(figures, name, {x, 0}, {72, 72});
+  if (mirrored) figure->transform()->SetLocalScale(Vector3(-1, 1, 1));
+  SceneObject* pose = UiPart(figure->transform(), "Pose", {}, {72, 72});
+  AddImage(pose, FigureSprite(), color);
+  pose->AddComponent<Animator>()->SetRuntimeAnimatorController(FigureController());
+  pose->AddComponent<FigurePose>();
+}
+
+void BuildTapMeter(SceneObject& root) {
+  World& world = World::Current();
+  root.AddComponent<Canvas>([](Canvas& c) {
+    c.renderMode = RenderMode::ScreenSpaceOverlay;
+    c.sortingOrder = 50;
+  });
+  root.AddComponent<CanvasScaler>([](CanvasScaler& s) {
+    s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    s.referenceResolution = Vector2(540, 960);
+    s.matchWidthOrHeight = 0;
+  });
+  Transform* t = root.transform();
+
+  // [0] the figures: a blue puller on the left, a red one on the right.
+  SceneObject* figures = MeterPart(t, "Figures", {0, 92}, {300, 80});
+  BuildFigure(figures->transform(), "Ally", -170, Color(0.3f, 0.55f, 1.0f, 1), false);
+  BuildFigure(figures->transform(), "Enemy", 170, Color(0.95f, 0.3f, 0.3f, 1), true);
+
+  AddImage(MeterPart(t, "BarBack", {0, 0}, {424, 44}), WhiteSprite(), Color(0, 0, 0, 0.55f));
+  AddImage(MeterPart(t, "Zones", {0, 0}, {400, 28}), ZoneStrip(), Color::white());
+  Image* bar =
+      AddImage(MeterPart(t, "Bar", {0, 0}, {400, 28}), WhiteSprite(), Color(1, 1, 1, 0.4f));
+  bar->type = Image::Type::Filled;
+  bar->fillMethod = Image::FillMethod::Horizontal;
+  SceneObject* left = MeterPart(t, "BorderLeft", {-200, 0}, {6, 52});
+  AddImage(left, WhiteSprite(), Color::white());
+  SceneObject* right = MeterPart(t, "BorderRight", {200, 0}, {6, 52});
+  AddImage(right, WhiteSprite(), Color::white());
+  SceneObject* pointer = MeterPart(t, "Pointer", {0, 38}, {30, 30});
+  AddImage(pointer, ArrowSprite(), Color::white());
+  SceneObject* hint = MeterPart(t, "Hint", {0, -48}, {300, 40});
+  AddLabel(hint, "TAP!", 30, Color::white());
+
+  root.AddComponent<TapController>([&](TapController& tap) {
+    tap.tapBar = bar;
+    tap.pointer = pointer;
+    tap.borderLeft = left;
+    tap.borderRight = right;
+    tap.texts = {world.LoadResource("Main/TapText0"), world.LoadResource("Main/TapText1"),
+                 world.LoadResource("Main/TapText2")};
+  });
+}
+
+void BuildRating(SceneObject& root, std::string_view text, const Color& color) {
+  auto* rect = root.AddComponent<RectTransform>();
+  rect->SetAnchors(kMeterAnchor, kMeterAnchor);
+  rect->SetSizeDelta({320, 60});
+  rect->SetAnchoredPosition({0, 150});
+  AddLabel(&root, text, 44, color);
+  root.AddComponent<RatingRise>();
+}
+
+void BuildWorldText(SceneObject& root, std::string_view childName, int size) {
+  SceneObject* text = Part(root.transform(), childName, {0, 2.5f, 0});
+  text->transform()->SetLocalScale(Vector3::one() * 0.02f);
+  text->AddComponent<Canvas>([](Canvas& c) {
+    c.renderMode = RenderMode::WorldSpace;
+    c.faceCamera = true;
+  });
+  auto* label = text->AddComponent<TextMesh>();
+  label->fontSize = size;
+  label->fontStyle = FontStyle::Bold;
+  label->raycastTarget = false;
+}
+
+}  // namespace
+
+const std::vector<std::shared_ptr<Sprite>>& EmojiSprites() { return fight_art::EmojiSprites(); }
+
+void RegisterFightTemplates(World& world) {
+  world.RegisterTemplate("Main/enemyLvl_1",
+                         [](SceneObject& root) { BuildEnemyMan(root, kWeakEnemyLook); });
+  world.RegisterTemplate("Main/enemyLvl_2",
+                         [](SceneObject& root) { BuildEnemyMan(root, kStrongEnemyLook); });
+  world.RegisterTemplate("Main/GroupEnemy", BuildGroup);
+  world.RegisterTemplate("Main/Rope", BuildRope);
+  world.RegisterTemplate("Main/TapText0", [](SceneObject& root) {
+    BuildRating(root, "PERFECT!", Color(0.35f, 1.0f, 0.4f, 1));
+  });
+  world.RegisterTemplate("Main/TapText1", [](SceneObject& root) {
+    BuildRating(root, "GOOD", Color(1.0f, 0.85f, 0.25f, 1));
+  });
+  world.RegisterTemplate("Main/TapText2", [](SceneObject& root) {
+    BuildRating(root, "WEAK", Color(1.0f, 0.4f, 0.3f, 1));
+  });
+  world.RegisterTemplate("Main/TapMeter", BuildTapMeter);
+  world.RegisterTemplate("Main/FollowName", [](SceneObject& root) {
+    root.AddComponent<Follow>();
+    BuildWorldText(root, "Name", 40);
+  });
+  world.RegisterTemplate("Main/AddScore",
+                         [](SceneObject& root) { BuildWorldText(root, "Score", 48); });
+}
+
+}  // namespace crowdpull::content

@@ -1,0 +1,222 @@
+#include "game/crowd/tap_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/crowd/fight_parts.h"
+#include "game/crowd/group_enemy.h"
+#include "game/crowd/player.h"
+#include "game/frame/a.h"
+
+namespace crowdpull {
+
+namespace {
+
+// num / den as a real number; a group without power left counts as infinitely weaker.
+float Ratio(int num, int den) {
+  if (den == 0) return num > 0 ? std::numeric_limits<float>::infinity() : 0.0f;
+  return float(num) / float(den);
+}
+
+int FoughtPower(const Player* player, int fallback) {
+  const GroupEnemy* group = player ? fight::GroupOf(player->currentFightingEnemy.get()) : nullptr;
+  return group ? group->enemyPower : fallback;
+}
+
+// Moves a UI element to a world position. Its RectTransform's anchored position is what the
+// layout keeps, so that is what moves when it has one.
+void MoveTo(Transform* t, const Vector3& world) {
+  auto* rect = t->gameObject()->GetComponent<RectTransform>();
+  Transform* parent = t->parent();
+  if (!rect || !parent || !rect->parentRectTransform()) {
+    t->SetPosition(world);
+    return;
+  }
+  const Vector3 delta =
+      parent->InverseTransformPoint(world) - parent->InverseTransformPoint(t->position());
+  rect->SetAnchoredPosition(rect->anchoredPosition() + Vector2(delta.x, delta.y));
+  t->SetPosition(world);  // exact, whatever rounding the layout did
+}
+
+}  // namespace
+
+TapController* TapController::Meter() {
+  if (Player* player = A::Player())
+    if (SceneObject* meter = player->tapManager.get())
+      if (auto* tap = meter->GetComponent<TapController>()) return tap;
+  return InstanceOrNull();
+}
+
+Player* TapController::Crowd() const { return player ? player.get() : A::Player(); }
+
+bool TapController::isFighting() const {
+  const Player* crowd = Crowd();
+  return crowd && crowd->isFighting;
+}
+
+void TapController::Start() {
+  bin = World::Current().CreateObject("Bin", tf())->transform();
+  // Lay the meter out now: it may be switched on for the first time in the middle of a frame.
+  if (Canvas* canvas = Canvas::Of(go()))
+    canvas->UpdateLayout(World::Current().screenWidth(), World::Current().screenHeight());
+  if (pointer && borderLeft && borderRight) {
+    const Vector3 p = pointer->transform()->position();
+    rightBorder = Vector3(borderRight->transform()->position().x, p.y, p.z);
+    leftBorder = Vector3(borderLeft->transform()->position().x, p.y, p.z);
+    rotSpeed = rightBorder.x / 800;
+    dis = std::fabs(p.x - rightBorder.x);
+    initialPos = p.x;
+  }
+  Init();
+  player = A::Player();
+}
+
+void TapController::Init() {
+  while (!toDes.empty()) toDes.pop_back();
+  tttt = true;
+  isClicked = false;
+  pullOnce = true;
+  if (go()->activeInHierarchy()) StartCoroutine(Timer());
+  amountFill = 0;
+  if (Image* bar = tapBar.get()) bar->SetFillAmount(amountFill);
+  CalculatePct();
+  if (pointer) pointer->transform()->SetLocalRotation(Quaternion::identity());
+}
+
+Routine TapController::Timer() {
+  co_await WaitForSeconds(0.5f);
+  tttt = false;
+  pullOnce = false;
+}
+
+void TapController::CalculatePct() {
+  const Player* crowd = Crowd();
+  if (!crowd) return;
+  enemyPower = FoughtPower(crowd, enemyPower);
+  allyPower = crowd->manPower;
+  increasePct = std::clamp(Ratio(crowd->manPower, enemyPower) * 0.3f + 0.3f, 0.5f, 2.0f);
+}
+
+void TapController::UpdatePower() {
+  const Player* crowd = Crowd();
+  if (!crowd) return;
+  enemyPower = FoughtPower(crowd, enemyPower);
+  allyPower = crowd->manPower;
+}
+
+void TapController::Update() {
+  if (IsDown() && !tttt) {
+    isClicked = true;
+    tttt = true;
+    UpdatePower();
+    StartCoroutine(ClickTimer());
+  }
+
+  if (isClicked) {
+    if (!pullOnce) {
+      StartAnimation(false);
+      PointerPower();
+      pullOnce = true;
+    }
+    return;  // the pointer stands still for the second of a tap
+  }
+
+  if (!pointer) return;
+  Transform* t = pointer->transform();
+  const Vector3 target = rotatingRight ? rightBorder : leftBorder;
+  MoveTo(t, Vector3::MoveTowards(t->position(), target, DT() * 900 * rotSpeed));
+  const float x = t->position().x;
+  if (x >= rightBorder.x) rotatingRight = false;
+  if (x <= leftBorder.x) rotatingRight = true;
+}
+
+Routine TapController::ClickTimer() {
+  co_await WaitForSeconds(1);
+  isClicked = false;
+  pullOnce = false;
+  tttt = false;
+}
+
+void TapController::PointerPower() {
+  const float d = pointer ? std::fabs(pointer->transform()->position().x - initialPos) : 0;
+  if (d > 0.6f * dis) {
+    power += increasePct * 0.5f + 0.25f;
+    PlayText(texts[2]);
+    CalculatePower(1);
+  } else if (d > 0.2f * dis) {
+    power += increasePct + 0.4f;
+    PlayText(texts[1]);
+    CalculatePower(2);
+  } else {
+    power += increasePct;
+    PlayText(texts[0]);
+    CalculatePower(3);
+  }
+}
+
+float TapController::PullLength(float a, int levelPointer) {
+  const float b = a * float(levelPointer);
+  if (a < 1) {
+    if (levelPointer == 1) return 0;
+    return b < 1.75f ? 1.75f : std::min(b, 3.5f);
+  }
+  if (a < 2) return b < 4 ? 4.0f : std::min(b, 6.0f);
+  return b < 6 ? 6.0f : std::min(b, 10.0f);
+}
+
+void TapController::CalculatePower(int levelPointer) {
+  Player* crowd = Crowd();
+  if (!crowd) return;
+  allyPower = crowd->manPower;
+  ratio = Ratio(crowd->manPower, enemyPower);
+  reverseRatio = Ratio(enemyPower, crowd->manPower);
+  StartCoroutine(crowd->AllyPulling(PullLength(ratio, levelPointer)));
+}
+
+void TapController::StartAnimation(bool /*isPullig*/) {
+  if (Transform* figures = fight::ChildAt(tf(), 0))
+    for (Transform* figure : figures->children())
+      if (Animator* animator = fight::ModelOf(figure)) animator->Play("test1", -1, 0);
+  if (const Player* crowd = Crowd())
+    if (Transform* men = fight::ChildAt(crowd->transform(), 0))
+      for (Transform* man : men->children())
+        if (Animator* animator = fight::ModelOf(man)) animator->Play("test1", -1, 0);
+}
+
+void TapController::PlayText(const Template* theText) {
+  if (!theText) return;
+  SceneObject* label = Instantiate(*theText, tf());
+  toDes.push_back(label);
+  label->SetActive(true);
+  StartCoroutine(ToDestroy(label));
+}
+
+Routine TapController::ToDestroy(Ref<SceneObject> obj) {
+  co_await WaitForSeconds(1);
+  if (obj) Destroy(obj.get());
+}
+
+void TapController::Pct() {
+  countTime += DT();
+  amountFill = std::clamp(amountFill - decreasePct * DT(), 0.0f, 1.0f);
+  if (Image* bar = tapBar.get()) bar->SetFillAmount(amountFill);
+}
+
+void TapController::Prepare() {
+  power = 0;
+  countTime = 0;
+  amountFill = std::clamp(increasePct * addPct, 0.0f, 1.0f);
+  if (Image* bar = tapBar.get()) bar->SetFillAmount(amountFill);
+}
+
+Routine TapController::WaitFor() {
+  co_await WaitForSeconds(0.5f);
+  tttt = false;
+}
+
+}  // namespace crowdpull
