@@ -12,8 +12,15 @@
 #include "game/crowd/player_parts.h"
 #include "game/frame/a.h"
 #include "game/frame/camera_controller.h"
+#include "game/level/level_spawner.h"
 
 namespace crowdpull {
+
+Transform* Player::gateParent() const { return A::LS()->gateTf.get(); }
+Transform* Player::enemyParent() const { return A::LS()->enemyTf.get(); }
+Transform* Player::trashParent() const { return A::LS()->trashTf.get(); }
+Transform* Player::addManParent() const { return A::LS()->addMan.get(); }
+Transform* Player::obstacleParent() const { return A::LS()->obsTf.get(); }
 
 Transform* Player::Men() const { return ChildOrNull(transform(), 0); }
 

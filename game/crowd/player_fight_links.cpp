@@ -2,6 +2,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "game/crowd/emoji_manager.h"
+#include "game/crowd/group_enemy.h"
 #include "game/crowd/tap_controller.h"
 
 namespace crowdpull {
@@ -17,14 +18,30 @@ void InitTapMeter(SceneObject* tapManager) {
   if (auto* meter = tapManager->GetComponent<TapController>()) meter->Init();
 }
 
-// TEMPORARY: GroupEnemy's implementation has not landed yet; the group links below touch only
-// what needs no GroupEnemy code and are completed when it lands.
-void MarkGroupContact(SceneObject* group) { EmojiManager::Instance()->enemyLine = group; }
-void StartGroupFight(SceneObject* /*group*/, Transform* /*rope*/) {}
-void StartGroupPull(SceneObject* /*group*/) {}
-SceneObject* GroupLastGuy(SceneObject* /*group*/) { return nullptr; }
+void MarkGroupContact(SceneObject* group) {
+  if (auto* enemy = group->GetComponent<GroupEnemy>()) enemy->fightWithPlayer = true;
+  EmojiManager::Instance()->enemyLine = group;
+}
+
+void StartGroupFight(SceneObject* group, Transform* rope) {
+  if (auto* enemy = group->GetComponent<GroupEnemy>()) {
+    enemy->isFighting = true;
+    enemy->ropeTf = rope;
+  }
+}
+
+void StartGroupPull(SceneObject* group) {
+  if (auto* enemy = group->GetComponent<GroupEnemy>()) enemy->StartAnimation();
+}
+
+SceneObject* GroupLastGuy(SceneObject* group) {
+  auto* enemy = group->GetComponent<GroupEnemy>();
+  return enemy ? enemy->lastGuy.get() : nullptr;
+}
+
 void DisableGroup(SceneObject* group) {
   if (auto* volume = group->GetComponent<BoxCollider>()) volume->SetEnabled(false);
+  if (auto* enemy = group->GetComponent<GroupEnemy>()) enemy->SetEnabled(false);
 }
 
 }  // namespace crowdpull

@@ -22,6 +22,7 @@
 #include "game/crowd/snake_movement.h"
 #include "game/frame/camera_controller.h"
 #include "game/frame/game_controller.h"
+#include "game/level/level_spawner.h"
 
 namespace crowdpull::testing {
 
@@ -85,6 +86,12 @@ class CrowdTest : public ::testing::Test {
     player->SetHead();
     for (const char* name : {"Gates", "Enemy", "Trash", "AddMan", "Obstacles"})
       containers[name] = world.CreateObject(name)->transform();
+    LevelSpawner* spawner = LevelSpawner::Instance();
+    spawner->gateTf = containers["Gates"];
+    spawner->enemyTf = containers["Enemy"];
+    spawner->trashTf = containers["Trash"];
+    spawner->addMan = containers["AddMan"];
+    spawner->obsTf = containers["Obstacles"];
   }
 
   Man* ManAt(int i) const {
