@@ -25,7 +25,6 @@ class TrailRenderer final : public Renderer {
   Color endColor = Color::white();
   float minVertexDistance = 0.1f;
   bool emitting = true;       // false: keep the points but add none
-  bool autodestruct = false;  // destroy the object once the trail is empty and it stops
 
   struct Point {
     Vector3 position;
