@@ -95,7 +95,10 @@ std::string DataName(Data key) {
 std::optional<SavedValue> ExtensionData::GetValue(Data key) {
   const SavedValue* d = DefaultOf(key);
   if (!d) return std::nullopt;
-  const std::string name = DataName(key);
+  return Read(DataName(key), *d);
+}
+
+SavedValue ExtensionData::Read(const std::string& name, const SavedValue& fallback) {
   return std::visit(
       [&](const auto& def) -> SavedValue {
         using T = std::decay_t<decltype(def)>;
@@ -126,7 +129,7 @@ std::optional<SavedValue> ExtensionData::GetValue(Data key) {
           return ReadText(name, def, [](std::string_view t, Color& v) { return TC::TryCol(t, v); });
         }
       },
-      *d);
+      fallback);
 }
 
 void ExtensionData::SetValue(Data key, const SavedValue& value) {
@@ -137,7 +140,10 @@ void ExtensionData::SetValue(Data key, const SavedValue& value) {
     throw EngineError("saved key " + DataName(key) + " holds a " +
                       std::string(KindName(KindOf(*d))) + ", not a " +
                       std::string(KindName(KindOf(value))));
-  const std::string name = DataName(key);
+  Write(DataName(key), v);
+}
+
+void ExtensionData::Write(const std::string& name, const SavedValue& v) {
   std::visit(
       [&](const auto& x) {
         using T = std::decay_t<decltype(x)>;

@@ -27,6 +27,11 @@ class ExtensionData {
 
   // The value as T: T must be the key's kind (or, for bool/int/float keys, another of those).
   // A key without a default or a T of another kind raises an EngineError.
+  // The encoding itself, for any stored key name: the value under `name` read in the kind of
+  // `def` (def when nothing readable is stored), and `value` written in its own kind.
+  static SavedValue Read(const std::string& name, const SavedValue& def);
+  static void Write(const std::string& name, const SavedValue& value);
+
   template <class T>
   static T Get(Data key) {
     std::optional<SavedValue> value = GetValue(key);

@@ -161,6 +161,12 @@ std::string TC::HexStr(const Color& a, bool isA, bool isSharp) {
 }
 Vector4 TC::V4(const Color& a) { return {a.r, a.g, a.b, a.a}; }
 
+// --- Transform --------------------------------------------------------------------------------
+crowdpull::Tf TC::Tf(const Transform& a, Space spc) {
+  if (spc == Space::World) return crowdpull::Tf(a.position(), a.rotation(), a.lossyScale());
+  return crowdpull::Tf(a.localPosition(), a.localRotation(), a.localScale());
+}
+
 // --- Text -------------------------------------------------------------------------------------
 bool TC::TryV2(std::string_view a, Vector2& out) {
   std::array<float, 2> c;

@@ -16,6 +16,7 @@
 
 #include "game/frame/data.h"
 #include "game/frame/text_form.h"
+#include "game/math/tf.h"
 
 namespace crowdpull {
 
@@ -106,6 +107,11 @@ class ExtensionTypeCast {
   static float F(int a) { return static_cast<float>(a); }
   static int Sign(float a) { return a >= 0 ? 1 : -1; }
   static int I(float a) { return static_cast<int>(a); }  // toward zero
+
+  // --- Transform ----------------------------------------------------------------------------
+  // Position, rotation and scale: local values in Space::Self (the default), world position,
+  // world rotation and the overall world scale in Space::World.
+  static crowdpull::Tf Tf(const Transform& a, Space spc = Space::Self);
 
   // --- Collections -----------------------------------------------------------------------------
   template <class T, std::size_t N>

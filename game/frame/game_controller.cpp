@@ -97,9 +97,11 @@ void GameController::Start() {
   cc->HudLife(Life);
   cc->HudLevelBar(Level, 0, 0, std::string(), 1);
 
+  // A level that cannot be built (incomplete scene data) is logged; the scene start still
+  // completes, so the HUD and the progression events stay right.
   LevelSpawner* ls = A::LS();
   ls->numberOfGroundToSpawn = 7;
-  ls->LoadLevel();
+  World::Current().Guard(ls, "LoadLevel", [ls] { ls->LoadLevel(); });
 
   OnGameStarted();
 }

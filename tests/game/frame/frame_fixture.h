@@ -1,0 +1,70 @@
+#pragma once
+// A world with its own empty data folder, stored settings and services reset around each test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/services/analytics.h"
+#include "engine/services/social_sdk.h"
+#include "engine/services/vibrator.h"
+#include "engine/storage/data_dir.h"
+#include "engine/storage/player_prefs.h"
+#include "game/frame/game_controller.h"
+
+namespace crowdpull::testing {
+
+inline std::filesystem::path FreshDataDir() {
+  static int counter = 0;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("crowdpull_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Resets every process-wide piece of state the frame keeps.
+inline void ResetProcessState() {
+  engine::PlayerPrefs::Reset();
+  engine::Analytics::Reset();
+  engine::SocialSdk::Reset();
+  engine::Vibrator::Reset();
+  GameController::State = GameState::Starting;
+  GameController::Score = 0;
+  GameController::Level = 1;
+  GameController::IsVibration = true;
+}
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = FreshDataDir();
+    engine::SetDataDir(dataDir);
+    ResetProcessState();
+  }
+  void TearDown() override {
+    ResetProcessState();
+    engine::SetDataDir({});
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+  void Frames(engine::World& w, int n) {
+    for (int i = 0; i < n; ++i) w.Step(1.0f / 60.0f);
+  }
+  // The analytics events as "Status name[ score]" lines.
+  std::vector<std::string> Events() const {
+    std::vector<std::string> events;
+    std::ifstream in(dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) events.push_back(line);
+    return events;
+  }
+
+  std::filesystem::path dataDir;
+};
+
+}  // namespace crowdpull::testing

@@ -1,0 +1,248 @@
+// The game controller: scene start, play, the end of a run, analytics hooks and VarTimeSet.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "game/frame/a.h"
+#include "game/frame/extension_data.h"
+#include "game/frame/extension_type_cast.h"
+#include "game/frame/run_events.h"
+#include "game/level/level_spawner.h"
+#include "game/ui/canvas_controller.h"
+#include "tests/game/frame/frame_fixture.h"
+
+namespace crowdpull::testing {
+namespace {
+
+using TC = ExtensionTypeCast;
+
+// Records the screen calls the game controller makes. (The methods hide or override those of the
+// canvas controller; the game controller reaches them through A::CC(), found by type.)
+class RecordingCanvas : public CanvasController {
+ public:
+  std::vector<std::string> calls;
+  void HudLevelBar(int level, float, float, const std::string&, int stage) {
+    calls.push_back("HudLevelBar " + std::to_string(level) + " " + std::to_string(stage));
+  }
+  void ShowHud() { calls.push_back("ShowHud"); }
+  void GameOver(float, float score, float best, int level, const std::vector<LeaderBoardData>&,
+                bool isComplete) {
+    calls.push_back("GameOver " + NumberText(score) + " " + NumberText(best) + " " +
+                    std::to_string(level) + (isComplete ? " complete" : ""));
+  }
+  void NewBest(float, float score, int level, const std::vector<LeaderBoardData>&) {
+    calls.push_back("NewBest " + NumberText(score) + " " + std::to_string(level));
+  }
+  void LevelCompleted(float, int level, const std::vector<LeaderBoardData>&) {
+    calls.push_back("LevelCompleted " + std::to_string(level));
+  }
+  void Resume(float) { calls.push_back("Resume"); }
+};
+
+class Probe : public Behaviour {
+ public:
+  VarTime<int> v{0, 0};
+};
+const bool kProbeFields = FieldRegistry::Add<Probe>("v", &Probe::v);
+
+class GameControllerTest : public FrameTest {
+ protected:
+  void SetUp() {
+    FrameTest::SetUp();
+    world = std::make_unique<engine::World>();
+    world->RegisterScene("Main", [this](World& w) {
+      w.Construct([&] {
+        canvas = w.CreateObject("Canvas")->AddComponent<RecordingCanvas>();
+        gc = w.CreateObject("GameController")->AddComponent<GameController>(configure);
+      });
+    });
+  }
+  void TearDown() {
+    RunEvents::SetListener(nullptr);
+    world.reset();
+    FrameTest::TearDown();
+  }
+  void StartScene() {
+    world->LoadScene("Main");
+    Frames(*world, 1);
+  }
+  void Tap() {
+    world->input().QueuePointer(PointerAction::Down, 10, 10);
+    Frames(*world, 1);
+    world->input().QueuePointer(PointerAction::Up, 10, 10);
+    Frames(*world, 1);
+  }
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> out;
+    for (const auto& line : Events()) {
+      auto j = nlohmann::json::parse(line);
+      std::string e = j["status"].get<std::string>() + " " + j["name"].get<std::string>();
+      if (j.contains("score")) e += " " + std::to_string(j["score"].get<int>());
+      out.push_back(e);
+    }
+    return out;
+  }
+
+  std::unique_ptr<engine::World> world;
+  std::function<void(GameController&)> configure = [](GameController&) {};
+  RecordingCanvas* canvas = nullptr;
+  GameController* gc = nullptr;
+};
+
+TEST_F(GameControllerTest, FreshInstallStartsAtLevelOne) {
+  GameController::Kills = 5;
+  GameController::Life = 0;
+  StartScene();
+  EXPECT_EQ(Time::targetFrameRate(), 60);
+  EXPECT_EQ(GameController::State, GameState::Starting);
+  EXPECT_EQ(GameController::Level, 1);
+  EXPECT_EQ(GameController::Score, 0);
+  EXPECT_EQ(GameController::Best(), 0);
+  EXPECT_EQ(GameController::Coin, 0);
+  EXPECT_EQ(GameController::Diamond, 0);
+  EXPECT_EQ(GameController::Kills, 0);
+  EXPECT_EQ(GameController::Life, 1);
+  EXPECT_EQ(GameController::GameTime, 120);
+  EXPECT_EQ(canvas->calls, (std::vector<std::string>{"HudLevelBar 1 1"}));
+  EXPECT_EQ(A::LS()->numberOfGroundToSpawn, 7);
+}
+
+TEST_F(GameControllerTest, TapStartsPlayOnlyWhenAllowed) {
+  struct Case {
+    bool isStartButton;
+    GameState before;
+    GameState after;
+  } cases[] = {{false, GameState::Starting, GameState::Playing},
+               {true, GameState::Starting, GameState::Starting},
+               {false, GameState::Settings, GameState::Settings}};
+  for (const auto& c : cases) {
+    configure = [&](GameController& g) { g.isStartButton = c.isStartButton; };
+    StartScene();
+    GameController::State = c.before;
+    Tap();
+    EXPECT_EQ(GameController::State, c.after) << c.isStartButton << int(c.before);
+  }
+  gc->Play();  // the start button works in any state
+  EXPECT_EQ(GameController::State, GameState::Playing);
+}
+
+TEST_F(GameControllerTest, TapResumesAPauseUnlessAResumeButtonIsUsed) {
+  for (bool isPauseButton : {false, true}) {
+    configure = [&](GameController& g) { g.isPauseButton = isPauseButton; };
+    StartScene();
+    GameController::State = GameState::Pause;
+    Tap();
+    const bool resumed =
+        std::find(canvas->calls.begin(), canvas->calls.end(), "Resume") != canvas->calls.end();
+    EXPECT_EQ(resumed, !isPauseButton);
+  }
+}
+
+TEST_F(GameControllerTest, LevelCompletedSavesTheNextLevelOnce) {
+  ExtensionData::Set(Data::Level, 3);
+  ExtensionData::Set(Data::Score, 4.0f);
+  std::vector<RunResult> runs;
+  RunEvents::SetListener([&](const RunResult& r) { runs.push_back(r); });
+  StartScene();
+  Tap();
+  A::LevelCompleted();
+  A::LevelCompleted();
+  A::GameOver(true);  // a later end of the same run changes nothing
+  EXPECT_EQ(GameController::State, GameState::LevelCompleted);
+  EXPECT_EQ(TC::I(Data::Level), 4);
+  EXPECT_EQ(GameController::Level, 3) << "the static level changes at the next scene start";
+  EXPECT_TRUE(GameController::IsWin());
+  EXPECT_EQ(TC::F(Data::Score), 4.0f);
+  EXPECT_EQ(canvas->calls.back(), "LevelCompleted 3");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_TRUE(runs[0].completed);
+  EXPECT_EQ(runs[0].level, 3);
+  StartScene();
+  EXPECT_EQ(GameController::Level, 4);
+}
+
+TEST_F(GameControllerTest, GameOverAndTheBestScore) {
+  struct Case {
+    float score, best;
+    bool isNewBest;
+    std::string screen;
+    float savedBest;
+  } cases[] = {
+      {5, 5, true, "GameOver 5 5 1 complete", 5},  // equal is not a new best
+      {6, 5, true, "NewBest 6 1", 6},
+      {6, 5, false, "GameOver 6 6 1 complete", 6},  // the best just saved is shown
+      {0, 0, true, "GameOver 0 0 1 complete", 0},
+  };
+  for (const auto& c : cases) {
+    configure = [&](GameController& g) { g.isNewBest = c.isNewBest; };
+    ExtensionData::Set(Data::Best, c.best);
+    ExtensionData::Set(Data::IsWin, true);
+    StartScene();
+    Tap();
+    GameController::Score = c.score;
+    A::GameOver();
+    A::GameOver();
+    EXPECT_EQ(GameController::State, GameState::GameOver);
+    EXPECT_EQ(canvas->calls.back(), c.screen);
+    EXPECT_EQ(std::count_if(canvas->calls.begin(), canvas->calls.end(),
+                            [](const std::string& s) {
+                              return s.starts_with("GameOver") || s.starts_with("NewBest");
+                            }),
+              1);
+    EXPECT_EQ(TC::F(Data::Best), c.savedBest);
+    EXPECT_EQ(TC::F(Data::Score), 0);
+    EXPECT_FALSE(GameController::IsWin());
+  }
+}
+
+TEST_F(GameControllerTest, ProgressionEvents) {
+  Analytics::Initialize();  // the start-up scene does this in the game
+  ExtensionData::Set(Data::Level, 12);
+  StartScene();
+  Tap();
+  GameController::Score = 37.9f;
+  A::GameOver();
+  StartScene();  // a second start of the same installation: no first-start pair
+  Tap();
+  A::LevelCompleted();
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"Start level_000", "Complete level_000",
+                                                    "Start level_012", "Fail level_012 37",
+                                                    "Start level_012", "Complete level_012 0"}));
+  EXPECT_EQ(GameController::ProgressionName(7), "level_007");
+  EXPECT_EQ(GameController::ProgressionName(1234), "level_1234");
+}
+
+TEST_F(GameControllerTest, QuitResetsTheScoreAndTimeScale) {
+  StartScene();
+  ExtensionData::Set(Data::Score, 8.0f);
+  Time::SetTimeScale(0);
+  world->Quit();
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(TC::F(Data::Score), 0);
+}
+
+TEST_F(GameControllerTest, VarTimeSetAssignsOnlyTheLastOfQuickCalls) {
+  StartScene();
+  auto* probe = world->CreateObject("probe")->AddComponent<Probe>();
+  probe->v.Set(probe, "v", 1, 1.0f);
+  Frames(*world, 12);  // 0.2 s
+  const float secondCall = Time::time();
+  probe->v.Set(probe, "v", 2, 1.0f);
+  float assignedAt = -1;
+  for (int i = 0; i < 120 && assignedAt < 0; ++i) {
+    Frames(*world, 1);
+    EXPECT_NE(probe->v.value, 1) << "the first value is never assigned";
+    if (probe->v.value == 2) assignedAt = Time::time();
+  }
+  EXPECT_NEAR(assignedAt - secondCall, 1.0f, 2.0f / 60);
+
+  int errors = 0;
+  const int id = Debug::AddListener(
+      [&](LogType t, const std::string&, const std::string&) { errors += t == LogType::Error; });
+  gc->VarTimeSet(probe, "missing", 3, 0.1f);
+  Debug::RemoveListener(id);
+  EXPECT_EQ(errors, 1);
+}
+
+}  // namespace
+}  // namespace crowdpull::testing
