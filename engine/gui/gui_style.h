@@ -23,8 +23,9 @@ struct GUIContent {
   std::string text;
   std::shared_ptr<Texture2D> image;
   GUIContent() = default;
-  GUIContent(std::string_view t) : text(t) {}  // NOLINT: texts convert to contents
-  GUIContent(const char* t) : text(t) {}       // NOLINT
+  GUIContent(std::string_view t) : text(t) {}    // NOLINT: texts convert to contents
+  GUIContent(const char* t) : text(t) {}         // NOLINT
+  GUIContent(const std::string& t) : text(t) {}  // NOLINT
   GUIContent(std::shared_ptr<Texture2D> i) : image(std::move(i)) {}  // NOLINT
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "engine/core/log.h"
@@ -37,8 +36,9 @@ std::filesystem::path& DefaultDirectory() {
   return dir;
 }
 
-std::map<std::string, std::weak_ptr<Font>>& LoadedFonts() {
-  static std::map<std::string, std::weak_ptr<Font>> fonts;
+// Fonts are assets: once loaded they stay, so their glyph atlases are built once.
+std::map<std::string, std::shared_ptr<Font>>& LoadedFonts() {
+  static std::map<std::string, std::shared_ptr<Font>> fonts;
   return fonts;
 }
 
@@ -53,15 +53,20 @@ Font::~Font() = default;
 
 std::shared_ptr<Font> Font::TryLoad(const std::filesystem::path& path, std::string* error) {
   const std::string key = path.string();
-  if (auto it = LoadedFonts().find(key); it != LoadedFonts().end())
-    if (auto alive = it->second.lock()) return alive;
-  std::ifstream in(path, std::ios::binary);
+  if (auto it = LoadedFonts().find(key); it != LoadedFonts().end()) return it->second;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     if (error) *error = "cannot open the file";
     return nullptr;
   }
   auto face = std::make_unique<Face>();
-  face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size > 0) {
+    face->bytes.resize(size_t(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(face->bytes.data()), size);
+    if (!in) face->bytes.clear();
+  }
   const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
   if (face->bytes.size() < 12 || offset < 0 ||
       !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
