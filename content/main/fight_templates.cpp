@@ -107,10 +107,11 @@ void BuildGroup(SceneObject& root) {
   World& world = World::Current();
   auto* volume = root.AddComponent<BoxCollider>();
   volume->isTrigger = true;
-  // The crowd's head touches the near face 6.5 units before the first man: it stops there, on
-  // its own ground, short of the fight line at the ground's edge.
-  volume->center = Vector3(0, 1.5f, -3.0f);
-  volume->size = Vector3(5, 3, 7);
+  // The near face lies 10.6 units in front of the first man: the crowd's head touches it about a
+  // unit short of the fight line at its own ground's edge (the gap to the next tile is 7.5 and
+  // the first man stands 1.5 into it), and stops there.
+  volume->center = Vector3(0, 1.5f, -5.05f);
+  volume->size = Vector3(5, 3, 11.1f);
 
   SceneObject* canvas = Part(root.transform(), "Canvas", {0, 3.3f, 0});
   canvas->AddComponent<Canvas>([](Canvas& c) {
