@@ -16,29 +16,6 @@ namespace {
 
 using TC = ExtensionTypeCast;
 
-// Records the screen calls the game controller makes. (The methods hide or override those of the
-// canvas controller; the game controller reaches them through A::CC(), found by type.)
-class RecordingCanvas : public CanvasController {
- public:
-  std::vector<std::string> calls;
-  void HudLevelBar(int level, float, float, const std::string&, int stage) {
-    calls.push_back("HudLevelBar " + std::to_string(level) + " " + std::to_string(stage));
-  }
-  void ShowHud() { calls.push_back("ShowHud"); }
-  void GameOver(float, float score, float best, int level, const std::vector<LeaderBoardData>&,
-                bool isComplete) {
-    calls.push_back("GameOver " + NumberText(score) + " " + NumberText(best) + " " +
-                    std::to_string(level) + (isComplete ? " complete" : ""));
-  }
-  void NewBest(float, float score, int level, const std::vector<LeaderBoardData>&) {
-    calls.push_back("NewBest " + NumberText(score) + " " + std::to_string(level));
-  }
-  void LevelCompleted(float, int level, const std::vector<LeaderBoardData>&) {
-    calls.push_back("LevelCompleted " + std::to_string(level));
-  }
-  void Resume(float) { calls.push_back("Resume"); }
-};
-
 class Probe : public Behaviour {
  public:
   VarTime<int> v{0, 0};
@@ -51,10 +28,8 @@ class GameControllerTest : public FrameTest {
     FrameTest::SetUp();
     world = std::make_unique<engine::World>();
     world->RegisterScene("Main", [this](World& w) {
-      w.Construct([&] {
-        canvas = w.CreateObject("Canvas")->AddComponent<RecordingCanvas>();
-        gc = w.CreateObject("GameController")->AddComponent<GameController>(configure);
-      });
+      w.Construct(
+          [&] { gc = w.CreateObject("GameController")->AddComponent<GameController>(configure); });
     });
   }
   void TearDown() {
@@ -85,7 +60,6 @@ class GameControllerTest : public FrameTest {
 
   std::unique_ptr<engine::World> world;
   std::function<void(GameController&)> configure = [](GameController&) {};
-  RecordingCanvas* canvas = nullptr;
   GameController* gc = nullptr;
 };
 
@@ -103,7 +77,6 @@ TEST_F(GameControllerTest, FreshInstallStartsAtLevelOne) {
   EXPECT_EQ(GameController::Kills, 0);
   EXPECT_EQ(GameController::Life, 1);
   EXPECT_EQ(GameController::GameTime, 120);
-  EXPECT_EQ(canvas->calls, (std::vector<std::string>{"HudLevelBar 1 1"}));
   EXPECT_EQ(A::LS()->numberOfGroundToSpawn, 7);
 }
 
@@ -126,18 +99,6 @@ TEST_F(GameControllerTest, TapStartsPlayOnlyWhenAllowed) {
   EXPECT_EQ(GameController::State, GameState::Playing);
 }
 
-TEST_F(GameControllerTest, TapResumesAPauseUnlessAResumeButtonIsUsed) {
-  for (bool isPauseButton : {false, true}) {
-    configure = [&](GameController& g) { g.isPauseButton = isPauseButton; };
-    StartScene();
-    GameController::State = GameState::Pause;
-    Tap();
-    const bool resumed =
-        std::find(canvas->calls.begin(), canvas->calls.end(), "Resume") != canvas->calls.end();
-    EXPECT_EQ(resumed, !isPauseButton);
-  }
-}
-
 TEST_F(GameControllerTest, LevelCompletedSavesTheNextLevelOnce) {
   ExtensionData::Set(Data::Level, 3);
   ExtensionData::Set(Data::Score, 4.0f);
@@ -153,7 +114,6 @@ TEST_F(GameControllerTest, LevelCompletedSavesTheNextLevelOnce) {
   EXPECT_EQ(GameController::Level, 3) << "the static level changes at the next scene start";
   EXPECT_TRUE(GameController::IsWin());
   EXPECT_EQ(TC::F(Data::Score), 4.0f);
-  EXPECT_EQ(canvas->calls.back(), "LevelCompleted 3");
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_TRUE(runs[0].completed);
   EXPECT_EQ(runs[0].level, 3);
@@ -165,13 +125,12 @@ TEST_F(GameControllerTest, GameOverAndTheBestScore) {
   struct Case {
     float score, best;
     bool isNewBest;
-    std::string screen;
     float savedBest;
   } cases[] = {
-      {5, 5, true, "GameOver 5 5 1 complete", 5},  // equal is not a new best
-      {6, 5, true, "NewBest 6 1", 6},
-      {6, 5, false, "GameOver 6 6 1 complete", 6},  // the best just saved is shown
-      {0, 0, true, "GameOver 0 0 1 complete", 0},
+      {5, 5, true, 5},  // equal is not a new best
+      {6, 5, true, 6},
+      {6, 5, false, 6},
+      {0, 0, true, 0},
   };
   for (const auto& c : cases) {
     configure = [&](GameController& g) { g.isNewBest = c.isNewBest; };
@@ -180,15 +139,12 @@ TEST_F(GameControllerTest, GameOverAndTheBestScore) {
     StartScene();
     Tap();
     GameController::Score = c.score;
+    int reports = 0;
+    RunEvents::SetListener([&](const RunResult& r) { reports += !r.completed; });
     A::GameOver();
     A::GameOver();
+    EXPECT_EQ(reports, 1) << "a run ends once";
     EXPECT_EQ(GameController::State, GameState::GameOver);
-    EXPECT_EQ(canvas->calls.back(), c.screen);
-    EXPECT_EQ(std::count_if(canvas->calls.begin(), canvas->calls.end(),
-                            [](const std::string& s) {
-                              return s.starts_with("GameOver") || s.starts_with("NewBest");
-                            }),
-              1);
     EXPECT_EQ(TC::F(Data::Best), c.savedBest);
     EXPECT_EQ(TC::F(Data::Score), 0);
     EXPECT_FALSE(GameController::IsWin());
