@@ -314,5 +314,8 @@ int main(int argc, char** argv) {
               int(demo.volume->value()), demo.vibration->isOn() ? 1 : 0, demo.plays,
               screenshot.c_str());
   window->Detach();
+  // Left open for the process's end: closing it unloads the GL driver, whose leftovers the
+  // leak checker of sanitizer builds would report.
+  (void)window.release();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
@@ -54,22 +55,22 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::TryLoad(const std::filesystem::path& path, std::string* error) {
   const std::string key = path.string();
   if (auto it = LoadedFonts().find(key); it != LoadedFonts().end()) return it->second;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot open the file";
     return nullptr;
   }
+  std::ostringstream content;
+  content << in.rdbuf();
+  const std::string data = std::move(content).str();
   auto face = std::make_unique<Face>();
-  const std::streamoff size = in.tellg();
-  if (size > 0) {
-    face->bytes.resize(size_t(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(face->bytes.data()), size);
-    if (!in) face->bytes.clear();
+  face->bytes.assign(data.begin(), data.end());
+  if (face->bytes.size() < 12) {
+    if (error) *error = "not a TrueType font";
+    return nullptr;
   }
   const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-  if (face->bytes.size() < 12 || offset < 0 ||
-      !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
+  if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
     if (error) *error = "not a TrueType font";
     return nullptr;
   }
