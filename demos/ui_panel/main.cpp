@@ -316,6 +316,7 @@ int main(int argc, char** argv) {
   window->Detach();
   // Left open for the process's end: closing it unloads the GL driver, whose leftovers the
   // leak checker of sanitizer builds would report.
-  (void)window.release();
+  static Window* const kept = window.release();
+  (void)kept;
   return 0;
 }
