@@ -10,7 +10,9 @@ void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   // Not yet attached (an AddComponent init): the flag is all there is to set.
-  if (gameObject()) gameObject()->world().SetBehaviourEnabledState(this);
+  if (!gameObject()) return;
+  gameObject()->world().SetBehaviourEnabledState(this);
+  gameObject()->world().FlushDestroysBetweenFrames();
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }

@@ -65,6 +65,7 @@ void SceneObject::SetActive(bool active) {
   const bool before = activeInHierarchy();
   activeSelf_ = active;
   if (before != activeInHierarchy()) PropagateActivity();
+  world_->FlushDestroysBetweenFrames();
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {

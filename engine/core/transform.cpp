@@ -71,7 +71,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ =
         parent_ ? Vector3::Scale(worldScale, SafeInverse(parent_->lossyScale())) : worldScale;
   }
-  if (wasActive != gameObject()->activeInHierarchy()) gameObject()->PropagateActivity();
+  if (wasActive != gameObject()->activeInHierarchy()) {
+    gameObject()->PropagateActivity();
+    gameObject()->world().FlushDestroysBetweenFrames();
+  }
 }
 
 void Transform::DetachChildren() {

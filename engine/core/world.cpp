@@ -18,7 +18,7 @@ World::~World() {
   for (auto& object : objects_)
     if (object)
       for (auto& c : object->components_)
-        for (auto& system : systems_) system->OnComponentDestroyed(*c);
+        ForEachSystem([&](EngineSystem& system) { system.OnComponentDestroyed(*c); });
   roots_.clear();
   behaviours_.clear();
   objects_.clear();
@@ -74,6 +74,7 @@ void World::RootsChanged(SceneObject* object, bool isRoot) {
 void World::OnAttached(Component* component) {
   if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviours_.push_back(behaviour);
   if (component->gameObject()->activeInHierarchy()) AwakeComponent(component);
+  FlushDestroysBetweenFrames();
 }
 
 void World::AwakeComponent(Component* component) {
@@ -125,6 +126,7 @@ void World::Construct(const std::function<void()>& build) {
   pendingAwake_.clear();
   for (auto& ref : pending)
     if (Component* c = ref.get(); c && c->gameObject()->activeInHierarchy()) AwakeComponent(c);
+  if (CanDestroyAtOnce()) ProcessDestroyQueue();
   if (error) std::rethrow_exception(error);
 }
 
@@ -136,7 +138,7 @@ void World::Destroy(SceneObject* object, float delay) {
   }
   object->markedForDestroy_ = true;
   destroyQueue_.push_back(object);
-  if (!inFrame_) ProcessDestroyQueue();
+  if (CanDestroyAtOnce()) ProcessDestroyQueue();
 }
 
 void World::Destroy(Component* component, float delay) {
@@ -151,13 +153,14 @@ void World::Destroy(Component* component, float delay) {
   }
   component->markedForDestroy_ = true;
   componentDestroyQueue_.push_back(component);
-  if (!inFrame_) ProcessDestroyQueue();
+  if (CanDestroyAtOnce()) ProcessDestroyQueue();
 }
 
 void World::DestroyImmediate(SceneObject* object) {
   if (!object) return;
   object->markedForDestroy_ = true;
   DestroyNow(object);
+  if (CanDestroyAtOnce()) ProcessDestroyQueue();  // what its OnDestroy callbacks destroyed
 }
 
 void World::DontDestroyOnLoad(SceneObject* object) {
@@ -167,6 +170,7 @@ void World::DontDestroyOnLoad(SceneObject* object) {
 }
 
 void World::ProcessDestroyQueue() {
+  ++destroyDepth_;
   // Delayed destroys whose time has come join the queue first.
   for (auto it = delayed_.begin(); it != delayed_.end();) {
     if (!it->target) {
@@ -201,9 +205,11 @@ void World::ProcessDestroyQueue() {
     for (auto& o : objects)
       if (o) DestroyNow(o.get());
   }
+  --destroyDepth_;
 }
 
 void World::DestroyComponentNow(Component* component) {
+  ++destroyDepth_;
   SceneObject* owner = component->gameObject();
   if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
     behaviour->markedForDestroy_ = true;
@@ -214,13 +220,15 @@ void World::DestroyComponentNow(Component* component) {
     if (it != behaviours_.end()) *it = nullptr;
     std::erase(pendingStart_, behaviour);
   }
-  for (auto& system : systems_) system->OnComponentDestroyed(*component);
+  ForEachSystem([&](EngineSystem& system) { system.OnComponentDestroyed(*component); });
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
   if (it != list.end()) list.erase(it);
+  --destroyDepth_;
 }
 
 void World::DestroyNow(SceneObject* object) {
+  ++destroyDepth_;
   // Gather the subtree, parents before children.
   std::vector<SceneObject*> subtree{object};
   for (size_t i = 0; i < subtree.size(); ++i)
@@ -256,13 +264,14 @@ void World::DestroyNow(SceneObject* object) {
         std::erase(pendingStart_, behaviour);
         std::erase(pendingAwake_, c.get());
       }
-      for (auto& system : systems_) system->OnComponentDestroyed(*c);
+      ForEachSystem([&](EngineSystem& system) { system.OnComponentDestroyed(*c); });
     }
     o->transform()->children_.clear();
     auto slot = std::find_if(objects_.begin(), objects_.end(),
                              [&](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
     if (slot != objects_.end()) slot->reset();
   }
+  --destroyDepth_;
 }
 
 void World::CompactObjects() {
@@ -272,6 +281,12 @@ void World::CompactObjects() {
 
 // ---------------------------------------------------------------------------------------------
 // Frame loop
+
+bool World::CanDestroyAtOnce() const {
+  // Between frames a destroy happens at once, but never under a running callback or build: the
+  // caller may still be using the object (an Awake destroying its own object, say).
+  return !inFrame_ && callbackDepth_ == 0 && constructionDepth_ == 0 && destroyDepth_ == 0;
+}
 
 void World::LogCallbackError(const Component* where, const char* callback, const char* message) {
   std::string at = callback;
@@ -328,21 +343,21 @@ void World::Step(float frameSeconds) {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     ForEachBehaviour("FixedUpdate", &Behaviour::FixedUpdate);
-    for (auto& system : systems_) system->FixedStep(*this, time_.fixedDeltaTime);
+    ForEachSystem([&](EngineSystem& system) { system.FixedStep(*this, time_.fixedDeltaTime); });
     time_.fixedTime += step;
     time_.deltaTime = frameDelta;
     time_.inFixedStep = false;
   }
 
-  for (auto& system : systems_) system->PreUpdate(*this);
+  ForEachSystem([&](EngineSystem& system) { system.PreUpdate(*this); });
   ForEachBehaviour("Update", &Behaviour::Update);
   routines_.ResumeReady(*this);
-  for (auto& system : systems_) system->Animate(*this, time_.deltaTime);
+  ForEachSystem([&](EngineSystem& system) { system.Animate(*this, time_.deltaTime); });
   ForEachBehaviour("LateUpdate", &Behaviour::LateUpdate);
 
-  for (auto& system : systems_) system->Render(*this);
+  ForEachSystem([&](EngineSystem& system) { system.Render(*this); });
   ForEachBehaviour("OnGUI", &Behaviour::OnGUI);
-  for (auto& system : systems_) system->PostGui(*this);
+  ForEachSystem([&](EngineSystem& system) { system.PostGui(*this); });
 
   ProcessDestroyQueue();
   if (!pendingScene_.empty()) {
@@ -350,7 +365,7 @@ void World::Step(float frameSeconds) {
     RunLoadScene(name);
   }
   CompactObjects();
-  for (auto& system : systems_) system->EndFrame(*this);
+  ForEachSystem([&](EngineSystem& system) { system.EndFrame(*this); });
 
   ++time_.frameCount;
   inFrame_ = false;

@@ -144,6 +144,17 @@ class World {
   void AwakeComponent(Component* component);
   void SetBehaviourEnabledState(Behaviour* behaviour);
   void ProcessDestroyQueue();
+  bool CanDestroyAtOnce() const;
+  // Between frames, carries out the destroys that callbacks asked for, once nothing runs.
+  // Calls `fn` on every system by index, so a hook may add systems (they join from the next call).
+  template <class Fn>
+  void ForEachSystem(Fn&& fn) {
+    const size_t count = systems_.size();
+    for (size_t i = 0; i < count; ++i) fn(*systems_[i]);
+  }
+  void FlushDestroysBetweenFrames() {
+    if (CanDestroyAtOnce()) ProcessDestroyQueue();
+  }
   void DestroyNow(SceneObject* object);
   void DestroyComponentNow(Component* component);
   void RunStarts();
@@ -170,6 +181,8 @@ class World {
   std::vector<Behaviour*> pendingStart_;
   std::vector<Component*> pendingAwake_;
   int constructionDepth_ = 0;
+  int callbackDepth_ = 0;
+  int destroyDepth_ = 0;
   bool inFrame_ = false;
 
   struct Delayed {
@@ -195,6 +208,7 @@ class World {
 
 template <class Fn>
 void World::Guard(const Component* where, const char* callback, Fn&& fn) {
+  ++callbackDepth_;
   try {
     fn();
   } catch (const std::exception& e) {
@@ -202,6 +216,7 @@ void World::Guard(const Component* where, const char* callback, Fn&& fn) {
   } catch (...) {
     LogCallbackError(where, callback, "unknown error");
   }
+  --callbackDepth_;
 }
 
 // Unity-style free functions on the current world.

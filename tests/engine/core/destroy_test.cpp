@@ -94,3 +94,35 @@ TEST_F(CoreTest, DestroyedHandleTestsFalseAndRaisesOnUse) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Destroys its own object while waking, as a duplicate manager does.
+class SelfDestroyingOnAwake : public Behaviour {
+ public:
+  bool afterDestroy = false;
+  void Awake() override {
+    gameObject()->world().Destroy(gameObject());
+    afterDestroy = gameObject()->name() == "Duplicate";  // still usable until the build is over
+  }
+};
+
+TEST_F(CoreTest, DestroyBetweenFramesWaitsForTheRunningAwakeAndBuild) {
+  world.RegisterScene("Dupes", [](World& w) {
+    w.CreateObject("Duplicate")->AddComponent<SelfDestroyingOnAwake>();
+    w.CreateObject("Keeper");
+  });
+  world.LoadScene("Dupes");  // between frames: the scene is built at once
+  EXPECT_EQ(SceneObject::Find("Duplicate"), nullptr);
+  ASSERT_NE(SceneObject::Find("Keeper"), nullptr);
+  // A plain component add outside any build: the destroy still waits for Awake to return.
+  SceneObject* loose = world.CreateObject("Duplicate");
+  Ref<SceneObject> looseRef(loose);
+  auto* probe = loose->AddComponent<SelfDestroyingOnAwake>();
+  (void)probe;
+  EXPECT_FALSE(looseRef);
+}
+
+}  // namespace
+}  // namespace engine::testing
