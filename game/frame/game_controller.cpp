@@ -163,6 +163,11 @@ void GameController::ReportRun(bool completed) {
   result.level = Level;
   result.completed = completed;
   result.score = static_cast<int>(Score);
+  if (Player* player = A::Player()) {
+    result.men = player->manCount;
+    result.power = player->manPower;
+    result.fightsWon = player->numberOfFightWin;
+  }
   RunEvents::Finished(result);
 }
 
