@@ -1,0 +1,92 @@
+#include "content/main/canvas_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/render/texture.h"
+
+namespace crowdpull::content {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Sprite;
+using engine::Texture2D;
+using engine::Vector2;
+using engine::Vector4;
+
+// Coverage of a pixel by a shape given as a signed distance (negative inside), one-pixel edge.
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+std::shared_ptr<Texture2D> Paint(int size, const std::function<Color(float, float)>& shade) {
+  auto tex = std::make_shared<Texture2D>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) tex->SetPixel(x, y, shade(x + 0.5f, y + 0.5f));
+  tex->filterMode = engine::FilterMode::Bilinear;
+  tex->wrapMode = engine::TextureWrapMode::Clamp;
+  tex->Apply();
+  return tex;
+}
+
+// Distance to a rounded box centred at c with half extents h and corner radius r.
+float RoundedBox(Vector2 p, Vector2 c, Vector2 h, float r) {
+  const float qx = std::fabs(p.x - c.x) - h.x + r, qy = std::fabs(p.y - c.y) - h.y + r;
+  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float Circle(Vector2 p, Vector2 c, float r) {
+  return std::sqrt((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y)) - r;
+}
+
+std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture2D> tex, Vector4 border = {}) {
+  const Rect r(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
+  return Sprite::Create(std::move(tex), r, {0.5f, 0.5f}, 100, border);
+}
+
+Color White(float a) { return Color(1, 1, 1, a); }
+
+// The hand: a palm with a raised index finger, white inside a dark outline.
+float HandShape(Vector2 p) {
+  const float palm = RoundedBox(p, {64, 44}, {30, 28}, 14);
+  const float finger = RoundedBox(p, {50, 86}, {10, 34}, 10);
+  const float thumb = RoundedBox(p, {30, 58}, {9, 16}, 9);
+  return std::min({palm, finger, thumb});
+}
+
+}  // namespace
+
+const CanvasArt& GetCanvasArt() {
+  static const CanvasArt art = [] {
+    CanvasArt a;
+    a.rounded = Whole(Paint(64,
+                            [](float x, float y) {
+                              return White(Coverage(RoundedBox({x, y}, {32, 32}, {32, 32}, 24)));
+                            }),
+                      {24, 24, 24, 24});
+    a.dot = Whole(Paint(64, [](float x, float y) {
+      return White(Coverage(Circle({x, y}, {32, 32}, 31)));
+    }));
+    a.ring = Whole(Paint(64, [](float x, float y) {
+      const float d = Circle({x, y}, {32, 32}, 27);
+      return White(Coverage(std::fabs(d) - 4));
+    }));
+    a.pause = Whole(Paint(64, [](float x, float y) {
+      const float left = RoundedBox({x, y}, {22, 32}, {7, 22}, 3);
+      const float right = RoundedBox({x, y}, {42, 32}, {7, 22}, 3);
+      return White(Coverage(std::min(left, right)));
+    }));
+    a.hand = Whole(Paint(128, [](float x, float y) {
+      const float d = HandShape({x, y});
+      const float outline = Coverage(d - 4);
+      const float fill = Coverage(d);
+      const float shade = 0.15f + 0.85f * fill;
+      return Color(shade, shade, shade, outline);
+    }));
+    return a;
+  }();
+  return art;
+}
+
+}  // namespace crowdpull::content

@@ -1,0 +1,42 @@
+#include "content/main/canvas_parts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "game/crowd/player.h"
+#include "game/frame/a.h"
+#include "game/frame/game_controller.h"
+#include "game/ui/canvas_controller.h"
+
+namespace crowdpull::content {
+
+void StageLook::LateUpdate() {
+  if (!face) return;
+  const auto* animator = go()->GetComponent<Animator>();
+  const std::string state = animator ? animator->currentStateName() : std::string();
+  float scale = 1;
+  if (state == "StageSelected") {
+    face->color = selectedCol;
+    scale = 1.1f + 0.08f * std::sin(Time::unscaledTime() * 6);
+  } else if (state == "StageDone") {
+    face->color = doneCol;
+  } else {
+    face->color = noneCol;
+  }
+  face->transform()->SetLocalScale(Vector3(scale, scale, 1));
+}
+
+void FightProgress::Update() {
+  const int level = GameController::Level;
+  const Player* player = A::Player();
+  const int wins = std::clamp(player ? player->numberOfFightWin : 0, 0, fights);
+  if (level == shownLevel && wins == shownWins) return;
+  shownLevel = level;
+  shownWins = wins;
+  A::CC()->HudLevelBar(level, fights > 0 ? static_cast<float>(wins) / fights : 0, 0, {}, fights);
+  if (menuLevel) menuLevel->Data(static_cast<float>(level));
+}
+
+}  // namespace crowdpull::content

@@ -1,0 +1,90 @@
+#include "content/main/canvas_widgets.h"
+
+#include "content/main/canvas_art.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+
+namespace crowdpull::content::widgets {
+
+using namespace engine;
+
+RectTransform* Place(SceneObject* o, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
+  auto* rt = o->GetComponent<RectTransform>();
+  if (!rt) rt = o->AddComponent<RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(pos);
+  return rt;
+}
+
+RectTransform* Place(SceneObject* o, Vector2 anchor, Vector2 pos, Vector2 size) {
+  return Place(o, anchor, anchor, pos, size);
+}
+
+SceneObject* Child(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                   Vector2 size) {
+  SceneObject* o = World::Current().CreateObject(name, parent);
+  Place(o, anchor, pos, size);
+  return o;
+}
+
+SceneObject* Fill(Transform* parent, std::string_view name) {
+  SceneObject* o = World::Current().CreateObject(name, parent);
+  o->AddComponent<RectTransform>()->Stretch();
+  return o;
+}
+
+Text* Label(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size,
+            int fontSize, std::string_view text, Color color, bool bold) {
+  SceneObject* o = Child(parent, name, anchor, pos, size);
+  Text* t = o->AddComponent<Text>([&](Text& l) {
+    l.fontSize = fontSize;
+    l.fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
+    l.alignment = TextAnchor::MiddleCenter;
+    l.horizontalOverflow = HorizontalWrapMode::Overflow;
+    l.color = color;
+    l.raycastTarget = false;
+    l.SetText(text);
+  });
+  o->AddComponent<Shadow>([](Shadow& s) {
+    s.effectColor = Color(0, 0, 0, 0.45f);
+    s.effectDistance = {2, -2};
+  });
+  return t;
+}
+
+FormatTxt* Format(Text* label, std::string_view format) {
+  return label->gameObject()->AddComponent<FormatTxt>([&](FormatTxt& f) {
+    f.txt = label;
+    f.format = std::string(format);
+  });
+}
+
+Image* Backdrop(SceneObject* o, Color color) {
+  return o->AddComponent<Image>([&](Image& i) { i.color = color; });
+}
+
+Image* Rounded(SceneObject* o, Color color) {
+  return o->AddComponent<Image>([&](Image& i) {
+    i.sprite = GetCanvasArt().rounded;
+    i.type = Image::Type::Sliced;
+    i.color = color;
+  });
+}
+
+SceneObject* Button(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                    Vector2 size, Color color, std::string_view caption, UIButtonType type) {
+  SceneObject* o = Child(parent, name, anchor, pos, size);
+  Image* face = Rounded(o, color);
+  o->AddComponent<engine::Button>([&](engine::Button& b) { b.targetGraphic = face; });
+  o->AddComponent<UIButton>([&](UIButton& b) { b.type = type; });
+  if (!caption.empty()) {
+    Text* t = Label(o->transform(), "Text", {0.5f, 0.5f}, {0, 0}, size,
+                    static_cast<int>(size.y * 0.42f), caption);
+    t->GetComponent<RectTransform>()->Stretch();
+  }
+  return o;
+}
+
+}  // namespace crowdpull::content::widgets
