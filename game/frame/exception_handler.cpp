@@ -1,6 +1,7 @@
 #include "game/frame/exception_handler.h"
 
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
 #include "engine/math/mathf.h"
 #include "engine/render/texture.h"
 
@@ -63,8 +64,8 @@ void ExceptionHandler::Update() {
 }
 
 void ExceptionHandler::OnGUI() {
-  // The label is drawn by the immediate-mode GUI pass (GUILayout::Label(error, style)) once
-  // the engine's GUI module offers it.
+  if (error.empty() || t <= 0) return;
+  GUILayout::Label(GUIContent(error), style);
 }
 
 }  // namespace crowdpull

@@ -4,8 +4,12 @@
 
 #include "engine/core/layers.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "game/Scripts/Other/Extentions/crt.h"
 #include "game/Scripts/Other/Extentions/extension_list.h"
@@ -188,6 +192,42 @@ TEST(CreationHelpersTest, CopiesOfTemplates) {
   for (int i = 0; i < 20; ++i) world.Step(1.0f / 60);
   EXPECT_FALSE(timed) << "destroyed 2 s later";
   EXPECT_THROW(Crt::Go(nullptr, tf), EngineError);
+}
+
+TEST(CreationHelpersTest, PrimitivesTakeTheRecordsPlacementAndColour) {
+  World world;
+  SceneObject* parent = world.CreateObject("Parent");
+  parent->transform()->SetPosition({10, 0, 0});
+  const Tf tf(Vector3(1, 2, 3), Vector3(0, 90, 0), Vector3(2, 2, 2));
+  struct Case {
+    PrimitiveType type;
+    Color col;
+    const char* name;
+    Color expected;
+    const char* expectedName;
+  };
+  const Case cases[] = {
+      {PrimitiveType::Cube, Color(0, 0, 0, 0), "", Color(1, 1, 1, 1), "Cube"},
+      {PrimitiveType::Sphere, Color(1, 0, 0, 1), "Ball", Color(1, 0, 0, 1), "Ball"},
+      {PrimitiveType::Capsule, Color(0, 0, 1, 1), "", Color(0, 0, 1, 1), "Capsule"},
+      {PrimitiveType::Cylinder, Color(0, 0, 0, 0), "", Color(1, 1, 1, 1), "Cylinder"},
+      {PrimitiveType::Plane, Color(0, 0, 0, 0), "", Color(1, 1, 1, 1), "Plane"},
+      {PrimitiveType::Quad, Color(0, 0, 0, 0), "", Color(1, 1, 1, 1), "Quad"},
+  };
+  for (const Case& c : cases) {
+    SceneObject* go = Crt::Pri(c.type, tf, c.col, c.name, parent->transform());
+    EXPECT_EQ(go->name(), c.expectedName);
+    EXPECT_EQ(go->transform()->parent(), parent->transform());
+    EXPECT_EQ(go->transform()->position(), Vector3(1, 2, 3)) << "world placement kept";
+    EXPECT_EQ(go->transform()->lossyScale(), Vector3(2, 2, 2));
+    auto* filter = go->GetComponent<MeshFilter>();
+    ASSERT_TRUE(filter && filter->sharedMesh());
+    EXPECT_FALSE(filter->sharedMesh()->triangles().empty()) << c.expectedName;
+    auto* renderer = go->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->sharedMaterial());
+    EXPECT_EQ(renderer->sharedMaterial()->GetColor("_Color"), c.expected) << c.expectedName;
+    EXPECT_NE(go->GetComponent<Collider>(), nullptr);
+  }
 }
 
 TEST(CreationHelpersTest, SpacedRandomCreation) {

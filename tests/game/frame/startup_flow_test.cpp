@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/startup/startup_scene.h"
+#include "engine/render/draw_list_2d.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/ui/text.h"
@@ -156,11 +157,25 @@ TEST_F(StartupFlowTest, LoadingTextPulses) {
   EXPECT_NEAR(screen->loadingText->color.a, LoadingScreen::Pulse(Time::time()), 1e-5f);
 }
 
+// Counts the glyph vertices the immediate-mode GUI drew in the last frame.
+class GuiLayerProbe final : public engine::EngineSystem {
+ public:
+  size_t vertices = 0;
+  void PostGui(engine::World& w) override {
+    const auto& layers = w.System<engine::OverlaySystem>().layers();
+    auto it = layers.find(1000000);
+    vertices = it == layers.end() ? 0 : it->second.vertices.size();
+  }
+};
+
 TEST_F(StartupFlowTest, ErrorOverlayShowsErrorsInABuiltGameOnly) {
   for (bool editor : {false, true}) {
     engine::World w;
     w.SetEditor(editor);
     auto* handler = w.CreateObject("ExceptionHandler")->AddComponent<ExceptionHandler>();
+    auto& probe = w.System<GuiLayerProbe>();
+    Frames(w, 1);
+    EXPECT_EQ(probe.vertices, 0u) << "no label before an error";
     EXPECT_EQ(handler->dt, handler->time) << "nothing shown at first";
     Debug::LogWarning("just a warning");
     Debug::Log("a line");
@@ -174,6 +189,7 @@ TEST_F(StartupFlowTest, ErrorOverlayShowsErrorsInABuiltGameOnly) {
     EXPECT_EQ(handler->dt, 0);
     Frames(w, 1);
     EXPECT_GT(handler->t, 0.99f) << "full strength at once";
+    EXPECT_GT(probe.vertices, 0u) << "the label is drawn in the overlay pass";
     EXPECT_EQ(handler->style.fontSize, 30);
     EXPECT_TRUE(handler->style.wordWrap);
     Frames(w, 90);  // 1.5 s: halfway along the ease-in-out fade
@@ -181,6 +197,7 @@ TEST_F(StartupFlowTest, ErrorOverlayShowsErrorsInABuiltGameOnly) {
     EXPECT_NEAR(handler->style.normal.textColor.a, handler->t, 1e-5f);
     Frames(w, 120);
     EXPECT_EQ(handler->t, 0);
+    EXPECT_EQ(probe.vertices, 0u) << "faded out";
     Debug::LogError("again");
     EXPECT_EQ(handler->error, "Error: again\n");
     EXPECT_EQ(handler->dt, 0) << "a new error restarts the fade";

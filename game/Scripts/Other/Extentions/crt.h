@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/render/primitive_type.h"
 #include "game/Scripts/Main/enum.h"
 #include "game/Scripts/Other/Extentions/extension_scene_object.h"
 #include "game/common.h"
@@ -18,6 +19,11 @@ class Crt {
   // The "Main/Effect" template at pos under the game controller's object, its material's main
   // colour set to col, destroyed after 1 s.
   static SceneObject* Effect(const Vector3& pos, const Color& col);
+  // A primitive shape of the engine's kind at the record's world placement; its material's main
+  // colour is col, or white when col is all zero; renamed when name is not empty; then made a
+  // child of parTf keeping its world placement.
+  static SceneObject* Pri(PrimitiveType type, const Tf& tf, const Color& col = Color(0, 0, 0, 0),
+                          std::string_view name = {}, Transform* parTf = nullptr);
 
   // A copy of goPf at tf.t with rotation tf.q under parTf, local scale tf.s; its first T (the copy
   // itself for T = SceneObject).
