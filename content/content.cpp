@@ -1,5 +1,10 @@
 #include "content/content.h"
 
+#include "content/main/crowd_templates.h"
+#include "content/main/fight_templates.h"
+#include "content/main/ground_template.h"
+#include "content/main/level_templates.h"
+#include "content/main/main_scene.h"
 #include "content/placeholder/placeholder_scenes.h"
 #if __has_include("content/startup/startup_scene.h")
 #include "content/startup/startup_scene.h"
@@ -13,6 +18,11 @@ void RegisterAll(engine::World& world) {
 #if CROWDPULL_HAS_STARTUP
   RegisterStartupScene(world);
 #endif
+  RegisterCrowdTemplates(world);
+  RegisterFightTemplates(world);
+  RegisterGroundTemplates(world);
+  RegisterLevelTemplates(world);
+  RegisterMainScene(world);
 }
 
 }  // namespace crowdpull::content

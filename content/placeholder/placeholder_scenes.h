@@ -1,6 +1,6 @@
 #pragma once
-// A small built-in scene pair that stands in while the real scenes are being built: "Startup"
-// loads "Main" on its first frame, and "Main" holds a walker that ends a run every few seconds.
+// A built-in "Startup" that loads "Main" on its first frame, for builds without the real
+// start-up scene.
 
 #include "engine/core/world.h"
 

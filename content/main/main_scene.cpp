@@ -1,0 +1,82 @@
+#include "content/main/main_scene.h"
+
+#include "content/main/canvas.h"
+#include "content/main/fight_templates.h"
+#include "content/main/level_templates.h"
+#include "engine/render/light.h"
+#include "game/crowd/emoji_manager.h"
+#include "game/crowd/player.h"
+#include "game/frame/camera_controller.h"
+#include "game/frame/game_controller.h"
+
+namespace crowdpull::content {
+
+using namespace engine;
+
+namespace {
+
+SceneObject* Copy(World& w, const char* path, Vector3 position = {},
+                  Quaternion rotation = Quaternion::identity()) {
+  const Template* t = w.LoadResource(path);
+  if (!t) throw EngineError(std::string("\"Main\" needs the template \"") + path + "\"");
+  SceneObject* copy = w.Instantiate(*t, position, rotation);
+  // Scene objects carry their own names, not the copy names.
+  const std::string& name = t->name();
+  copy->SetName(name);
+  return copy;
+}
+
+void Lighting(World& w) {
+  SceneObject* sun = w.CreateObject("Directional Light");
+  sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+  sun->AddComponent<Light>([](Light& l) {
+    l.type = LightType::Directional;
+    l.intensity = 1.1f;
+  });
+  RenderSettings::Reset();
+  RenderSettings::ambientLight = Color(0.45f, 0.5f, 0.58f, 1);
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = Color(0.55f, 0.78f, 0.95f, 1);
+  RenderSettings::fogMode = FogMode::Linear;
+  RenderSettings::fogStartDistance = 60;
+  RenderSettings::fogEndDistance = 180;
+}
+
+void BuildMain(World& w) {
+  w.CreateObject("GameController")->AddComponent<GameController>([](GameController& gc) {
+    gc.gameOverWaitTime = 1;
+    gc.levelCompletedWaitTime = 1;
+  });
+  Copy(w, "Main/LevelSpawner");
+
+  SceneObject* player = Copy(w, "Main/Player", kPlayerStart);
+  Transform* men = player->transform()->Find("Parent");
+  Transform* head = men && men->childCount() > 0 ? men->GetChild(men->childCount() - 1) : nullptr;
+
+  SceneObject* rig =
+      Copy(w, "Main/CameraRig", (head ? head->position() : kPlayerStart) + kCameraOffset,
+           Quaternion::Euler(kCameraPitch, 0, 0));
+  Transform* camera = rig->transform()->childCount() > 0 ? rig->transform()->GetChild(0) : nullptr;
+  if (auto* cm = rig->GetComponent<CameraController>()) cm->followTf = head;
+
+  SceneObject* meter = Copy(w, "Main/TapMeter");
+  if (auto* p = player->GetComponent<Player>()) {
+    p->tapManager = meter;
+    p->camera = camera;
+  }
+  if (!player->GetComponent<EmojiManager>())
+    player->AddComponent<EmojiManager>([](EmojiManager& e) { e.images = EmojiSprites(); });
+
+  if (const Template* water = w.LoadResource("Main/Water"))
+    w.Instantiate(*water, Vector3(5, -1.5f, 150), Quaternion::identity())->SetName("Water");
+  Lighting(w);
+  BuildMainCanvas(w);
+}
+
+}  // namespace
+
+void RegisterMainScene(World& world) {
+  world.RegisterScene("Main", [](World& w) { w.Construct([&] { BuildMain(w); }); });
+}
+
+}  // namespace crowdpull::content
