@@ -111,6 +111,7 @@ std::shared_ptr<const AnimatorController> MakeManController(
     c->AddState("Run", 0.6f, true);
     AnimatorState& pull = c->AddState("Pull", 0.8f, false);
     if (pullState) pullState(pull);
+    c->AddState("PullRest", 0.4f, false);
     c->AddState("test1", 0.35f, false);
     c->AddState("Fall", 1.0f, true);
     c->AddState("die", 0.8f, false);
@@ -123,7 +124,12 @@ std::shared_ptr<const AnimatorController> MakeManController(
     c->AddTransition("Idle", "Pull").When("isPulling", true);
     c->AddTransition("Run", "Pull").When("isPulling", true);
     c->AddTransition("Pull", "Idle").When("isPulling", false);
-    c->AddTransition("Pull", "Pull").AfterExitTime(1.0f);  // each pull enters the state anew
+    // Each pull leaves "Pull" for a short rest and enters it anew: a state hook sees the exit
+    // and the enter in different frames (a "Pull" -> "Pull" loop would run both in one update,
+    // and the enemies' pull hook would never report a new pull).
+    c->AddTransition("Pull", "PullRest").AfterExitTime(1.0f);
+    c->AddTransition("PullRest", "Pull").AfterExitTime(1.0f);
+    c->AddTransition("PullRest", "Idle").When("isPulling", false);
     c->AddTransition("test1", "Idle").AfterExitTime(1.0f);
     return std::shared_ptr<const AnimatorController>(c);
   };

@@ -31,9 +31,10 @@ inline constexpr ManLook kWeakEnemyLook{{0.9f, 0.2f, 0.2f, 1}, 1.0f};
 inline constexpr ManLook kStrongEnemyLook{{0.55f, 0.05f, 0.08f, 1}, 1.25f};
 
 // The men's animator controller: bools "run2", "run3", "IsPlaying", "isPulling", "IsFalling",
-// "isdead", "finishFight", "isvictory"; states "Idle" (default), "Run", "Pull", "test1" (a jerk
-// back to "Idle"), "Fall", "die", "Victory". `pullState` may attach hooks to "Pull" (the enemies'
-// pull hook); the controller is shared when no hook is given.
+// "isdead", "finishFight", "isvictory"; states "Idle" (default), "Run", "Pull" (with its rest
+// "PullRest" between pulls), "test1" (a jerk back to "Idle"), "Fall", "die", "Victory". `pullState`
+// may attach hooks to "Pull" (the enemies' pull hook); the controller is shared when no hook is
+// given.
 std::shared_ptr<const engine::AnimatorController> MakeManController(
     const std::function<void(engine::AnimatorState&)>& pullState = {});
 

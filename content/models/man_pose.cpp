@@ -31,7 +31,7 @@ Pose PoseFor(const engine::Animator& animator) {
     p.legL = s * stride;
     p.legR = -s * stride;
     p.lean = run3 ? 12.0f : 6.0f;
-  } else if (state == "Pull" || state == "test1") {
+  } else if (state == "Pull" || state == "PullRest" || state == "test1") {
     // Both arms forward on the rope, leaning back; the jerk snaps back harder.
     const float jerk = state == "test1" ? std::sin(std::fmin(t / 0.35f, 1.0f) * 3.14159f) : 0;
     p.armL = p.armR = -70 - 15 * jerk;
