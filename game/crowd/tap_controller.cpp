@@ -81,7 +81,10 @@ void TapController::Init() {
   tttt = true;
   isClicked = false;
   pullOnce = true;
-  if (go()->activeInHierarchy()) StartCoroutine(Timer());
+  // One unlock timer at a time: the fight set-up and the meter's first frame both reset it, and a
+  // stale timer would unlock the meter in the middle of the first tap.
+  if (timer_) StopCoroutine(timer_);
+  timer_ = go()->activeInHierarchy() ? StartCoroutine(Timer()) : RoutineHandle{};
   amountFill = 0;
   if (Image* bar = tapBar.get()) bar->SetFillAmount(amountFill);
   CalculatePct();
@@ -92,6 +95,7 @@ Routine TapController::Timer() {
   co_await WaitForSeconds(0.5f);
   tttt = false;
   pullOnce = false;
+  timer_ = {};
 }
 
 void TapController::CalculatePct() {
@@ -197,8 +201,11 @@ void TapController::PlayText(const Template* theText) {
 }
 
 Routine TapController::ToDestroy(Ref<SceneObject> obj) {
-  co_await WaitForSeconds(1);
-  if (obj) Destroy(obj.get());
+  // Handed to the engine's delayed destroy rather than waited for here: the meter is switched
+  // off the moment a fight ends, which would stop a waiting routine and leave the label behind
+  // to show up again at the next fight.
+  if (obj) Destroy(obj.get(), 1);
+  co_return;
 }
 
 void TapController::Pct() {

@@ -92,6 +92,7 @@ class TapController : public Singleton<TapController> {
 
  private:
   Player* Crowd() const;
+  RoutineHandle timer_;  // the running Timer, restarted by every Init
 };
 
 }  // namespace crowdpull

@@ -13,7 +13,7 @@ void FightTest::SetUp() {
   std::filesystem::remove_all(dataDir);
   SetDataDir(dataDir);
   // The stand-alone scene has no level to build: the game controller's complaint is expected.
-  Debug::SetEchoLevel(LogType::Exception);
+  Debug::SetEchoLevel(LogType::Assert);
   InstallStandardSystems(world);
   content::RegisterCrowdTemplates(world);
   content::RegisterFightTemplates(world);

@@ -2,6 +2,7 @@
 // fight, tiles left behind destroyed, the fight line live only where the next fight is.
 
 #include "engine/physics/box_collider.h"
+#include "game/crowd/player_stampede_controller.h"
 #include "tests/game/fight/fight_fixture.h"
 
 namespace crowdpull::testing {
@@ -62,6 +63,7 @@ TEST_F(FightTest, OnlyTheNextFightsLineIsLiveAndTilesFarBehindAreDestroyed) {
   EXPECT_TRUE(fightGround->calledOnce);
 
   Ref<Ground> first = fightGround, second = nextGround;
+  PlayerStampedeController::Instance()->readyToMove = false;  // the crowd stands where put
   player->transform()->SetPosition(Vector3(4, 0, 64.9f));
   Step();
   EXPECT_TRUE(first);

@@ -93,14 +93,15 @@ TEST_F(FightTest, AManOverTheFallLineFallsOnceAndIsCountedOffAfterTheWait) {
   EXPECT_TRUE(canvas->gameObject()->activeSelf());
   EXPECT_EQ(canvas->GetChild(0)->gameObject()->GetComponent<Image>()->sprite,
             content::EmojiSprites()[0]);
+  const Vector3 at = first->transform()->position();
+  Step();  // the animator takes the play at its next update
   EXPECT_EQ(
       first->transform()->GetChild(0)->gameObject()->GetComponent<Animator>()->currentStateName(),
       "die");
 
-  const Vector3 at = first->transform()->position();
-  Step(int(player->waitSecondAfterWin / kFrame) - 2);
+  Step(int(player->waitSecondAfterWin / kFrame) - 3);
   EXPECT_EQ(left->enemyPower, power);  // not yet counted off
-  Step(3);
+  Step(4);
   EXPECT_EQ(left->enemyPower, power - 2);
   EXPECT_EQ(left->numberOfSpawn, men - 1);
   EXPECT_EQ(left->groupPower->text(), std::to_string(power - 2));

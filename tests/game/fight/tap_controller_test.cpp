@@ -32,6 +32,7 @@ class TapMeterTest : public FightTest {
     BuildFight(ground);
     ASSERT_TRUE(StepUntil([&] { return player->isFighting; }, 10));
     ASSERT_TRUE(StepUntil([&] { return meter()->go()->activeSelf() && !meter()->tttt; }, 2));
+    left->posZ = right->posZ = -1000;  // nobody falls: the fight goes on whatever the pulls
   }
   void PointerAt(float fractionOfHalfSwing) {
     TapController* tap = meter();
@@ -82,9 +83,12 @@ TEST_F(TapMeterTest, RatingFollowsTheDistanceFromTheCentreOnEitherSide) {
     EXPECT_EQ(tap->toDes.back()->name(), c.label) << "at " << c.at;
     EXPECT_NEAR(tap->power - before, c.k * tap->increasePct + c.c, 1e-5f) << "at " << c.at;
   }
-  // Labels go after a second; Init forgets them.
-  Step(62);
+  // Labels go after a second, even when the meter is switched off meanwhile; Init forgets them.
+  Step(30);
+  tap->go()->SetActive(false);
+  Step(32);
   for (const Ref<SceneObject>& label : tap->toDes) EXPECT_FALSE(label);
+  tap->go()->SetActive(true);
   tap->Init();
   EXPECT_TRUE(tap->toDes.empty());
   EXPECT_FLOAT_EQ(tap->tapBar->fillAmount(), 0);
@@ -95,7 +99,9 @@ TEST_F(TapMeterTest, TapsAreLockedAtTheStartAndForASecondAfterEachTap) {
   ASSERT_TRUE(StepUntil([&] { return player->isFighting; }, 10));
   ASSERT_TRUE(StepUntil([&] { return meter()->go()->activeSelf(); }, 1));
   TapController* tap = meter();
+  left->posZ = right->posZ = -1000;
   auto taps = [&] { return tap->toDes.size(); };
+  EXPECT_FALSE(tap->rotatingRight);  // the pointer sets off towards the left border
 
   Tap();  // within 0.5 s of the meter's start
   EXPECT_EQ(taps(), 0u);
@@ -126,7 +132,6 @@ TEST_F(TapMeterTest, PointerSwingsBetweenTheBordersAtItsSpeed) {
   float last = tap->pointer->transform()->position().x;
   int reversals = 0;
   bool right = tap->rotatingRight;
-  EXPECT_FALSE(right);  // it starts towards the left border
   for (int i = 0; i < 240; ++i) {
     Step();
     const float x = tap->pointer->transform()->position().x;
