@@ -1,5 +1,7 @@
 #include "game/ui/ui_change.h"
 
+#include <algorithm>
+
 #include "game/Scripts/Other/Extentions/extension_scene_object.h"
 #include "game/frame/a.h"
 
@@ -11,11 +13,13 @@ bool Same(const engine::Color& a, const engine::Color& b) {
   return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
 }
 
+// Each element once (the object's own components also come with its subtree).
 template <class T>
 void Record(const std::vector<T*>& found, std::vector<Ref<T>>& list, std::vector<float>& alphas) {
   list.clear();
   alphas.clear();
   for (T* element : found) {
+    if (std::find(list.begin(), list.end(), element) != list.end()) continue;
     list.emplace_back(element);
     alphas.push_back(element->color.a);
   }
