@@ -15,24 +15,10 @@
 namespace crowdpull {
 namespace {
 
-// The leaderboard entry of a character: its `data` once CreateName gave it one.
-template <class C>
-const LeaderBoardData* EntryOf(const C& character) {
-  if constexpr (requires { character.data.has_value(); }) {
-    return character.data ? &*character.data : nullptr;
-  } else if constexpr (requires { character.data.isLive; }) {
-    return &character.data;
-  } else {
-    return nullptr;
-  }
-}
-
-// A character's tag counts while its character lives and its entry is live; a tag whose
-// character has no entry is skipped.
+// A character's tag counts while its character lives and its entry is live.
 bool LiveCharacter(const HWPInfo& hud) {
   const Character* c = hud.character.get();
-  const LeaderBoardData* entry = c ? EntryOf(*c) : nullptr;
-  return entry && entry->isLive;
+  return c && c->data.isLive;
 }
 
 bool IsPlain(const HWPInfo& hud) { return hud.character.raw() == nullptr; }
