@@ -34,11 +34,11 @@ void FightTest::TearDown() {
   std::filesystem::remove_all(dataDir);
 }
 
-void FightTest::BuildFight(int ground, uint32_t seed) {
+void FightTest::BuildFight(int ground, uint32_t seed, float crowdX) {
   Random::InitState(seed);
   world.Construct([&] {
-    SceneObject* root =
-        Instantiate(*world.LoadResource("Main/Player"), Vector3(4, 0, 0), Quaternion::identity());
+    SceneObject* root = Instantiate(*world.LoadResource("Main/Player"), Vector3(crowdX, 0, 0),
+                                    Quaternion::identity());
     player = root->GetComponent<Player>();
     player->tapManager = Instantiate(*world.LoadResource("Main/TapMeter"));
     root->AddComponent<EmojiManager>([](EmojiManager& e) { e.images = content::EmojiSprites(); });

@@ -2,7 +2,7 @@
 // A fighting ground for the fight tests, built from the game's own templates: the player's crowd
 // (five men, power 5) with its tap meter and emoji manager, a fighting ground at z 0 followed by
 // the next tile at z 57.5, and the enemy pair standing 1.5 into that tile at x 2.5 and 7.5. The
-// crowd's head runs at x 4, into the left group.
+// crowd's head runs at x 4 unless told otherwise, into the left group.
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,9 @@ class FightTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // The scene of the class comment; `ground` is the fighting ground's number (sizes the pair).
-  void BuildFight(int ground = 1, uint32_t seed = 7);
+  // The scene of the class comment; `ground` is the fighting ground's number (sizes the pair),
+  // `crowdX` the crowd's x (left of 5 it meets the left group, right of 5 the right one).
+  void BuildFight(int ground = 1, uint32_t seed = 7, float crowdX = 4);
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(kFrame);

@@ -53,10 +53,17 @@ TEST_F(FightTest, ContactStartsOneFightLinesTheCrowdUpAndRaisesTheMeter) {
   EXPECT_TRUE(exceptions.empty()) << exceptions.front();
 }
 
-TEST_F(FightTest, GoodTapsWinOpenTheBridgeOnTheCrowdsSideAndTheRunGoesOn) {
-  BuildFight();
+// The crowd meets the left group from x 4 and the right group from x 6.
+class WinningFightTest : public FightTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(WinningFightTest, GoodTapsWinOpenTheBridgeOnTheCrowdsSideAndTheRunGoesOn) {
+  const bool onRight = GetParam() > 5;
+  BuildFight(1, 7, GetParam());
+  GroupEnemy* fought = onRight ? right : left;
+  GroupEnemy* partner = onRight ? left : right;
   ASSERT_TRUE(StepUntil([&] { return player->isFighting; }, 10));
-  const int enemies = left->numberOfSpawn;
+  ASSERT_EQ(player->currentFightingEnemy.get(), fought->go());
+  const int enemies = fought->numberOfSpawn;
   ASSERT_GE(enemies, 1);
   ASSERT_LE(enemies, 4);
 
@@ -64,32 +71,34 @@ TEST_F(FightTest, GoodTapsWinOpenTheBridgeOnTheCrowdsSideAndTheRunGoesOn) {
   ASSERT_TRUE(StepUntil(
       [&] {
         TapNearCentre();
-        for (const Ref<SceneObject>& man : left->listOfEnemy)
+        for (const Ref<SceneObject>& man : fought->listOfEnemy)
           if (man && man->GetComponent<Man>()->fall) fell = true;
         return player->numberOfFightWin == 1;
       },
       30));
   EXPECT_TRUE(fell);
   EXPECT_FALSE(player->isFighting);
-  EXPECT_EQ(left->numberOfSpawn, 0);
-  EXPECT_EQ(left->enemyPower, 0);
+  EXPECT_EQ(fought->numberOfSpawn, 0);
+  EXPECT_EQ(fought->enemyPower, 0);
   EXPECT_FALSE(meter()->go()->activeSelf());
   EXPECT_FALSE(player->rope);  // destroyed by the group's Wait
 
   // The fought group is put away and switched off.
   Step();
-  EXPECT_TRUE(Contains(spawner->trashTf.get(), left->go()) || !left);
-  EXPECT_FALSE(left->enabled());
-  EXPECT_FALSE(left->go()->GetComponent<BoxCollider>()->enabled());
+  EXPECT_TRUE(Contains(spawner->trashTf.get(), fought->go()));
+  EXPECT_FALSE(fought->enabled());
+  EXPECT_FALSE(fought->go()->GetComponent<BoxCollider>()->enabled());
+  EXPECT_FALSE(partner->go()->GetComponent<BoxCollider>()->enabled());
+  EXPECT_EQ(player->fightInRight, onRight);
 
-  // The crowd fought on the left (x < 5): only the left bridge grows, to 2.3 in 23 frames.
+  // Only the bridge on the crowd's side grows, to 2.3 in 23 frames.
   Step(30);
   EXPECT_TRUE(fightGround->calledOnce);
-  Transform* leftPiece = fightGround->leftSide->transform()->GetChild(0);
-  Transform* rightPiece = fightGround->rightSide->transform()->GetChild(0);
-  EXPECT_NEAR(leftPiece->localScale().x, 2.3f, 1e-3f);
-  EXPECT_NEAR(leftPiece->localScale().z, 2.3f, 1e-3f);
-  EXPECT_FLOAT_EQ(rightPiece->localScale().x, 0);
+  Transform* open = (onRight ? fightGround->rightSide : fightGround->leftSide)->transform();
+  Transform* shut = (onRight ? fightGround->leftSide : fightGround->rightSide)->transform();
+  EXPECT_NEAR(open->GetChild(0)->localScale().x, 2.3f, 1e-3f);
+  EXPECT_NEAR(open->GetChild(0)->localScale().z, 2.3f, 1e-3f);
+  EXPECT_FLOAT_EQ(shut->GetChild(0)->localScale().x, 0);
 
   // The crowd runs on, past the partner group, without a second fight.
   const float z = player->transform()->position().z;
@@ -100,29 +109,63 @@ TEST_F(FightTest, GoodTapsWinOpenTheBridgeOnTheCrowdsSideAndTheRunGoesOn) {
   EXPECT_TRUE(exceptions.empty()) << exceptions.front();
 }
 
-TEST_F(FightTest, WithoutTapsTheEnemiesPullTheCrowdOverItsFightLineAndItLoses) {
+INSTANTIATE_TEST_SUITE_P(LeftAndRight, WinningFightTest, ::testing::Values(4.0f, 6.0f));
+
+// Against a stronger group (power 10 to 20 against the crowd's 5) the enemies' pulls win when
+// the player does not tap, or taps only near the meter's ends (which then pulls nothing).
+class LosingFightTest : public FightTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LosingFightTest, TheEnemiesPullTheCrowdOverItsFightLineAndItLoses) {
+  const bool tapNearEnds = GetParam();
   RunResult result;
   bool reported = false;
   RunEvents::SetListener([&](const RunResult& r) {
     result = r;
     reported = true;
   });
-  BuildFight(3);  // a strong group of 5 to 10 men against the crowd's five
+  BuildFight(3);
   ASSERT_TRUE(StepUntil([&] { return player->isFighting; }, 10));
   const float start = player->transform()->position().z;
   const int men = MenInCrowd();
+  const int enemies = left->numberOfSpawn;
+  int taps = 0;
+  auto play = [&] {
+    TapController* tap = meter();
+    if (!tapNearEnds || !tap->go()->activeSelf() || tap->tttt) return;
+    if (std::fabs(tap->pointer->transform()->position().x - tap->initialPos) > 0.7f * tap->dis) {
+      Tap();
+      ++taps;
+    }
+  };
 
-  ASSERT_TRUE(StepUntil([&] { return MenInCrowd() < men; }, 15)) << "no man fell";
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        play();
+        return MenInCrowd() < men;
+      },
+      15))
+      << "no man fell";
   EXPECT_GT(player->transform()->position().z, start + 0.5f);  // pulled forward
   EXPECT_EQ(player->manCount, MenInCrowd());
 
-  ASSERT_TRUE(StepUntil([&] { return reported; }, 60));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        play();
+        return reported;
+      },
+      60));
   RunEvents::SetListener(nullptr);
   EXPECT_FALSE(result.completed);
   EXPECT_EQ(player->manCount, 0);
   EXPECT_EQ(player->numberOfFightWin, 0);
+  EXPECT_EQ(left->numberOfSpawn, enemies);  // not one enemy fell
   EXPECT_FALSE(meter()->go()->activeSelf());
+  if (tapNearEnds) {
+    EXPECT_GE(taps, 3);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(NoTapsOrTapsNearTheEnds, LosingFightTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace crowdpull::testing
