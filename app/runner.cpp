@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay.h"
 #include "app/input_script.h"
 #include "app/scene_dump.h"
 #include "content/content.h"
@@ -66,6 +67,12 @@ bool Runner::Setup(std::string& error) {
     return false;
   }
   RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
+  if (options_.autoplay && !beforeFrame) {
+    auto player = std::make_shared<Autoplay>(options_.seedGiven ? options_.seed : 0u);
+    beforeFrame = [player](engine::World& w, engine::InputState& in) {
+      player->BeforeFrame(w, in);
+    };
+  }
   return true;
 }
 
