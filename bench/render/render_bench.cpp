@@ -3,8 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <epoxy/gl.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/gl/gl_renderer.h"
@@ -26,8 +31,8 @@ Window* SharedWindow() {
   return window;
 }
 
-// A UV sphere of 15 segments and 10 rings: 300 triangles.
-std::shared_ptr<Mesh> Sphere() {
+// A UV sphere of 15 segments and 10 rings (300 triangles), stretched by `scale`.
+std::shared_ptr<Mesh> Sphere(Vector3 scale = {0.4f, 0.4f, 0.4f}) {
   const int S = 15, R = 10;
   std::vector<Vector3> v;
   std::vector<int> t;
@@ -35,8 +40,8 @@ std::shared_ptr<Mesh> Sphere() {
     const float phi = 3.14159265f * (float(r) / R - 0.5f);
     for (int s = 0; s <= S; ++s) {
       const float th = 6.2831853f * float(s) / S;
-      v.push_back({std::cos(phi) * std::cos(th) * 0.4f, std::sin(phi) * 0.4f,
-                   std::cos(phi) * std::sin(th) * 0.4f});
+      v.push_back({std::cos(phi) * std::cos(th) * scale.x, std::sin(phi) * scale.y,
+                   std::cos(phi) * std::sin(th) * scale.z});
     }
   }
   for (int r = 0; r < R; ++r)
@@ -126,6 +131,121 @@ BENCHMARK(BM_Frame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The game's view: a crowd of `men` little men of 300 triangles on a fogged track seen from the
+// follow camera, with blob shadows. Every frame the men step forward and bob; with `shapes` they
+// carry size-grade blend weights (three grades, so three baked meshes), and one man changes
+// grade each frame as if running through a gate.
+void BM_Crowd(benchmark::State& state) {
+  Window* window = SharedWindow();
+  if (!window) {
+    state.SkipWithError("no OpenGL 3.3 context");
+    return;
+  }
+  const int men = int(state.range(0));
+  const bool shapes = state.range(1) != 0;
+  World world;
+  if (!window->Attach(world)) {
+    state.SkipWithError("the renderer cannot start");
+    return;
+  }
+  auto* renderer = window->renderer();
+  renderer->options.finishEachFrame = true;
+  RenderSettings::Reset();
+  RenderSettings::fog = true;
+  RenderSettings::fogStartDistance = 25;
+  RenderSettings::fogEndDistance = 90;
+
+  SceneObject* cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({0, 9, -9});
+  cam->transform()->SetEulerAngles({35, 0, 0});
+  cam->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+  SceneObject* sun = world.CreateObject("Sun");
+  sun->transform()->SetEulerAngles({50, -35, 0});
+  sun->AddComponent<Light>();
+
+  auto ground = std::make_shared<Mesh>("track");
+  ground->SetVertices({{-5, 0, -10}, {-5, 0, 190}, {5, 0, 190}, {5, 0, -10}});
+  ground->SetTriangles({0, 1, 2, 0, 2, 3});
+  ground->RecalculateNormals();
+  SceneObject* track = world.CreateObject("Track");
+  track->AddComponent<MeshFilter>()->SetSharedMesh(ground);
+  track->AddComponent<MeshRenderer>()->SetSharedMaterial(
+      std::make_shared<Material>(Shader::Find("Standard")));
+
+  auto body = Sphere({0.25f, 0.5f, 0.18f});
+  std::vector<Vector3> thick, broad;
+  for (const Vector3& p : body->vertices()) {
+    thick.push_back({p.x * 0.5f, 0, p.z * 0.5f});
+    broad.push_back(p * 0.2f);
+  }
+  body->AddBlendShapeFrame("Thick", 100, thick);
+  body->AddBlendShapeFrame("Broad", 100, broad);
+  auto shirt = std::make_shared<Material>(Shader::Find("Standard"));
+  shirt->SetColor({0.2f, 0.45f, 0.95f, 1});
+  std::vector<SkinnedMeshRenderer*> skins;
+  const int columns = 9;
+  for (int i = 0; i < men; ++i) {
+    SceneObject* man = world.CreateObject("Man");
+    const int row = i / columns, col = i % columns - columns / 2;
+    man->transform()->SetPosition(
+        {float(col) * 0.8f + (row % 2 ? 0.4f : 0.0f), 0.5f, 1.0f + float(row) * 0.9f});
+    auto* skin = man->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(body);
+    skin->SetSharedMaterial(shirt);
+    if (shapes) {
+      skin->SetBlendShapeWeight(0, float(i % 3) * 50);
+      skin->SetBlendShapeWeight(1, float(i % 3) * 50);
+    }
+    skins.push_back(skin);
+  }
+  world.Step(1.0f / 60);
+  long frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (size_t i = 0; i < skins.size(); ++i) {
+      Transform* t = skins[i]->transform();
+      Vector3 p = t->position();
+      p.y = 0.5f + 0.05f * std::sin(float(frame) * 0.3f + float(i));
+      t->SetPosition(p);
+    }
+    if (shapes && !skins.empty()) {
+      SkinnedMeshRenderer* gate = skins[size_t(frame) % skins.size()];
+      const float grade = std::fmod(gate->GetBlendShapeWeight(0) + 50, 150);
+      gate->SetBlendShapeWeight(0, grade);
+      gate->SetBlendShapeWeight(1, grade);
+    }
+    world.Step(1.0f / 60);
+    window->SwapBuffers();
+  }
+  state.counters["draws"] = renderer->stats().drawCalls;
+  state.counters["triangles"] = double(renderer->stats().triangles);
+  window->Detach();
+  RenderSettings::Reset();
+}
+BENCHMARK(BM_Crowd)
+    ->ArgNames({"men", "shapes"})
+    ->ArgsProduct({{100}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Mesa reads this when the context is made.
+  const std::string cores = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+  setenv("LP_NUM_THREADS", cores.c_str(), 0);
+  benchmark::AddCustomContext("LP_NUM_THREADS", std::getenv("LP_NUM_THREADS"));
+  if (Window* window = SharedWindow()) {
+    (void)window;
+    benchmark::AddCustomContext("GL_RENDERER",
+                                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    benchmark::AddCustomContext("GL_VERSION",
+                                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -164,18 +164,24 @@ void GlRenderer::Draw(World& world) {
     instanceData_.clear();
     for (const Batch& b : list.batches) {
       for (const Instance& inst : b.instances) {
-        instanceData_.insert(instanceData_.end(), inst.model.m, inst.model.m + 16);
-        const float c[4] = {inst.color.r, inst.color.g, inst.color.b, inst.color.a};
-        instanceData_.insert(instanceData_.end(), c, c + 4);
+        // Model matrices are affine: the bottom row (0 0 0 1) is left out.
+        const Matrix4x4& m = inst.model;
+        const float values[kInstanceFloats] = {
+            m(0, 0),      m(0, 1),      m(0, 2),      m(0, 3),     m(1, 0), m(1, 1),
+            m(1, 2),      m(1, 3),      m(2, 0),      m(2, 1),     m(2, 2), m(2, 3),
+            inst.color.r, inst.color.g, inst.color.b, inst.color.a};
+        instanceData_.insert(instanceData_.end(), values, values + kInstanceFloats);
       }
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::max<size_t>(instanceData_.size(), 20) * 4),
+    glBufferData(GL_ARRAY_BUFFER,
+                 GLsizeiptr(std::max(instanceData_.size(), kInstanceFloats) * sizeof(float)),
                  instanceData_.empty() ? nullptr : instanceData_.data(), GL_STREAM_DRAW);
 
-    DrawMeshes(list, viewProj, cameraPos, false);
+    const Vector3 cameraForward = camera->transform()->forward();
+    DrawMeshes(list, viewProj, cameraPos, cameraForward, false);
     if (options.blobShadows) DrawBlobShadows(list, viewProj);
-    DrawMeshes(list, viewProj, cameraPos, true);
+    DrawMeshes(list, viewProj, cameraPos, cameraForward, true);
     DrawTrails(world, viewProj, cameraPos);
     DrawDebugLines(world, viewProj);
   }
@@ -192,10 +198,12 @@ void GlRenderer::Draw(World& world) {
 }
 
 void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
-                            const Vector3& cameraPos, bool transparentPass) {
+                            const Vector3& cameraPos, const Vector3& cameraForward,
+                            bool transparentPass) {
   mesh_.Use();
   mesh_.Set("uViewProj", viewProj);
   mesh_.Set("uCameraPos", cameraPos);
+  mesh_.Set("uCameraForward", cameraForward);
   mesh_.Set("uMainTex", 0);
   Light* light = Light::mainDirectional();
   if (light) {

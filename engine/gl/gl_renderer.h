@@ -58,7 +58,7 @@ class GlRenderer final : public EngineSystem {
  private:
   void SetupFrame(int width, int height, const Camera* camera);
   void DrawMeshes(const BatchList& list, const Matrix4x4& viewProj, const Vector3& cameraPos,
-                  bool transparentPass);
+                  const Vector3& cameraForward, bool transparentPass);
   void DrawBlobShadows(const BatchList& list, const Matrix4x4& viewProj);
   void DrawTrails(World& world, const Matrix4x4& viewProj, const Vector3& cameraPos);
   void DrawDebugLines(World& world, const Matrix4x4& viewProj);

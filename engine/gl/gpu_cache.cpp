@@ -12,7 +12,7 @@ void PointInstanceAttributes(GLuint buffer, size_t first) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   const GLsizei stride = GLsizei(kInstanceFloats * sizeof(float));
   const size_t base = first * kInstanceFloats * sizeof(float);
-  for (GLuint i = 0; i < 5; ++i) {
+  for (GLuint i = 0; i < 4; ++i) {
     glEnableVertexAttribArray(4 + i);
     glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + i * 4 * sizeof(float)));

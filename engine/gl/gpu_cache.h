@@ -59,9 +59,9 @@ class TextureCache {
   std::unordered_map<const Texture2D*, Entry> entries_;
 };
 
-// Binds the per-instance attributes (model matrix columns and colour, 20 floats per instance)
-// of the bound VAO to `buffer`, starting at instance `first`.
+// Binds the per-instance attributes (the model matrix's top three rows and the colour, 16
+// floats per instance) of the bound VAO to `buffer`, starting at instance `first`.
 void PointInstanceAttributes(GLuint buffer, size_t first);
-constexpr size_t kInstanceFloats = 20;
+constexpr size_t kInstanceFloats = 16;
 
 }  // namespace engine::gl

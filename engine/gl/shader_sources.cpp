@@ -7,50 +7,63 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 iModel0;
+layout(location = 4) in vec4 iModel0;  // rows of the model matrix (the fourth is 0 0 0 1)
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iColor;
+layout(location = 7) in vec4 iColor;
 
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
 uniform vec4 uTexST;  // scale xy, offset zw
-
-out vec3 vWorldPos;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-
-void main() {
-  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  mat3 m = mat3(model);
-  // For a TRS matrix R*S the normal matrix is R*S^-1 = (R*S) * S^-2.
-  vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-  vNormal = m * (aNormal / max(s2, vec3(1e-12)));
-  vWorldPos = world.xyz;
-  vUv = aUv * uTexST.xy + uTexST.zw;
-  vColor = aColor * iColor;
-  gl_Position = uViewProj * world;
-}
-)";
-
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-
-uniform sampler2D uMainTex;
 uniform int uLit;
 uniform vec3 uLightDir;    // towards the light
 uniform vec3 uLightColor;  // colour x intensity
 uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
 uniform float uGloss;
 uniform float uMetallic;
 uniform vec3 uEmission;
+
+out vec2 vUv;
+out vec4 vDiffuse;  // surface colour x diffuse light; alpha
+out vec4 vAdd;      // specular + emission; view depth (for fog)
+
+// Lighting is per vertex: the fragment stage only multiplies in the texture and applies fog.
+// Directional diffuse light is exact on flat faces and smooth at these mesh densities, and
+// depth fog is linear across a triangle, so big ground quads fog correctly.
+void main() {
+  vec4 p = vec4(aPosition, 1.0);
+  vec3 world = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
+  vec4 color = aColor * iColor;
+  vec3 toEye = uCameraPos - world;
+  vec3 rgb = color.rgb;
+  vec3 add = vec3(0.0);
+  if (uLit != 0) {
+    // The columns of the upper 3x3; for a TRS matrix R*S the normal matrix is (R*S) * S^-2.
+    mat3 m = transpose(mat3(iModel0.xyz, iModel1.xyz, iModel2.xyz));
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-12))));
+    float ndl = max(dot(n, uLightDir), 0.0);
+    vec3 h = normalize(uLightDir + normalize(toEye));
+    float power = mix(8.0, 160.0, uGloss * uGloss);
+    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uGloss * uGloss) : 0.0;
+    vec3 specColor = mix(vec3(1.0), rgb, uMetallic);
+    add = specColor * uLightColor * spec + uEmission;
+    rgb *= (1.0 - 0.6 * uMetallic) * (uAmbient + uLightColor * ndl);
+  }
+  vUv = aUv * uTexST.xy + uTexST.zw;
+  vDiffuse = vec4(rgb, color.a);
+  vAdd = vec4(add, dot(-toEye, uCameraForward));
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vDiffuse;
+in vec4 vAdd;
+
+uniform sampler2D uMainTex;
 uniform float uCutoff;     // < 0: no alpha test
 uniform int uPremultiply;
 uniform int uFogMode;      // 0 off, 1 linear, 2 exp, 3 exp2
@@ -60,31 +73,20 @@ uniform vec3 uFogColor;
 out vec4 fragColor;
 
 void main() {
-  vec4 albedo = texture(uMainTex, vUv) * vColor;
-  if (uCutoff >= 0.0 && albedo.a < uCutoff) discard;
-  vec3 rgb = albedo.rgb;
-  if (uLit != 0) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float ndl = max(dot(n, uLightDir), 0.0);
-    vec3 v = normalize(uCameraPos - vWorldPos);
-    vec3 h = normalize(uLightDir + v);
-    float power = mix(8.0, 160.0, uGloss * uGloss);
-    float spec = pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uGloss * uGloss) * step(0.0, ndl);
-    vec3 diffuse = rgb * (1.0 - 0.6 * uMetallic);
-    vec3 specColor = mix(vec3(1.0), rgb, uMetallic);
-    rgb = diffuse * (uAmbient + uLightColor * ndl) + specColor * uLightColor * spec + uEmission;
-  }
+  vec4 tex = texture(uMainTex, vUv);
+  float alpha = tex.a * vDiffuse.a;
+  if (uCutoff >= 0.0 && alpha < uCutoff) discard;
+  vec3 rgb = tex.rgb * vDiffuse.rgb + vAdd.rgb;
   if (uFogMode != 0) {
-    float d = length(vWorldPos - uCameraPos);
-    float f = 1.0;
+    float d = vAdd.w;
+    float f;
     if (uFogMode == 1) f = (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4);
     else if (uFogMode == 2) f = exp(-uFogParams.z * d);
     else f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
     rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
   }
-  if (uPremultiply != 0) rgb *= albedo.a;
-  fragColor = vec4(rgb, albedo.a);
+  if (uPremultiply != 0) rgb *= alpha;
+  fragColor = vec4(rgb, alpha);
 }
 )";
 

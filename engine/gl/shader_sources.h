@@ -3,9 +3,9 @@
 
 namespace engine::gl::sources {
 
-// Meshes, instanced: per-vertex position, normal, uv, colour; per-instance model matrix and
-// colour. Lit (one directional light, ambient, specular) or unlit; alpha test; linear or
-// exponential distance fog.
+// Meshes, instanced: per-vertex position, normal, uv, colour; per-instance model matrix (its
+// top three rows) and colour. Lit per vertex (one directional light, ambient, specular) or
+// unlit; alpha test; linear or exponential fog over the view depth.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // World-space geometry with vertex colours (trails, debug lines, blob shadows).

@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -61,6 +64,20 @@ void RequestContext(bool core) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+}
+
+// A software rasterizer (Mesa's llvmpipe, softpipe or swrast) bins every frame's triangles into
+// tens of megabytes of small heap blocks and frees them when the frame is drawn. glibc gives
+// the top of the heap back to the system on each free and the next frame faults every page in
+// again, which costs about as much as the drawing. Keeping freed memory mapped avoids that.
+void KeepHeapForSoftwareRasterizer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return;
+  const bool software = std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                        std::strstr(renderer, "swrast");
+  if (!software) return;
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 }  // namespace
@@ -126,6 +143,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
                     std::to_string(epoxy_gl_version() % 10) + " is too old; 3.3 is needed");
     return nullptr;
   }
+  KeepHeapForSoftwareRasterizer();
   if (options.vsync && !offscreen && SDL_GL_SetSwapInterval(-1) != 0) {
     SDL_GL_SetSwapInterval(1);  // no adaptive vsync: plain vsync, or none where refused
   } else if (!options.vsync || offscreen) {

@@ -1,10 +1,25 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+
+// `v` at length 1, however short it is (face sums scale with the square of a mesh's size, so a
+// small mesh's are tiny: normalized() would round them to zero); zero stays zero. Scaling by the
+// largest component first keeps the squared length from underflowing.
+Vector3 UnitOrZero(const Vector3& v) {
+  const float big = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+  if (!(big > 0) || !std::isfinite(big)) return Vector3::zero();
+  const Vector3 s = v / big;
+  return s / s.magnitude();
+}
+
+}  // namespace
 
 bool Mesh::CheckLength(size_t n, const char* what) const {
   if (n == 0 || n == vertices_.size()) return true;
@@ -80,7 +95,7 @@ void Mesh::RecalculateNormals() {
     n[b] += face;
     n[c] += face;
   }
-  for (auto& v : n) v = v.magnitude() > 1e-12f ? v.normalized() : Vector3::zero();
+  for (auto& v : n) v = UnitOrZero(v);
   normals_ = std::move(n);
   ++version_;
 }
@@ -173,8 +188,7 @@ void Mesh::ApplyBlendShapes(const std::vector<float>& weights, std::vector<Vecto
     }
   }
   if (hasNormals) {
-    for (auto& n : outNormals)
-      if (n.magnitude() > 1e-12f) n = n.normalized();
+    for (auto& n : outNormals) n = UnitOrZero(n);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -34,6 +36,55 @@ TEST(MeshTest, NormalsPointToTheSideTheTrianglesAreClockwiseFrom) {
   Mesh m = Quad();
   m.RecalculateNormals();
   for (const Vector3& n : m.normals()) EXPECT_EQ(n, Vector3(0, 0, -1));
+}
+
+// A UV sphere of `radius` around the origin, wound clockwise seen from outside.
+Mesh Sphere(float radius) {
+  const int S = 12, R = 8;
+  std::vector<Vector3> v;
+  std::vector<int> t;
+  for (int r = 0; r <= R; ++r) {
+    const float phi = 3.14159265f * (float(r) / R - 0.5f);
+    for (int s = 0; s <= S; ++s) {
+      const float th = 6.2831853f * float(s) / S;
+      v.push_back(
+          Vector3(std::cos(phi) * std::cos(th), std::sin(phi), std::cos(phi) * std::sin(th)) *
+          radius);
+    }
+  }
+  for (int r = 0; r < R; ++r)
+    for (int s = 0; s < S; ++s) {
+      const int a = r * (S + 1) + s, b = a + S + 1;
+      t.insert(t.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  Mesh m("sphere");
+  m.SetVertices(v);
+  m.SetTriangles(t);
+  return m;
+}
+
+TEST(MeshTest, SmoothNormalsAreUnitLengthAndPointOutwardAtAnyScale) {
+  // Face sums grow with the square of the size: at radius 0.01 they are around 1e-6 long.
+  for (float radius : {100.0f, 1.0f, 0.01f, 1e-4f, 1e-9f}) {
+    Mesh m = Sphere(radius);
+    m.RecalculateNormals();
+    ASSERT_EQ(m.normals().size(), m.vertices().size());
+    for (size_t i = 0; i < m.normals().size(); ++i) {
+      const Vector3 n = m.normals()[i];
+      const Vector3 out = m.vertices()[i] / radius;
+      EXPECT_NEAR(n.magnitude(), 1.0f, 1e-4f) << "radius " << radius << " vertex " << i;
+      // The poles' copies sit on slivers and lean sideways; every other vertex faces out.
+      if (std::fabs(out.y) < 0.99f) {
+        EXPECT_GT(Vector3::Dot(n, out), 0.95f) << "radius " << radius << " vertex " << i;
+      }
+    }
+  }
+  // A vertex no triangle uses, and a triangle with no area, give zero normals.
+  Mesh flat("flat");
+  flat.SetVertices({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {5, 5, 5}});
+  flat.SetTriangles({0, 1, 2});
+  flat.RecalculateNormals();
+  for (const Vector3& n : flat.normals()) EXPECT_EQ(n, Vector3::zero());
 }
 
 TEST(MeshTest, BadArraysAreRefusedAndLeaveTheMeshAsItWas) {
