@@ -26,7 +26,7 @@ Window* SharedWindow() {
     o.offscreen = true;
     o.vsync = false;
     o.resizable = false;
-    return Window::Create(o).release();  // kept to the end: closing unloads the driver
+    return Window::Create(o).release();  // one context for the whole run
   }();
   return window;
 }

@@ -3,11 +3,15 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -66,6 +70,31 @@ void RequestContext(bool core) {
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 }
 
+std::set<std::string> LoadedLibraries() {
+  std::set<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name)
+          static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  return names;
+}
+
+// Keeps the libraries that starting video and making a context loaded (the GL driver and what
+// it pulls in) until the process ends. Closing the last window would otherwise unload them
+// together with the driver's global data, and the blocks it still owns would read as leaks to
+// the leak checker, with no frames left to tell whose they are.
+void PinLibrariesLoadedSince(const std::set<std::string>& before) {
+  for (const std::string& name : LoadedLibraries()) {
+    if (before.count(name)) continue;
+    // Already loaded: this only marks it as never to be unloaded; the handle is not closed.
+    if (!dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+      Debug::LogWarning("window: cannot keep " + name + " loaded: " + dlerror());
+  }
+}
+
 // A software rasterizer (Mesa's llvmpipe, softpipe or swrast) bins every frame's triangles into
 // tens of megabytes of small heap blocks and frees them when the frame is drawn. glibc gives
 // the top of the heap back to the system on each free and the next frame faults every page in
@@ -108,6 +137,7 @@ void Window::Detach() {
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
   const bool offscreen = options.offscreen || !HaveDisplay();
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  const std::set<std::string> librariesBefore = LoadedLibraries();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Fail(error, std::string("window: cannot start video") +
                     (offscreen ? " (offscreen driver)" : "") + ": " + SDL_GetError());
@@ -138,6 +168,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     return nullptr;
   }
   SDL_GL_MakeCurrent(impl->window, impl->context);
+  PinLibrariesLoadedSince(librariesBefore);
   if (epoxy_gl_version() < 33) {
     Fail(error, "window: OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
                     std::to_string(epoxy_gl_version() % 10) + " is too old; 3.3 is needed");

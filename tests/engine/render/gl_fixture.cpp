@@ -17,6 +17,11 @@ void GlTest::SetUpTestSuite() {
   window_ = Window::Create(options).release();
 }
 
+void GlTest::TearDownTestSuite() {
+  delete window_;
+  window_ = nullptr;
+}
+
 void GlTest::SetUp() {
   if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
   RenderSettings::Reset();

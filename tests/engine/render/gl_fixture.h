@@ -17,9 +17,9 @@ class GlTest : public ::testing::Test {
  protected:
   static constexpr int kSize = 128;
 
+  // One window per test suite, closed at its end (as a game closes its window at quit).
   static void SetUpTestSuite();
-  // The window lives until the process ends and is never closed: closing it unloads the GL
-  // driver, which leaves behind allocations of its own that the leak checker would report.
+  static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
 
