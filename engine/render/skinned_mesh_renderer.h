@@ -22,8 +22,9 @@ class SkinnedMeshRenderer final : public Renderer {
   uint64_t weightsVersion() const { return weightsVersion_; }
 
   // The mesh with the current weights applied, rebuilt only when the mesh or a weight changed.
-  // Null without a mesh.
-  std::shared_ptr<Mesh> BakeMesh() const;
+  // Renderers of one mesh at the same weights share one baked mesh (so they draw as one
+  // instanced batch and upload once); it is read-only for that reason. Null without a mesh.
+  std::shared_ptr<const Mesh> BakeMesh() const;
 
   std::shared_ptr<Mesh> drawnMesh() const override { return mesh_; }
   Bounds localBounds() const override;
@@ -32,7 +33,7 @@ class SkinnedMeshRenderer final : public Renderer {
   std::shared_ptr<Mesh> mesh_;
   std::vector<float> weights_;
   uint64_t weightsVersion_ = 1;
-  mutable std::shared_ptr<Mesh> baked_;
+  mutable std::shared_ptr<const Mesh> baked_;
   mutable uint64_t bakedMeshVersion_ = 0, bakedWeightsVersion_ = 0;
 };
 

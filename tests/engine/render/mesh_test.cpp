@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/gl/batching.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -142,6 +146,51 @@ TEST(SkinnedMeshRendererTest, BakedMeshFollowsWeightsAndIgnoresBadIndices) {
   EXPECT_EQ(r->BakeMesh(), baked);  // kept while nothing changes
   EXPECT_EQ(r->localBounds().center, Vector3(1, 0.5f, 0));
   EXPECT_EQ(mesh->vertices()[0], Vector3(0, 0, 0));
+}
+
+TEST(SkinnedMeshRendererTest, RenderersAtTheSameWeightsShareOneBakedMeshAndBatch) {
+  World world;
+  auto mesh = std::make_shared<Mesh>(Quad());
+  mesh->AddBlendShapeFrame("wide", 100, std::vector<Vector3>(4, Vector3(1, 0, 0)));
+  mesh->AddBlendShapeFrame("tall", 100, std::vector<Vector3>(4, Vector3(0, 1, 0)));
+  auto material = std::make_shared<Material>(Shader::Find("Standard"));
+  SceneObject* cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>();
+  std::vector<SkinnedMeshRenderer*> men;
+  for (int i = 0; i < 4; ++i) {
+    auto* r = world.CreateObject("man")->AddComponent<SkinnedMeshRenderer>();
+    r->SetSharedMesh(mesh);
+    r->SetSharedMaterial(material);
+    men.push_back(r);
+  }
+  // Grades as the crowd sets them: two men at 50, one at 100, one at 50 then back to 0.
+  men[0]->SetBlendShapeWeight(0, 50);
+  men[1]->SetBlendShapeWeight(0, 50);
+  men[1]->SetBlendShapeWeight(1, 0);  // an explicit zero weighs as a missing one
+  men[2]->SetBlendShapeWeight(0, 100);
+  men[3]->SetBlendShapeWeight(0, 50);
+  men[3]->SetBlendShapeWeight(0, 0);
+  EXPECT_EQ(men[0]->BakeMesh(), men[1]->BakeMesh());
+  EXPECT_NE(men[0]->BakeMesh(), men[2]->BakeMesh());
+  EXPECT_EQ(men[3]->BakeMesh(), mesh);
+  EXPECT_EQ(men[0]->BakeMesh()->vertices()[0], Vector3(0.5f, 0, 0));
+  EXPECT_EQ(men[2]->BakeMesh()->vertices()[0], Vector3(1, 0, 0));
+  EXPECT_EQ(gl::BuildBatches(world, {0, 0, -10}, true).batches.size(), 3u);
+
+  // A change of the source bakes anew, once for the men who share it.
+  const auto before = men[0]->BakeMesh();
+  std::vector<Vector3> moved = mesh->vertices();
+  for (Vector3& v : moved) v.z += 2;
+  mesh->SetVertices(moved);
+  EXPECT_NE(men[0]->BakeMesh(), before);
+  EXPECT_EQ(men[0]->BakeMesh(), men[1]->BakeMesh());
+  EXPECT_EQ(men[1]->BakeMesh()->vertices()[0], Vector3(0.5f, 0, 2));
+
+  // Moving to another man's grade joins his mesh.
+  men[1]->SetBlendShapeWeight(0, 100);
+  EXPECT_EQ(men[1]->BakeMesh(), men[2]->BakeMesh());
+  EXPECT_EQ(men[1]->BakeMesh()->vertices()[0], Vector3(1, 0, 2));
 }
 
 }  // namespace
