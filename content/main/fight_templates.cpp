@@ -120,10 +120,10 @@ void BuildGroup(SceneObject& root) {
   });
   canvas->AddComponent<RectTransform>()->SetSizeDelta({160, 80});
   canvas->transform()->SetLocalScale(Vector3::one() * 0.015f);
-  SceneObject* back = UiPart(canvas->transform(), "Back", {}, {110, 64});
-  AddImage(back, WhiteSprite(), Color(0.75f, 0.1f, 0.1f, 0.85f));
   SceneObject* label = UiPart(canvas->transform(), "Power", {}, {160, 80});
-  Text* power = AddLabel(label, "0", 44, Color::white());
+  Text* power = AddLabel(label, "0", 48, Color(1.0f, 0.85f, 0.8f, 1));
+  label->GetComponent<Outline>()->effectColor = Color(0.6f, 0.05f, 0.05f, 1);
+  label->GetComponent<Outline>()->effectDistance = Vector2(2, -2);
 
   root.AddComponent<GroupEnemy>([&](GroupEnemy& group) {
     group.enemyLvl_1 = world.LoadResource("Main/enemyLvl_1");
