@@ -100,13 +100,15 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
     t.speed = 260;
   });
 
-  Label(m, "NameCaption", kBottom, {0, 392}, {400, 40}, 26, "YOUR NAME", Color(1, 1, 1, 0.85f));
+  SceneObject* caption = Child(m, "NameCaption", kBottom, {0, 390}, {220, 44});
+  Rounded(caption, Color(0.05f, 0.08f, 0.18f, 0.55f))->raycastTarget = false;
+  Label(caption->transform(), "Text", kMid, {0, 0}, {220, 44}, 26, "YOUR NAME");
   SceneObject* field = Child(m, "PlayerName", kBottom, {0, 300}, {400, 84});
-  Image* fieldBg = Rounded(field, Color(1, 1, 1, 0.92f));
-  Text* fieldText = Label(field->transform(), "Text", kMid, {0, 0}, {370, 84}, 36, {},
-                          Color(0.1f, 0.12f, 0.2f, 1), false);
+  Image* fieldBg = Rounded(field, kCard);
+  Text* fieldText =
+      Label(field->transform(), "Text", kMid, {0, 0}, {370, 84}, 36, {}, Color::white(), false);
   Text* hint = Label(field->transform(), "Placeholder", kMid, {0, 0}, {370, 84}, 34, "Player",
-                     Color(0.1f, 0.12f, 0.2f, 0.4f), false);
+                     Color(1, 1, 1, 0.4f), false);
   field->AddComponent<InputField>([&](InputField& f) {
     f.targetGraphic = fieldBg;
     f.textComponent = fieldText;
@@ -127,7 +129,11 @@ void BuildHud(Transform* root, CanvasController& cc) {
   cc.hudScore->txt->alignment = TextAnchor::MiddleLeft;
   cc.hudScore->txt->GetComponent<RectTransform>()->SetPivot({0, 1});
 
+  // Centred pivot: the dots and markers sit on the bar's middle line.
   SceneObject* bar = Child(h, "LevelBar", kTop, {0, -175}, {460, 90});
+  Place(bar, kTop, kMid, {0, -220}, {460, 90});
+  SceneObject* back = Child(bar->transform(), "Back", kMid, {0, 0}, {470, 104});
+  Rounded(back, Color(0.05f, 0.08f, 0.18f, 0.55f))->raycastTarget = false;
   SceneObject* track = Child(bar->transform(), "Track", kMid, {0, 0}, {340, 10});
   Rounded(track, Color(1, 1, 1, 0.35f))->raycastTarget = false;
   cc.hudLevelBar = bar->AddComponent<LevelBar>([&](LevelBar& l) {
