@@ -60,7 +60,7 @@ struct Item {
 
 }  // namespace
 
-BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge) {
+BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge, const Frustum* view) {
   BatchList out;
   std::unordered_map<const Material*, int> stateOfMaterial;
   std::vector<Item> opaque, transparent;
@@ -82,6 +82,8 @@ BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge) {
   for (Renderer* r : Registry<Renderer>::all()) {
     SceneObject* go = r->gameObject();
     if (!go || &go->world() != &world || !r->isVisibleCandidate()) continue;
+    const Matrix4x4 model = go->transform()->localToWorldMatrix();
+    if (view && !view->Intersects(TransformBounds(r->localBounds(), model))) continue;
     std::shared_ptr<const Mesh> mesh;
     if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) {
       mesh = skinned->BakeMesh();
@@ -92,7 +94,7 @@ BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge) {
     const auto material = r->sharedMaterial();
     if (!material) continue;  // nothing to draw it with
     Item item{mesh, stateFor(*material), {}};
-    item.instance.model = go->transform()->localToWorldMatrix();
+    item.instance.model = model;
     item.instance.color = material->color();
     const Vector3 center = item.instance.model.MultiplyPoint3x4(mesh->bounds().center);
     item.instance.distance = Vector3::Distance(center, cameraPos);

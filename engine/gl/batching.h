@@ -10,6 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector4.h"
+#include "engine/render/frustum.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -60,7 +61,9 @@ struct BatchList {
 };
 
 // Everything enabled and active in `world` that draws a mesh, seen from `cameraPos`. With
-// `merge` false every instance gets a batch of its own (one draw per object).
-BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge);
+// `merge` false every instance gets a batch of its own (one draw per object). With `view`, what
+// lies wholly outside that frustum is left out.
+BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge,
+                       const Frustum* view = nullptr);
 
 }  // namespace engine::gl

@@ -158,7 +158,8 @@ void GlRenderer::Draw(World& world) {
   if (camera) {
     const Vector3 cameraPos = camera->transform()->position();
     const Matrix4x4 viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
-    BatchList list = BuildBatches(world, cameraPos, options.instancing);
+    const Frustum frustum = Frustum::FromMatrix(viewProj);
+    BatchList list = BuildBatches(world, cameraPos, options.instancing, &frustum);
 
     // One upload of every instance of the frame.
     instanceData_.clear();
