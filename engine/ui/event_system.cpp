@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -49,6 +50,17 @@ EventSystem* EventSystem::current() {
 bool EventSystem::PointerOverUI() {
   const EventSystem* es = current();
   return es && es->IsPointerOverGameObject();
+}
+
+bool EventSystem::PointerOverControl() {
+  const EventSystem* es = current();
+  if (!es || !es->IsPointerOverGameObject()) return false;
+  World& world = World::Current();
+  const Vector3 p = world.input().pointerPosition();
+  SceneObject* hit = es->Raycast(world, Vector2(p.x, p.y));
+  if (!hit) return false;
+  const Selectable* control = hit->GetComponentInParent<Selectable>();
+  return control && control->IsInteractable();
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vector2 p) const {

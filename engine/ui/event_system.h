@@ -27,6 +27,9 @@ class EventSystem : public EngineSystem {
   static EventSystem* current();
   // True when the pointer is over a UI raycast target (false without an event system).
   static bool PointerOverUI();
+  // True when the topmost target under the pointer is part of an interactable control (a
+  // button, a field …): a tap there belongs to the control, not to whatever lies behind.
+  static bool PointerOverControl();
 
   int pixelDragThreshold = 10;  // pixels the pointer moves before a drag begins
 

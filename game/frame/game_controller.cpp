@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/event_system.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/extension_data.h"
@@ -107,8 +108,10 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-  if (IsStarting() && !isStartButton && IsDown()) Play();
-  if (IsPause() && !isPauseButton && IsDown()) A::CC()->Resume(0);
+  // A tap on a control (the name field, a button) belongs to the control, not to the game.
+  const bool tap = IsDown() && !EventSystem::PointerOverControl();
+  if (IsStarting() && !isStartButton && tap) Play();
+  if (IsPause() && !isPauseButton && tap) A::CC()->Resume(0);
 }
 
 void GameController::OnApplicationQuit() {

@@ -77,6 +77,11 @@ TEST_F(JourneyTest, StartLoseReplayWinAndRestart) {
   EXPECT_FALSE(On(CC().hud));
   EXPECT_EQ(CC().playerNameInp->text(), "Player");
 
+  // A tap on the name field edits the name; it does not start the run.
+  TapOn(CC().playerNameInp->gameObject());
+  EXPECT_EQ(GameController::State, GameState::Starting);
+  EXPECT_TRUE(On(CC().menu));
+
   // A tap away from the buttons starts the run.
   Tap({100, 560});
   EXPECT_EQ(GameController::State, GameState::Playing);
