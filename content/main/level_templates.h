@@ -15,8 +15,8 @@ namespace crowdpull::content {
 
 // Where the crowd starts and where the rig stands relative to the crowd's head.
 inline constexpr engine::Vector3 kPlayerStart{5, 0, 0};
-inline constexpr engine::Vector3 kCameraOffset{0, 11, -11};
-inline constexpr float kCameraPitch = 38;
+inline constexpr engine::Vector3 kCameraOffset{0, 13, -14};
+inline constexpr float kCameraPitch = 40;
 
 void RegisterLevelTemplates(engine::World& world);
 
