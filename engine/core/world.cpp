@@ -265,7 +265,10 @@ void World::DestroyNow(SceneObject* object) {
         std::erase(pendingAwake_, c.get());
       }
       ForEachSystem([&](EngineSystem& system) { system.OnComponentDestroyed(*c); });
+      // A destroy queued earlier (say by an OnDestroy above) must not reach a freed component.
+      std::erase(componentDestroyQueue_, c.get());
     }
+    std::erase(destroyQueue_, o);
     o->transform()->children_.clear();
     auto slot = std::find_if(objects_.begin(), objects_.end(),
                              [&](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });

@@ -120,5 +120,31 @@ TEST_F(SceneTest, FindObjectsOfTypeSeesActiveObjectsUnlessAskedForAll) {
   EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
 }
 
+// Destroys another object (and one of its components) when it goes, as a group does with the
+// men that fell off it.
+class TakesAlong : public Behaviour {
+ public:
+  Ref<SceneObject> other;
+  void OnDestroy() override {
+    if (!other) return;
+    gameObject()->world().Destroy(other->GetComponent<Recorder>());
+    gameObject()->world().Destroy(other.get());
+  }
+};
+
+TEST_F(SceneTest, AnOnDestroyDuringALoadMayDestroyARootTheLoadFreesLater) {
+  SceneObject* group = world.CreateObject("Group");
+  SceneObject* fallen = world.CreateObject("Fallen");  // a later root, freed by the load itself
+  Record(fallen, "F");
+  group->AddComponent<TakesAlong>([&](TakesAlong& t) { t.other = fallen; });
+  Ref<SceneObject> fallenRef(fallen);
+
+  world.LoadScene("Main");
+  EXPECT_FALSE(fallenRef);
+  EXPECT_EQ(world.activeSceneName(), "Main");
+  world.Step(kFrame);
+  EXPECT_NE(SceneObject::Find("Manager"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::testing
