@@ -66,9 +66,9 @@ void GrowCrowd(World& world, Player& player, int men) {
 
 void StartRun(World& world) {
   for (int i = 0; i < 5; ++i) world.Step(kFrame);  // the level is built on the first frame
-  world.input().QueuePointer(PointerAction::Down, 270, 300);
+  world.input().QueuePointer(PointerAction::Down, 270, 520);  // clear of the menu's controls
   world.Step(kFrame);
-  world.input().QueuePointer(PointerAction::Up, 270, 300);
+  world.input().QueuePointer(PointerAction::Up, 270, 520);
   world.Step(kFrame);
 }
 
