@@ -1,0 +1,215 @@
+// demo_screens: a screenshot tour of every screen of the game, reached through the game's own
+// operations in the real scenes: the start menu, the HUD in play (and during a rope fight), the
+// pause panel, both game-over panels, the new-best panel and the level-completed panel.
+//
+//   demo_screens --out DIR [--width W] [--height H] [--data-dir DIR]
+//
+// It renders offscreen at the fixed frame time of 1/60 s, waits out each panel's delay and
+// writes DIR/<screen>.png. Saved values go to a scratch data folder (removed at the end) unless
+// --data-dir names one, so the player's own progress is never touched.
+
+#include <unistd.h>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "demos/screens/shooter.h"
+#include "game/crowd/player.h"
+#include "game/frame/a.h"
+#include "game/frame/game_controller.h"
+#include "game/ui/canvas_controller.h"
+
+namespace fs = std::filesystem;
+using crowdpull::A;
+using crowdpull::GameController;
+using crowdpull::GameState;
+using crowdpull::demos::Shooter;
+
+namespace {
+
+struct Args {
+  int width = 540, height = 960;
+  fs::path out, dataDir;
+};
+
+const char* const kUsage =
+    "usage: demo_screens --out DIR [--width W] [--height H] [--data-dir DIR]\n";
+
+bool ParseSize(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= 64 && out <= 8192;
+}
+
+bool Parse(const std::vector<std::string>& args, Args& a, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (i + 1 >= args.size()) {
+      error = "option " + arg + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--width" || arg == "--height") {
+      if (!ParseSize(value, arg == "--width" ? a.width : a.height)) {
+        error = arg + " must be a whole number of pixels from 64 to 8192, not '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--out") {
+      a.out = value;
+    } else if (arg == "--data-dir") {
+      a.dataDir = value;
+    } else {
+      error = "unknown option " + arg;
+      return false;
+    }
+  }
+  if (a.out.empty()) error = "--out DIR is required";
+  return error.empty();
+}
+
+bool On(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
+template <class C>
+bool On(const engine::Ref<C>& c) {
+  return c && c->gameObject()->activeInHierarchy();
+}
+
+// The tour. Each step names what it waits for, so a screen that never comes up says which.
+class Tour {
+ public:
+  Tour(Shooter& s, fs::path out) : s_(s), out_(std::move(out)) {}
+
+  bool Run() {
+    return Reach(
+               "the start menu", [&] { return InMain() && On(A::CC()->menu); }, 600) &&
+           Settle(45) && Shoot("menu") && StartRun() && Settle(120) && Shoot("hud") && Pause() &&
+           Shoot("pause") && Resume() && NewRun() && Fight() && Shoot("hud_fight") &&
+           End(
+               "game_over_uncompleted", [] { A::GameOver(false); },
+               [] { return On(A::CC()->gameOverUnCompleted); }) &&
+           NewRun() &&
+           End(
+               "game_over_complete", [] { A::GameOver(true); },
+               [] { return On(A::CC()->gameOverComplete); }) &&
+           NewRun() &&
+           End(
+               "new_best",
+               [] {
+                 GameController::Score = GameController::Best() + 120;
+                 A::GameOver(true);
+               },
+               [] { return On(A::CC()->newBest); }) &&
+           NewRun() &&
+           End(
+               "level_completed", [] { A::LevelCompleted(); },
+               [] { return On(A::CC()->levelCompleted); }, 20);
+  }
+
+ private:
+  bool InMain() { return s_.world().activeSceneName() == "Main"; }
+
+  bool Reach(const char* what, const std::function<bool()>& done, int limit) {
+    if (s_.RunUntil(done, limit)) return true;
+    std::cerr << "demo_screens: " << what << " did not come up within " << limit << " frames\n";
+    return false;
+  }
+  bool Settle(int frames) {
+    s_.Frames(frames);
+    return true;
+  }
+  bool Shoot(const std::string& name) { return s_.Shoot(out_, name); }
+
+  // A tap on the open track beside the menu's controls starts the run.
+  bool StartRun() {
+    s_.Tap({s_.width() * 0.1f, s_.height() * 0.5f});
+    if (GameController::State == GameState::Playing) return true;
+    std::cerr << "demo_screens: a tap on the start menu did not start the run\n";
+    return false;
+  }
+  bool Pause() {
+    A::CC()->Pause(0);
+    s_.Frames(2);
+    if (GameController::State == GameState::Pause) return true;
+    std::cerr << "demo_screens: the game did not pause\n";
+    return false;
+  }
+  bool Resume() {
+    A::CC()->Resume(0);
+    s_.Frames(2);
+    return true;
+  }
+  // Ends the run with `end`, waits for its panel, lets it settle `settle` frames and shoots it.
+  bool End(const std::string& name, const std::function<void()>& end,
+           const std::function<bool()>& shown, int settle = 45) {
+    end();
+    return Reach(name.c_str(), shown, 600) && Settle(settle) && Shoot(name);
+  }
+  // A fresh run of "Main", a second into play.
+  bool NewRun() {
+    const long loads = s_.world().sceneLoadCount();
+    A::Replay(0);
+    return Reach(
+               "the replayed start menu",
+               [&] { return s_.world().sceneLoadCount() > loads && On(A::CC()->menu); }, 600) &&
+           Settle(10) && StartRun() && Settle(60);
+  }
+  // The built-in player runs to the first rope fight; the shot comes once the meter swings.
+  bool Fight() {
+    crowdpull::app::Autoplay player(7);
+    auto drive = [&](engine::World& w) { player.BeforeFrame(w, w.input()); };
+    auto fighting = [] {
+      const crowdpull::Player* p = A::Player();
+      return p && p->isFighting && p->tapManager && p->tapManager->activeInHierarchy();
+    };
+    if (!s_.DriveUntil(drive, fighting, 3600)) {
+      std::cerr << "demo_screens: the crowd did not reach a fight\n";
+      return false;
+    }
+    s_.DriveUntil(
+        drive, [] { return false; }, 60);
+    // Let go of whatever the player held, as a hand leaving the screen would.
+    s_.world().input().QueuePointer(engine::PointerAction::Up, 0, 0);
+    s_.Frames(1);
+    return true;
+  }
+
+  Shooter& s_;
+  fs::path out_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  std::string error;
+  if (!Parse(std::vector<std::string>(argv + 1, argv + argc), args, error)) {
+    std::cerr << "demo_screens: " << error << "\n" << kUsage;
+    return 2;
+  }
+  std::error_code ec;
+  fs::create_directories(args.out, ec);
+  if (ec) {
+    std::cerr << "demo_screens: cannot create " << args.out.string() << ": " << ec.message()
+              << "\n";
+    return 1;
+  }
+  const bool scratch = args.dataDir.empty();
+  if (scratch)
+    args.dataDir = fs::temp_directory_path() / ("crowdpull-screens-" + std::to_string(getpid()));
+  int status = 0;
+  {
+    Shooter shooter;
+    if (!shooter.Open(args.width, args.height, args.dataDir, error)) {
+      std::cerr << "demo_screens: cannot render offscreen: " << error << "\n";
+      status = 1;
+    } else if (!Tour(shooter, args.out).Run()) {
+      status = 1;
+    }
+  }
+  if (scratch) fs::remove_all(args.dataDir, ec);
+  return status;
+}
