@@ -25,24 +25,31 @@ std::vector<std::string> RunHeadless(Options options) {
   return lines;
 }
 
-TEST(Runner, SameSeedGivesIdenticalOutput) {
-  Options options;
-  options.headless = true;
-  options.autoplay = true;
-  options.levels = 3;
-  options.seed = 7;
-  options.seedGiven = true;
-  options.dataDir = FreshDir("a").string();
-  const auto first = RunHeadless(options);
-  options.dataDir = FreshDir("b").string();
-  const auto second = RunHeadless(options);
-  ASSERT_EQ(first.size(), 3u);
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Two autoplayed runs with one seed end in the same world, object for object; another seed
+// plays differently. (Whole levels are compared by the level tests.)
+TEST(Runner, SameSeedGivesTheSameGame) {
+  auto run = [](unsigned seed, const std::string& name) {
+    Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.frames = 600;
+    options.seed = seed;
+    options.seedGiven = true;
+    const auto dir = FreshDir(name);
+    options.dataDir = dir.string();
+    options.dumpScene = (dir / "scene.json").string();
+    RunHeadless(options);
+    return ReadFile(dir / "scene.json");
+  };
+  const std::string first = run(7, "a"), second = run(7, "b"), other = run(8, "c");
+  ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, second);
-  for (const auto& line : first) {
-    const auto j = nlohmann::json::parse(line);
-    EXPECT_TRUE(j["result"] == "completed" || j["result"] == "game_over") << line;
-    EXPECT_GT(j["frames"].get<long>(), 0);
-  }
+  EXPECT_NE(first, other);
 }
 
 TEST(Runner, StopsAfterFramesAndDumpsTheScene) {
