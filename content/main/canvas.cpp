@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/main/canvas_art.h"
+#include "content/main/canvas_panels.h"
 #include "content/main/canvas_parts.h"
 #include "content/main/canvas_widgets.h"
 #include "engine/animation/animator.h"
@@ -23,6 +24,13 @@ constexpr const char* kStagePath = "Main/UI/Stage";
 constexpr const char* kStageLevelPath = "Main/UI/StageLevel";
 
 const Vector2 kTop{0.5f, 1}, kMid{0.5f, 0.5f}, kBottom{0.5f, 0};
+
+// The HUD strip: its distance from the screen's top and sides, the height of its bar and score,
+// the pause button's side (a thumb's width), the bar's width, and the level bar's spacing (marker
+// to nearest dot, dot to dot) for markers of 56 and dots of 30 units.
+constexpr float kMargin = 16, kStrip = 76, kButton = 96, kBarWidth = 296;
+constexpr float kMarkerGap = 62, kDotGap = 46;
+constexpr float kMarkerSize = 56, kDotSize = 30;
 
 std::shared_ptr<const AnimatorController> StageAnimator() {
   static const auto controller = [] {
@@ -45,45 +53,20 @@ void BuildStage(SceneObject& root, float size, bool withLevel) {
   root.AddComponent<Animator>([](Animator& a) { a.SetRuntimeAnimatorController(StageAnimator()); });
   root.AddComponent<StageLook>([&](StageLook& l) { l.face = face; });
   Text* level = withLevel ? Label(root.transform(), "Level", kMid, {0, 0}, {size, size},
-                                  static_cast<int>(size * 0.45f), {}, Color(0.1f, 0.12f, 0.2f, 1))
+                                  static_cast<int>(size * 0.5f), {}, Color(0.1f, 0.12f, 0.2f, 1))
                           : nullptr;
   root.AddComponent<Stage>([&](Stage& s) { s.levelTxt = level; });
-}
-
-GameOver* BuildGameOver(Transform* root, const char* name, const char* title, Color titleCol) {
-  SceneObject* panel = Fill(root, name);
-  Backdrop(panel, Color(0, 0, 0, 0.55f));
-  SceneObject* card = Child(panel->transform(), "Card", kMid, {0, 0}, {480, 640});
-  Rounded(card, kCard);
-  Transform* c = card->transform();
-  Label(c, "Title", kTop, {0, -40}, {440, 90}, 54, title, titleCol);
-  Text* score = Label(c, "Score", kTop, {0, -150}, {440, 70}, 40);
-  Text* best = Label(c, "Best", kTop, {0, -225}, {440, 60}, 32, {}, kGold);
-  SceneObject* board = Child(c, "LeaderBoard", kTop, {0, -300}, {420, 200});
-  for (int i = 0; i < 4; ++i) {
-    SceneObject* row = Child(board->transform(), "Row", kTop, {0, -50.0f * i}, {420, 48});
-    Backdrop(row, Color(0, 0, 0, 0))->raycastTarget = false;
-    Label(row->transform(), "Name", {0, 0.5f}, {150, 0}, {280, 44}, 26, {}, Color::white(), false);
-    Label(row->transform(), "Score", {1, 0.5f}, {-60, 0}, {110, 44}, 26);
-  }
-  LeaderBoard* lb = board->AddComponent<LeaderBoard>([](LeaderBoard& l) {
-    l.nameChild = "0";
-    l.scoreChild = "1";
-  });
-  Button(c, "Replay", kBottom, {0, 24}, {340, 110}, kBlue, "REPLAY", UIButtonType::Replay);
-  return panel->AddComponent<GameOver>([&](GameOver& g) {
-    g.score = Format(score, "SCORE (data)");
-    g.best = Format(best, "BEST (data)");
-    g.leaderBoard = lb;
-  });
 }
 
 void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
   SceneObject* menu = Fill(root, "Menu");
   cc.menu = menu;
   Transform* m = menu->transform();
-  Label(m, "Title", kTop, {0, -120}, {520, 110}, 68, "CROWD PULL", kGold);
-  progress.menuLevel = Format(Label(m, "Level", kTop, {0, -235}, {400, 60}, 38), "LEVEL (data)");
+  Title(m, "Title", kTop, {0, -110}, {520, 110}, 68, "CROWD PULL", kGold);
+  // The level caption on a dark pill: the track behind it is white.
+  SceneObject* badge = Child(m, "LevelBadge", kTop, {0, -228}, {220, 62});
+  Rounded(badge, kPill)->raycastTarget = false;
+  progress.menuLevel = Format(Label(m, "Level", kTop, {0, -228}, {220, 62}, 36), "LEVEL (data)");
 
   // The drag that steers the crowd: a hand sweeping left and right.
   SceneObject* tutorial = Child(m, "Tutorial", kMid, {0, 120}, {10, 10});
@@ -101,7 +84,7 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
   });
 
   SceneObject* caption = Child(m, "NameCaption", kBottom, {0, 390}, {220, 44});
-  Rounded(caption, Color(0.05f, 0.08f, 0.18f, 0.55f))->raycastTarget = false;
+  Rounded(caption, kPill)->raycastTarget = false;
   Label(caption->transform(), "Text", kMid, {0, 0}, {220, 44}, 26, "YOUR NAME");
   SceneObject* field = Child(m, "PlayerName", kBottom, {0, 300}, {400, 84});
   Image* fieldBg = Rounded(field, kCard);
@@ -121,37 +104,60 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
   tap->gameObject()->AddComponent<BlinkText>([](BlinkText& b) { b.duration = 0.8f; });
 }
 
+// One strip along the top edge: the pause button on the left, the level bar in the middle and
+// the score on the right, so the play below stays clear. It fits the narrowest canvas, 540 units.
+// The level bar and the score step aside during a rope fight, whose enemy group stands near the
+// top of the view; the pause button stays in its corner, clear of the groups.
 void BuildHud(Transform* root, CanvasController& cc) {
   SceneObject* hud = Fill(root, "Hud");
   cc.hud = hud;
   Transform* h = hud->transform();
-  cc.hudScore = Format(Label(h, "Score", {0, 1}, {24, -24}, {260, 56}, 32), "SCORE (data)");
-  cc.hudScore->txt->alignment = TextAnchor::MiddleLeft;
-  cc.hudScore->txt->GetComponent<RectTransform>()->SetPivot({0, 1});
+  const Vector2 topLeft{0, 1}, topRight{1, 1};
+  const float stripY = -kMargin - kButton / 2;  // the strip's middle line
 
-  // Centred pivot: the dots and markers sit on the bar's middle line.
-  SceneObject* bar = Child(h, "LevelBar", kTop, {0, -175}, {460, 90});
-  Place(bar, kTop, kMid, {0, -220}, {460, 90});
-  SceneObject* back = Child(bar->transform(), "Back", kMid, {0, 0}, {470, 104});
-  Rounded(back, Color(0.05f, 0.08f, 0.18f, 0.55f))->raycastTarget = false;
-  SceneObject* track = Child(bar->transform(), "Track", kMid, {0, 0}, {340, 10});
-  Rounded(track, Color(1, 1, 1, 0.35f))->raycastTarget = false;
-  cc.hudLevelBar = bar->AddComponent<LevelBar>([&](LevelBar& l) {
-    l.isStage = true;
-    l.stgPf = World::Current().LoadResource(kStagePath);
-    l.stgLvlPf = World::Current().LoadResource(kStageLevelPath);
-  });
-
-  SceneObject* pause = Button(h, "Pause", {1, 1}, {-20, -20}, {104, 104}, Color(0, 0, 0, 0.45f), {},
-                              UIButtonType::Pause);
-  SceneObject* icon = Child(pause->transform(), "Icon", kMid, {0, 0}, {64, 64});
+  SceneObject* pause = Button(h, "Pause", topLeft, {kMargin, -kMargin}, {kButton, kButton}, kPill,
+                              {}, UIButtonType::Pause);
+  SceneObject* icon = Child(pause->transform(), "Icon", kMid, {0, 0}, {56, 56});
   icon->AddComponent<Image>([](Image& i) {
     i.sprite = GetCanvasArt().pause;
     i.raycastTarget = false;
   });
 
-  // The live ranking; it stays empty while the level has no competitors.
-  SceneObject* board = Child(h, "LeaderBoard", {0, 1}, {24, -90}, {220, 160});
+  SceneObject* info = Fill(h, "Info");
+  CanvasGroup* fade = info->AddComponent<CanvasGroup>([](CanvasGroup& g) {
+    g.interactable = false;
+    g.blocksRaycasts = false;
+  });
+  info->AddComponent<FightFade>([&](FightFade& f) { f.group = fade; });
+  Transform* in = info->transform();
+
+  // Centred pivot: the dots and markers sit on the bar's middle line.
+  SceneObject* bar = Child(in, "LevelBar", kTop, {0, 0}, {kBarWidth, kStrip});
+  Place(bar, kTop, kMid, {0, stripY}, {kBarWidth, kStrip});
+  SceneObject* back = Child(bar->transform(), "Back", kMid, {0, 0}, {kBarWidth, kStrip});
+  Rounded(back, kPill)->raycastTarget = false;
+  SceneObject* track =
+      Child(bar->transform(), "Track", kMid, {0, 0}, {2 * (kDotGap + kMarkerGap), 8});
+  Rounded(track, Color(1, 1, 1, 0.3f))->raycastTarget = false;
+  cc.hudLevelBar = bar->AddComponent<LevelBar>([&](LevelBar& l) {
+    l.isStage = true;
+    l.stgPf = World::Current().LoadResource(kStagePath);
+    l.stgLvlPf = World::Current().LoadResource(kStageLevelPath);
+    l.dSpc = kMarkerGap;
+    l.spc = kDotGap;
+  });
+
+  SceneObject* badge = Child(in, "ScoreBadge", topRight, {0, 0}, {kButton, kStrip});
+  Place(badge, topRight, {1, 0.5f}, {-kMargin, stripY}, {kButton, kStrip});
+  Rounded(badge, kPill)->raycastTarget = false;
+  Label(badge->transform(), "Caption", kTop, {0, -6}, {kButton, 24}, 18, "SCORE",
+        Color(1, 1, 1, 0.75f));
+  cc.hudScore =
+      Format(Label(badge->transform(), "Score", kBottom, {0, 6}, {kButton, 46}, 34), "(data)");
+
+  // The live ranking under the score; it stays empty while the level has no competitors.
+  SceneObject* board =
+      Child(h, "LeaderBoard", topLeft, {kMargin, -kMargin - kStrip - 12}, {220, 160});
   for (int i = 0; i < 4; ++i) {
     SceneObject* row = Child(board->transform(), "Row", kTop, {0, -40.0f * i}, {220, 38});
     Rounded(row, Color(0, 0, 0, 0.4f))->raycastTarget = false;
@@ -164,54 +170,12 @@ void BuildHud(Transform* root, CanvasController& cc) {
   });
 }
 
-void BuildPause(Transform* root, CanvasController& cc) {
-  SceneObject* pause = Fill(root, "Pause");
-  cc.pause = pause;
-  Backdrop(pause, Color(0, 0, 0, 0.55f));
-  Label(pause->transform(), "Title", kMid, {0, 140}, {480, 100}, 64, "PAUSED");
-  Button(pause->transform(), "Resume", kMid, {0, -20}, {360, 120}, kGreen, "RESUME",
-         UIButtonType::Resume);
-}
-
-void BuildNewBest(Transform* root, CanvasController& cc) {
-  SceneObject* panel = Fill(root, "NewBest");
-  Backdrop(panel, Color(0, 0, 0, 0.55f));
-  SceneObject* card = Child(panel->transform(), "Card", kMid, {0, 0}, {480, 560});
-  Rounded(card, kCard);
-  Transform* c = card->transform();
-  Label(c, "Title", kTop, {0, -60}, {440, 100}, 60, "NEW BEST!", kGold);
-  Text* score = Label(c, "Score", kMid, {0, 30}, {440, 130}, 96);
-  Button(c, "Replay", kBottom, {0, 40}, {340, 110}, kBlue, "REPLAY", UIButtonType::Replay);
-  cc.newBest = panel->AddComponent<NewBest>([&](NewBest& n) { n.score = Format(score, "(data)"); });
-}
-
-void BuildLevelCompleted(Transform* root, CanvasController& cc) {
-  SceneObject* panel = Fill(root, "LevelCompleted");
-  Backdrop(panel, Color(0, 0, 0, 0.4f));
-  SceneObject* card = Child(panel->transform(), "Card", kMid, {0, 0}, {480, 420});
-  Rounded(card, kCard);
-  Transform* c = card->transform();
-  Text* level = Label(c, "Level", kTop, {0, -50}, {440, 80}, 50, {}, Color::white());
-  Label(c, "Title", kTop, {0, -135}, {440, 90}, 60, "COMPLETED!", kGreen);
-  SceneObject* board = Child(c, "LeaderBoard", kTop, {0, -235}, {420, 100});
-  for (int i = 0; i < 2; ++i) {
-    SceneObject* row = Child(board->transform(), "Row", kTop, {0, -50.0f * i}, {420, 48});
-    Label(row->transform(), "Name", kMid, {0, 0}, {400, 44}, 26, {}, Color::white(), false);
-  }
-  LeaderBoard* lb = board->AddComponent<LeaderBoard>([](LeaderBoard& l) { l.nameChild = "0"; });
-  Text* next = Label(c, "Next", kBottom, {0, 30}, {440, 50}, 30, "NEXT LEVEL...");
-  next->gameObject()->AddComponent<BlinkText>([](BlinkText& b) { b.duration = 0.5f; });
-  cc.levelCompleted = panel->AddComponent<LevelCompleted>([&](LevelCompleted& l) {
-    l.level = Format(level, "LEVEL (data)");
-    l.leaderBoard = lb;
-  });
-}
-
 }  // namespace
 
 void RegisterCanvasTemplates(World& world) {
-  world.RegisterTemplate(kStagePath, [](SceneObject& root) { BuildStage(root, 46, false); });
-  world.RegisterTemplate(kStageLevelPath, [](SceneObject& root) { BuildStage(root, 84, true); });
+  world.RegisterTemplate(kStagePath, [](SceneObject& root) { BuildStage(root, kDotSize, false); });
+  world.RegisterTemplate(kStageLevelPath,
+                         [](SceneObject& root) { BuildStage(root, kMarkerSize, true); });
 }
 
 CanvasController* BuildMainCanvas(World& world) {
@@ -219,12 +183,14 @@ CanvasController* BuildMainCanvas(World& world) {
     RegisterCanvasTemplates(world);
 
   SceneObject* root = world.CreateObject("Canvas");
-  root->AddComponent<Canvas>([](Canvas& c) { c.sortingOrder = 10; });
-  // One canvas unit per pixel on a 960-pixel-tall screen; wider screens get more width.
+  // Above the fight's tap meter (50): an end panel that comes up during a fight covers it.
+  root->AddComponent<Canvas>([](Canvas& c) { c.sortingOrder = 60; });
+  // The canvas is at least 540 × 960 units in both directions (one unit per pixel at 540 × 960):
+  // a wide screen gets more width, a tall phone more height, and nothing runs off either.
   root->AddComponent<CanvasScaler>([](CanvasScaler& s) {
     s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     s.referenceResolution = {540, 960};
-    s.matchWidthOrHeight = 1;
+    s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   });
   CanvasController* cc = root->AddComponent<CanvasController>();
   FightProgress* progress = root->AddComponent<FightProgress>();

@@ -39,4 +39,18 @@ void FightProgress::Update() {
   if (menuLevel) menuLevel->Data(static_cast<float>(level));
 }
 
+void FightFade::Update() {
+  if (!group) return;
+  const Player* player = A::Player();
+  const float target = player && player->isFighting ? 0.0f : 1.0f;
+  group->alpha = mathf::MoveTowards(group->alpha, target, speed * DT());
+}
+
+void CardFit::LateUpdate() {
+  if (!card) return;
+  const float height = fixedHeight + (list ? std::max(0.0f, list->rect().height) : 0.0f);
+  if (std::fabs(card->sizeDelta().y - height) > 0.01f)
+    card->SetSizeDelta(Vector2(card->sizeDelta().x, height));
+}
+
 }  // namespace crowdpull::content

@@ -2,9 +2,12 @@
 // Behaviours of the screens of "Main" that belong to this scene's art rather than to the game:
 // StageLook colours a level-bar dot or marker after its animator state, and FightProgress keeps
 // the HUD's level bar showing the level's fights (one dot each, done as they are won) and the
-// start menu's level caption.
+// start menu's level caption. FightFade steps the HUD's score and level bar aside during a rope
+// fight; CardFit keeps an end-of-run card as tall as what it shows.
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/frame/mb.h"
 #include "game/ui/format_txt.h"
 
@@ -27,6 +30,28 @@ class FightProgress : public MB {
   int shownLevel = -1, shownWins = -1;
 
   void Update() override;
+};
+
+// While a rope fight is on, the fight's meter and the enemy group's power (near the top of the
+// view) take the screen: the group fades out, and back in once the fight is over.
+class FightFade : public MB {
+ public:
+  Ref<CanvasGroup> group;
+  float speed = 4;  // alpha per second of game time
+
+  void Update() override;
+};
+
+// An end-of-run card: its fixed part plus its results list, which the panel sizes to its
+// entries (to nothing when the level has no competitors), so no empty gap is left above the
+// card's button.
+class CardFit : public MB {
+ public:
+  Ref<RectTransform> card;
+  Ref<RectTransform> list;
+  float fixedHeight = 0;  // canvas units
+
+  void LateUpdate() override;
 };
 
 }  // namespace crowdpull::content

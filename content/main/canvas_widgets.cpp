@@ -1,5 +1,7 @@
 #include "content/main/canvas_widgets.h"
 
+#include <algorithm>
+
 #include "content/main/canvas_art.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -35,8 +37,10 @@ SceneObject* Fill(Transform* parent, std::string_view name) {
   return o;
 }
 
-Text* Label(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size,
-            int fontSize, std::string_view text, Color color, bool bold) {
+namespace {
+
+Text* Caption(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size,
+              int fontSize, std::string_view text, Color color, bool bold) {
   SceneObject* o = Child(parent, name, anchor, pos, size);
   Text* t = o->AddComponent<Text>([&](Text& l) {
     l.fontSize = fontSize;
@@ -47,9 +51,27 @@ Text* Label(Transform* parent, std::string_view name, Vector2 anchor, Vector2 po
     l.raycastTarget = false;
     l.SetText(text);
   });
-  o->AddComponent<Shadow>([](Shadow& s) {
+  return t;
+}
+
+}  // namespace
+
+Text* Label(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size,
+            int fontSize, std::string_view text, Color color, bool bold) {
+  Text* t = Caption(parent, name, anchor, pos, size, fontSize, text, color, bold);
+  t->gameObject()->AddComponent<Shadow>([](Shadow& s) {
     s.effectColor = Color(0, 0, 0, 0.45f);
     s.effectDistance = {2, -2};
+  });
+  return t;
+}
+
+Text* Title(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size,
+            int fontSize, std::string_view text, Color color) {
+  Text* t = Caption(parent, name, anchor, pos, size, fontSize, text, color, true);
+  t->gameObject()->AddComponent<Outline>([&](Outline& o) {
+    o.effectColor = Color(0.06f, 0.08f, 0.2f, 0.9f);
+    o.effectDistance = Vector2(1, -1) * std::max(2.0f, fontSize / 20.0f);
   });
   return t;
 }

@@ -20,6 +20,7 @@ inline const Color kGreen{0.22f, 0.75f, 0.36f, 1};
 inline const Color kBlue{0.2f, 0.55f, 1, 1};
 inline const Color kGold{1, 0.82f, 0.25f, 1};
 inline const Color kRed{1, 0.38f, 0.33f, 1};
+inline const Color kPill{0.05f, 0.08f, 0.18f, 0.6f};  // dark backing of HUD parts and captions
 
 // A child object placed by one anchor point (anchor = pivot unless given).
 engine::RectTransform* Place(engine::SceneObject* o, Vector2 anchor, Vector2 pos, Vector2 size);
@@ -34,6 +35,9 @@ engine::SceneObject* Fill(engine::Transform* parent, std::string_view name);
 engine::Text* Label(engine::Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
                     Vector2 size, int fontSize, std::string_view text = {},
                     Color color = Color::white(), bool bold = true);
+// A big bold caption with a dark outline, so it stands out over the white track as well.
+engine::Text* Title(engine::Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                    Vector2 size, int fontSize, std::string_view text, Color color);
 FormatTxt* Format(engine::Text* label, std::string_view format);
 
 engine::Image* Backdrop(engine::SceneObject* o, Color color);

@@ -157,20 +157,26 @@ class Tour {
                [&] { return s_.world().sceneLoadCount() > loads && On(A::CC()->menu); }, 600) &&
            Settle(10) && StartRun() && Settle(60);
   }
-  // The built-in player runs to the first rope fight; the shot comes once the meter swings.
+  // The built-in player runs to the second rope fight (a bigger group, which the fight's view
+  // shows near the top corner); the shot comes once the meter swings.
   bool Fight() {
     crowdpull::app::Autoplay player(7);
     auto drive = [&](engine::World& w) { player.BeforeFrame(w, w.input()); };
-    auto fighting = [] {
+    auto meter = [] {
       const crowdpull::Player* p = A::Player();
       return p && p->isFighting && p->tapManager && p->tapManager->activeInHierarchy();
     };
-    if (!s_.DriveUntil(drive, fighting, 3600)) {
-      std::cerr << "demo_screens: the crowd did not reach a fight\n";
+    auto between = [] {
+      const crowdpull::Player* p = A::Player();
+      return p && !p->isFighting;
+    };
+    if (!s_.DriveUntil(drive, meter, 3600) || !s_.DriveUntil(drive, between, 3600) ||
+        !s_.DriveUntil(drive, meter, 3600) || GameController::State != GameState::Playing) {
+      std::cerr << "demo_screens: the crowd did not reach its second fight\n";
       return false;
     }
     s_.DriveUntil(
-        drive, [] { return false; }, 60);
+        drive, [] { return false; }, 90);
     // Let go of whatever the player held, as a hand leaving the screen would.
     s_.world().input().QueuePointer(engine::PointerAction::Up, 0, 0);
     s_.Frames(1);
