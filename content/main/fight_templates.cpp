@@ -61,7 +61,7 @@ class RatingRise : public Behaviour {
 
 namespace {
 
-const Vector2 kMeterAnchor{0.5f, 0.22f};  // the meter sits in the lower part of the screen
+const Vector2 kMeterAnchor{0.5f, 0.15f};  // the meter sits in the lower part of the screen
 
 SceneObject* MeterPart(Transform* parent, std::string_view name, Vector2 position, Vector2 size) {
   SceneObject* part = UiPart(parent, name, position, size);
@@ -170,7 +170,7 @@ void BuildTapMeter(SceneObject& root) {
   root.AddComponent<CanvasScaler>([](CanvasScaler& s) {
     s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     s.referenceResolution = Vector2(540, 960);
-    s.matchWidthOrHeight = 0;
+    s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;  // fits landscape screens too
   });
   Transform* t = root.transform();
 
