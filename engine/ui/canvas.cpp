@@ -5,12 +5,24 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
+
+namespace {
+using CanvasRegistry = Registry<Canvas>;
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() { return CanvasRegistry::all(); }
+
+// Removal is a no-op for a canvas that is not listed.
+Canvas::~Canvas() { CanvasRegistry::Remove(this); }
+void Canvas::OnEnable() { CanvasRegistry::Add(this); }
+void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
 
 void Canvas::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();

@@ -4,7 +4,11 @@
 // one screen pixel. World-space canvases keep the placement of their Transform and are drawn
 // projected through the main camera (or their own `worldCamera`).
 //
-// Adding a canvas registers the UI systems (drawing and events) with the world.
+// Adding a canvas registers the UI systems (drawing and events) with the world. An enabled
+// canvas on an active object is listed in a registry (see enabledCanvases), so the UI systems
+// never walk the scene to find canvases and a disabled or inactive canvas costs nothing.
+
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/math/math.h"
@@ -42,7 +46,13 @@ class Canvas : public Behaviour {
   // Sizes and places the root and lays the tree out. The UI system runs it every frame.
   void UpdateLayout(int screenWidth, int screenHeight);
 
+  // Every enabled canvas on an active object, of every world, in no particular order.
+  static const std::vector<Canvas*>& enabledCanvases();
+
+  ~Canvas() override;
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float scaleFactor_ = 1;

@@ -7,7 +7,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -63,27 +62,47 @@ bool EventSystem::PointerOverControl() {
   return control && control->IsInteractable();
 }
 
-std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vector2 p) const {
-  std::vector<Graphic*> hits;
-  auto canvases = UISystem::SortedCanvases(world);
-  std::vector<UISystem::Item> items;
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    items.clear();
-    UISystem::CollectGraphics(**it, items);
-    const Camera* cam = (*it)->eventCamera();
-    if (!(*it)->isScreenSpace() && !cam) continue;
-    for (auto g = items.rbegin(); g != items.rend(); ++g) {
-      if (!g->blocksRaycasts || !g->graphic->raycastTarget) continue;
-      const RectTransform* rt = g->graphic->rectTransform();
-      if (rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, p, cam))
-        hits.push_back(g->graphic);
+namespace {
+
+// The raycast targets of a gathered frame under the screen point, topmost first (only the
+// topmost one with `firstOnly`).
+void RaycastFrame(const UISystem::Frame& frame, Vector2 p, bool firstOnly,
+                  std::vector<Graphic*>& hits) {
+  for (auto it = frame.canvases.rbegin(); it != frame.canvases.rend(); ++it) {
+    const Canvas& canvas = *it->canvas;
+    const Camera* cam = canvas.eventCamera();
+    if (!canvas.isScreenSpace() && !cam) continue;
+    for (size_t k = it->end; k-- > it->begin;) {
+      const UISystem::Item& item = frame.items[k];
+      if (!item.blocksRaycasts || !item.graphic->raycastTarget) continue;
+      const RectTransform* rt = item.graphic->rectTransform();
+      if (rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, p, cam)) {
+        hits.push_back(item.graphic);
+        if (firstOnly) return;
+      }
     }
   }
+}
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vector2 p) const {
+  UISystem::Frame frame;
+  UISystem::GatherFrame(world, frame);
+  std::vector<Graphic*> hits;
+  RaycastFrame(frame, p, false, hits);
   return hits;
 }
 
 SceneObject* EventSystem::Raycast(World& world, Vector2 p) const {
-  auto hits = RaycastAll(world, p);
+  UISystem::Frame frame;
+  UISystem::GatherFrame(world, frame);
+  return RaycastTop(frame, p);
+}
+
+SceneObject* EventSystem::RaycastTop(const UISystem::Frame& frame, Vector2 p) {
+  std::vector<Graphic*> hits;
+  RaycastFrame(frame, p, true, hits);
   return hits.empty() ? nullptr : hits.front()->gameObject();
 }
 
@@ -119,14 +138,29 @@ void EventSystem::UpdateHover(World& world, SceneObject* hit, const PointerEvent
 }
 
 void EventSystem::PreUpdate(World& world) {
-  UISystem::UpdateLayouts(world);
   const InputState& input = world.input();
   const Vector2 pos = ToVector2(input.pointerPosition());
   if (!havePosition_) {
     lastPosition_ = pos;
     havePosition_ = true;
   }
-  SceneObject* hit = Raycast(world, pos);
+  // A still pointer over nothing, with no press or drag going on, cannot start an event: no
+  // raycast then. While something is hovered the raycast runs every frame, so that the UI
+  // moving away under a still pointer still sends exit (and enter) in time.
+  const bool active = input.pointerDown() || input.pointerUp() || pos != lastPosition_ || press_ ||
+                      drag_ || !hovered_.empty();
+  const bool resized =
+      world.screenWidth() != laidOutWidth_ || world.screenHeight() != laidOutHeight_;
+  SceneObject* hit = nullptr;
+  if (active) {
+    UISystem::GatherFrame(world, frame_);  // lays the canvases out for the raycast
+    hit = RaycastTop(frame_, pos);
+  } else if (resized) {
+    // Update code that reads the UI sees the new screen size before the frame is drawn.
+    UISystem::UpdateLayouts(world);
+  }
+  laidOutWidth_ = world.screenWidth();
+  laidOutHeight_ = world.screenHeight();
   pointerOver_ = hit != nullptr;
 
   PointerEventData e;

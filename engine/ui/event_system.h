@@ -6,6 +6,10 @@
 // or its nearest ancestor that has one. Game code running in Update can therefore ask
 // IsPointerOverGameObject() to ignore taps the UI took this frame.
 //
+// The raycast runs only in frames where it can matter: the pointer went down, moved or went up,
+// something is pressed or dragged, or something is hovered (so that exit follows when the UI
+// moves away under a still pointer).
+//
 // Topmost: canvases by sortingOrder (higher first; screen-space over world-space, nearer
 // world-space canvases first), then hierarchy order inside a canvas (later siblings on top).
 
@@ -15,6 +19,7 @@
 #include "engine/core/system.h"
 #include "engine/math/math.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -46,7 +51,11 @@ class EventSystem : public EngineSystem {
   void PreUpdate(World& world) override;
 
  private:
+  static SceneObject* RaycastTop(const UISystem::Frame& frame, Vector2 screenPoint);
   void UpdateHover(World& world, SceneObject* hit, const PointerEventData& e);
+
+  UISystem::Frame frame_;  // this frame's canvases, reused to keep its storage
+  int laidOutWidth_ = -1, laidOutHeight_ = -1;
 
   bool pointerOver_ = false;
   Vector2 lastPosition_;

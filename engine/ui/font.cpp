@@ -43,6 +43,13 @@ std::map<std::string, std::shared_ptr<Font>>& LoadedFonts() {
   return fonts;
 }
 
+// The default fonts, looked up once per style until the default directory changes (fonts stay
+// loaded, so the cached pointers stay good).
+std::shared_ptr<Font>& DefaultCache(FontStyle style) {
+  static std::shared_ptr<Font> normal, bold;
+  return style == FontStyle::Bold ? bold : normal;
+}
+
 std::set<std::string>& WarnedPaths() {
   static std::set<std::string> warned;
   return warned;
@@ -101,9 +108,19 @@ std::shared_ptr<Font> Font::BuiltIn() {
   return font;
 }
 
-void Font::SetDefaultFontDirectory(const std::filesystem::path& dir) { DefaultDirectory() = dir; }
+void Font::SetDefaultFontDirectory(const std::filesystem::path& dir) {
+  DefaultDirectory() = dir;
+  DefaultCache(FontStyle::Normal).reset();
+  DefaultCache(FontStyle::Bold).reset();
+}
 
 std::shared_ptr<Font> Font::Default(FontStyle style) {
+  std::shared_ptr<Font>& cached = DefaultCache(style);
+  if (!cached) cached = LoadDefault(style);
+  return cached;
+}
+
+std::shared_ptr<Font> Font::LoadDefault(FontStyle style) {
   const char* file = style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   const std::filesystem::path dir = DefaultDirectory().empty()
                                         ? std::filesystem::path("/usr/share/fonts/truetype/dejavu")

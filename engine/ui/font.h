@@ -39,7 +39,8 @@ class Font {
   // The font at `path`, or null with the reason in `error`.
   static std::shared_ptr<Font> TryLoad(const std::filesystem::path& path,
                                        std::string* error = nullptr);
-  // DejaVu Sans (or Sans Bold) from the system fonts, else the built-in font.
+  // DejaVu Sans (or Sans Bold) from the system fonts, else the built-in font. Looked up on
+  // first use and after SetDefaultFontDirectory.
   static std::shared_ptr<Font> Default(FontStyle style = FontStyle::Normal);
   static std::shared_ptr<Font> BuiltIn();
   // Where Default() looks first (tests and packaged builds point it elsewhere); empty restores
@@ -69,6 +70,7 @@ class Font {
   struct Face;
   struct SizeAtlas;
   Font() = default;
+  static std::shared_ptr<Font> LoadDefault(FontStyle style);
   SizeAtlas& AtlasFor(int pixelSize);
   GlyphInfo Bake(uint32_t codepoint, int pixelSize, SizeAtlas& atlas);
   bool Place(SizeAtlas& atlas, int w, int h, int& x, int& y, int& page);

@@ -7,30 +7,45 @@
 #include "engine/ui/ui_camera.h"
 
 namespace engine {
+namespace {
+unsigned long long g_rectStamps = 0;  // last stamp handed out
+unsigned long long g_epoch = 1;       // bumped when a RectTransform is made or freed
+}  // namespace
+
+RectTransform::RectTransform() { ++g_epoch; }
+RectTransform::~RectTransform() { ++g_epoch; }
+
+void RectTransform::MarkChanged() { dirty_ = true; }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   anchorMin_ = v;
+  MarkChanged();
   ApplyLayout();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
   anchorMax_ = v;
+  MarkChanged();
   ApplyLayout();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   anchorMin_ = min;
   anchorMax_ = max;
+  MarkChanged();
   ApplyLayout();
 }
 void RectTransform::SetPivot(Vector2 v) {
   pivot_ = v;
+  MarkChanged();
   ApplyLayout();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   anchored_ = v;
+  MarkChanged();
   ApplyLayout();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
   sizeDelta_ = v;
+  MarkChanged();
   ApplyLayout();
 }
 
@@ -38,6 +53,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
   const Vector2 offset = v - offsetMin();
   sizeDelta_ -= offset;
   anchored_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+  MarkChanged();
   ApplyLayout();
 }
 
@@ -45,6 +61,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
   const Vector2 offset = v - offsetMax();
   sizeDelta_ += offset;
   anchored_ += Vector2::Scale(offset, pivot_);
+  MarkChanged();
   ApplyLayout();
 }
 
@@ -53,12 +70,18 @@ void RectTransform::Stretch() {
   anchorMax_ = Vector2::one();
   anchored_ = Vector2::zero();
   sizeDelta_ = Vector2::zero();
+  MarkChanged();
   ApplyLayout();
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
-  Transform* parent = transform()->parent();
-  return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  const Transform* parent = transform()->parent();
+  if (lookupEpoch_ != g_epoch || lookupParent_ != parent) {
+    lookupResult_ = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    lookupParent_ = parent;
+    lookupEpoch_ = g_epoch;
+  }
+  return lookupResult_;
 }
 
 Rect RectTransform::parentRect() const {
@@ -67,15 +90,32 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  const Vector2 parentSize = parentRect().size();
+  const RectTransform* parent = parentRectTransform();
+  if (parent) parent->rect();  // brings the parent's cache (and stamp) up to date
+  return RectUnder(parent);
+}
+
+const Rect& RectTransform::RectUnder(const RectTransform* parent) const {
+  const unsigned long long parentStamp = parent ? parent->stamp_ : 0;
+  if (!dirty_ && parent == rectParent_ && parentStamp == rectParentStamp_) return rect_;
+  const Vector2 parentSize = parent ? parent->rect_.size() : Vector2::zero();
   const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-  return Rect(-Vector2::Scale(pivot_, size), size);
+  const Rect r(-Vector2::Scale(pivot_, size), size);
+  if (stamp_ == 0 || r != rect_) {
+    rect_ = r;
+    stamp_ = ++g_rectStamps;
+  }
+  dirty_ = false;
+  rectParent_ = parent;
+  rectParentStamp_ = parentStamp;
+  return rect_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = axis == Axis::Horizontal ? 0 : 1;
   const Vector2 parentSize = parentRect().size();
   sizeDelta_[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+  MarkChanged();
   ApplyLayout();
 }
 
@@ -92,10 +132,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   return corners;
 }
 
-void RectTransform::ApplyOwn() {
-  const RectTransform* parent = parentRectTransform();
+void RectTransform::ApplyOwn(const RectTransform* parent) {
   if (!parent) return;
-  const Rect pr = parent->rect();
+  const Rect& pr = parent->rect_;  // up to date: the walk goes parents first
   // The anchor reference point: where the pivot sits when the anchored position is zero.
   const Vector2 anchorRef =
       pr.min() +
@@ -106,11 +145,18 @@ void RectTransform::ApplyOwn() {
   if (old.x != p.x || old.y != p.y) t->SetLocalPosition(Vector3(p.x, p.y, old.z));
 }
 
+void RectTransform::ApplyTree(const RectTransform* parent) {
+  RectUnder(parent);
+  ApplyOwn(parent);
+  for (Transform* child : transform()->children())
+    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->ApplyTree(this);
+}
+
 void RectTransform::ApplyLayout() {
   if (!gameObject()) return;
-  ApplyOwn();
-  for (Transform* child : transform()->children())
-    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->ApplyLayout();
+  const RectTransform* parent = parentRectTransform();
+  if (parent) parent->rect();
+  ApplyTree(parent);
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,

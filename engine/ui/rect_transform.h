@@ -7,6 +7,10 @@
 // position of a UI object is meaningful: for a screen-space canvas one world unit is one screen
 // pixel. An object whose parent has no RectTransform (a canvas root, a world-space label under a
 // character) is a layout root: its Transform is left as it is.
+//
+// rect() is cached: it is computed again only when this rectangle's fields changed (the setters
+// mark it) or the parent's rectangle took another value (or another parent took its place), so
+// a frame's layout costs a walk that compares, not one that recomputes every rectangle.
 
 #include <array>
 
@@ -20,6 +24,9 @@ class Camera;
 class RectTransform : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
+
+  RectTransform();
+  ~RectTransform() override;
 
   // Fields with their defaults.
   const Vector2& anchorMin() const { return anchorMin_; }        // (0.5, 0.5)
@@ -63,12 +70,30 @@ class RectTransform : public Component {
   void ApplyLayout();
 
  private:
-  void ApplyOwn();
+  // The rect, given that `parent` (this one's parent RectTransform, or null) is up to date.
+  const Rect& RectUnder(const RectTransform* parent) const;
+  void MarkChanged();
+  void ApplyOwn(const RectTransform* parent);
+  void ApplyTree(const RectTransform* parent);
+
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchored_{0, 0};
   Vector2 sizeDelta_{100, 100};
+
+  // Cache of rect(): `stamp_` changes whenever `rect_` takes a new value, so a child knows its
+  // own cache is stale when the parent's stamp differs from the one it computed with.
+  mutable Rect rect_;
+  mutable bool dirty_ = true;
+  mutable unsigned long long stamp_ = 0;
+  mutable const RectTransform* rectParent_ = nullptr;
+  mutable unsigned long long rectParentStamp_ = 0;
+  // Cache of parentRectTransform(): valid while the parent Transform is the same and no
+  // RectTransform was made or freed since (the epoch counts both).
+  mutable const Transform* lookupParent_ = nullptr;
+  mutable RectTransform* lookupResult_ = nullptr;
+  mutable unsigned long long lookupEpoch_ = 0;
 };
 
 // Screen-space helpers. `camera` is the camera of a world-space canvas; null means a

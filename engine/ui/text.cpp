@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -35,15 +37,52 @@ float Text::preferredHeight() const {
   return MeasureText(text_, settings(PixelScale()), wrap ? width : 0).y;
 }
 
+namespace {
+// Exact comparisons: a cached layout is reused only for the very same inputs.
+bool Same(const Color& a, const Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+}  // namespace
+
+bool Text::LayoutKey::SameSettings(const LayoutKey& o) const {
+  const TextSettings& a = settings;
+  const TextSettings& b = o.settings;
+  return a.font == b.font && regular == o.regular && bold == o.bold && a.fontSize == b.fontSize &&
+         a.fontStyle == b.fontStyle && Same(a.color, b.color) && a.alignment == b.alignment &&
+         a.horizontalOverflow == b.horizontalOverflow && a.verticalOverflow == b.verticalOverflow &&
+         a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+         a.pixelScale == b.pixelScale && rect == o.rect && bestFit == o.bestFit &&
+         minSize == o.minSize && maxSize == o.maxSize;
+}
+
 void Text::PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale) {
-  TextSettings s = settings(pixelScale);
-  if (resizeTextForBestFit && resizeTextMaxSize >= resizeTextMinSize) {
-    int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
+  LayoutKey key;
+  key.settings = settings(pixelScale);
+  if (!font) {
+    key.regular = Font::Default().get();
+    key.bold = Font::Default(FontStyle::Bold).get();
+  }
+  key.rect = rect;
+  key.bestFit = resizeTextForBestFit;
+  key.minSize = resizeTextMinSize;
+  key.maxSize = resizeTextMaxSize;
+  // Most frames change nothing: compare before copying the text.
+  if (!cached_ || key_.text != text_ || !key.SameSettings(key_)) {
+    key.text = text_;
+    Relayout(key);
+  }
+  for (const auto& part : glyphs_.parts) mesh.parts.push_back(part);
+}
+
+void Text::Relayout(const LayoutKey& key) {
+  TextSettings s = key.settings;
+  if (key.bestFit && key.maxSize >= key.minSize) {
+    int lo = std::max(1, key.minSize), hi = std::max(lo, key.maxSize);
     // Largest size that fits; the minimum when nothing fits.
     while (lo < hi) {
       const int mid = (lo + hi + 1) / 2;
       s.fontSize = mid;
-      if (LayoutText(text_, s, rect, nullptr).fits)
+      if (LayoutText(key.text, s, key.rect, nullptr).fits)
         lo = mid;
       else
         hi = mid - 1;
@@ -51,7 +90,10 @@ void Text::PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale) {
     s.fontSize = lo;
   }
   sizeUsed_ = s.fontSize;
-  layout_ = LayoutText(text_, s, rect, &mesh);
+  glyphs_.Clear();
+  layout_ = LayoutText(key.text, s, key.rect, &glyphs_);
+  key_ = key;
+  cached_ = true;
 }
 
 void TextMesh::Awake() {

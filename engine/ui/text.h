@@ -4,6 +4,10 @@
 // make its own: a TextMesh on an object without a canvas above gets one at Awake). It centres
 // its text and never wraps or truncates. World units per canvas unit come from the Transform's
 // scale (0.01 makes a 14-unit font about 0.14 world units tall).
+//
+// A Text keeps its last layout and glyph quads and lays out again only when something it is
+// laid out from changed: the text, font (or the default font), size, style, colour, alignment,
+// wrapping, spacing, rich-text and best-fit settings, the rect or the pixel scale.
 
 #include <memory>
 #include <string>
@@ -45,10 +49,27 @@ class Text : public Graphic {
   void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale) override;
 
  private:
+  // What the cached glyphs were laid out from.
+  struct LayoutKey {
+    std::string text;
+    TextSettings settings;
+    const Font* regular = nullptr;  // the fonts a null `font` stood for
+    const Font* bold = nullptr;
+    Rect rect;
+    bool bestFit = false;
+    int minSize = 0, maxSize = 0;
+    // Every input but the text.
+    bool SameSettings(const LayoutKey& other) const;
+  };
   float PixelScale() const;
+  void Relayout(const LayoutKey& key);
+
   std::string text_;
   TextLayout layout_;
   int sizeUsed_ = 14;
+  bool cached_ = false;
+  LayoutKey key_;
+  UIMesh glyphs_;
 };
 
 class TextMesh : public Text {

@@ -20,8 +20,13 @@ void Collect(SceneObject* object, float alpha, bool blocks, std::vector<UISystem
     alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
   }
-  for (Graphic* g : object->GetComponents<Graphic>())
-    if (g->enabled()) out.push_back({g, alpha, blocks});
+  // GetComponents skips components marked for destruction; most objects have no graphic, so
+  // look for one before asking for the list.
+  const auto& components = object->components();
+  if (std::any_of(components.begin(), components.end(),
+                  [](const auto& c) { return dynamic_cast<Graphic*>(c.get()) != nullptr; }))
+    for (Graphic* g : object->GetComponents<Graphic>())
+      if (g->enabled()) out.push_back({g, alpha, blocks});
   for (Transform* child : object->transform()->children())
     Collect(child->gameObject(), alpha, blocks, out);
 }
@@ -39,24 +44,49 @@ Color32 Shade(const Color& vertex, const Color& tint, float alpha) {
 
 }  // namespace
 
+namespace {
+
+// Drawing order of root canvases, bottom first: sortingOrder, world-space before screen-space,
+// world-space far to near, then creation order (of the object, then of the canvas on it).
+struct SortKey {
+  int order;
+  bool screen;
+  float distance;
+  int objectId, canvasId;
+  size_t index;  // into the caller's list
+};
+
+SortKey KeyOf(const Canvas& c, size_t index) {
+  return {std::clamp(c.sortingOrder, 0, 999), c.isScreenSpace(), CameraDistance(c),
+          c.gameObject()->GetInstanceID(),    c.GetInstanceID(), index};
+}
+
+bool DrawsBefore(const SortKey& a, const SortKey& b) {
+  if (a.order != b.order) return a.order < b.order;
+  if (a.screen != b.screen) return !a.screen;
+  if (!a.screen && a.distance != b.distance) return a.distance > b.distance;
+  if (a.objectId != b.objectId) return a.objectId < b.objectId;
+  return a.canvasId < b.canvasId;
+}
+
+bool InWorld(const Canvas& c, const World& world) {
+  return c.gameObject() && &c.gameObject()->world() == &world;
+}
+
+}  // namespace
+
 std::vector<Canvas*> UISystem::SortedCanvases(World& world) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
-  std::vector<std::pair<Canvas*, float>> keyed;
-  for (Canvas* c : canvases) keyed.emplace_back(c, CameraDistance(*c));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    const int oa = std::clamp(a.first->sortingOrder, 0, 999);
-    const int ob = std::clamp(b.first->sortingOrder, 0, 999);
-    if (oa != ob) return oa < ob;
-    const bool sa = a.first->isScreenSpace(), sb = b.first->isScreenSpace();
-    if (sa != sb) return !sa;
-    if (!sa) return a.second > b.second;
-    return false;
-  });
-  canvases.clear();
-  for (auto& [c, d] : keyed) canvases.push_back(c);
-  return canvases;
+  std::vector<Canvas*> roots;
+  for (Canvas* c : Canvas::enabledCanvases())
+    if (InWorld(*c, world) && c->isRootCanvas()) roots.push_back(c);
+  std::vector<SortKey> keys;
+  keys.reserve(roots.size());
+  for (size_t i = 0; i < roots.size(); ++i) keys.push_back(KeyOf(*roots[i], i));
+  std::sort(keys.begin(), keys.end(), DrawsBefore);
+  std::vector<Canvas*> sorted;
+  sorted.reserve(roots.size());
+  for (const SortKey& k : keys) sorted.push_back(roots[k.index]);
+  return sorted;
 }
 
 void UISystem::CollectGraphics(Canvas& canvas, std::vector<Item>& out) {
@@ -64,8 +94,37 @@ void UISystem::CollectGraphics(Canvas& canvas, std::vector<Item>& out) {
 }
 
 void UISystem::UpdateLayouts(World& world) {
-  for (Canvas* c : SortedCanvases(world))
-    c->UpdateLayout(world.screenWidth(), world.screenHeight());
+  for (Canvas* c : Canvas::enabledCanvases())
+    if (InWorld(*c, world) && c->isRootCanvas())
+      c->UpdateLayout(world.screenWidth(), world.screenHeight());
+}
+
+void UISystem::GatherFrame(World& world, Frame& frame) {
+  frame.canvases.clear();
+  frame.items.clear();
+  // Graphics first: a world-space canvas with nothing to draw is dropped before any other work.
+  for (Canvas* c : Canvas::enabledCanvases()) {
+    if (!InWorld(*c, world)) continue;
+    const size_t begin = frame.items.size();
+    CollectGraphics(*c, frame.items);
+    const bool empty = frame.items.size() == begin;
+    if ((empty && !c->isScreenSpace()) || !c->isRootCanvas()) {
+      frame.items.resize(begin);
+      continue;
+    }
+    frame.canvases.push_back({c, begin, frame.items.size()});
+  }
+  std::vector<SortKey> keys;
+  keys.reserve(frame.canvases.size());
+  for (size_t i = 0; i < frame.canvases.size(); ++i)
+    keys.push_back(KeyOf(*frame.canvases[i].canvas, i));
+  std::sort(keys.begin(), keys.end(), DrawsBefore);
+  std::vector<Frame::Entry> sorted;
+  sorted.reserve(keys.size());
+  for (const SortKey& k : keys) sorted.push_back(frame.canvases[k.index]);
+  frame.canvases = std::move(sorted);
+  for (const auto& entry : frame.canvases)
+    entry.canvas->UpdateLayout(world.screenWidth(), world.screenHeight());
 }
 
 float UISystem::PixelScale(const Canvas& canvas) {
@@ -82,6 +141,12 @@ float UISystem::PixelScale(const Canvas& canvas) {
 }
 
 void UISystem::DrawCanvas(Canvas& canvas, DrawList2D& list) {
+  std::vector<Item> items;
+  CollectGraphics(canvas, items);
+  DrawItems(canvas, items.data(), items.data() + items.size(), list);
+}
+
+void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, DrawList2D& list) {
   const Camera* cam = canvas.eventCamera();
   const bool world = !canvas.isScreenSpace();
   if (world) {
@@ -90,11 +155,10 @@ void UISystem::DrawCanvas(Canvas& canvas, DrawList2D& list) {
     if (cam->WorldToScreenPoint(canvas.transform()->position()).z <= 0) return;
   }
   const float pixelScale = PixelScale(canvas);
-  std::vector<Item> items;
-  CollectGraphics(canvas, items);
   UIMesh mesh;
   std::vector<Vertex2D> verts;
-  for (const Item& item : items) {
+  for (const Item* it = begin; it != end; ++it) {
+    const Item& item = *it;
     Graphic& g = *item.graphic;
     if (item.alpha <= 0) continue;
     g.BuildMesh(mesh, pixelScale);
@@ -125,9 +189,12 @@ void UISystem::Render(World& world) {
   // frame's walk over the systems, is not allowed).
   auto* overlay = world.GetSystem<OverlaySystem>();
   if (!overlay) return;
-  const auto canvases = SortedCanvases(world);
-  for (Canvas* c : canvases) c->UpdateLayout(world.screenWidth(), world.screenHeight());
-  for (Canvas* c : canvases) DrawCanvas(*c, overlay->Layer(std::clamp(c->sortingOrder, 0, 999)));
+  GatherFrame(world, frame_);
+  for (const auto& entry : frame_.canvases) {
+    DrawList2D& layer = overlay->Layer(std::clamp(entry.canvas->sortingOrder, 0, 999));
+    DrawItems(*entry.canvas, frame_.items.data() + entry.begin, frame_.items.data() + entry.end,
+              layer);
+  }
 }
 
 }  // namespace engine
