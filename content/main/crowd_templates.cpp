@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/models/humanoid.h"
+#include "content/models/surfaces.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
@@ -11,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/crowd/game_manager.h"
@@ -99,6 +101,10 @@ void PlayerRoot(SceneObject& root) {
   }
   SceneObject* canvas = world.CreateObject("Canvas", root.transform());
   Text* power = Label(canvas->transform(), "PowerLabel", {}, 48, Color::white());
+  power->fontStyle = FontStyle::Bold;
+  auto* outline = power->gameObject()->AddComponent<Outline>();
+  outline->effectColor = Color(0.05f, 0.2f, 0.6f, 1);
+  outline->effectDistance = Vector2(2, -2);
   const Template* rope = world.LoadResource("Main/Rope");
   root.AddComponent<Player>([&](Player& p) {
     p.manCount = kStartingMen;
@@ -113,13 +119,34 @@ void PlayerRoot(SceneObject& root) {
 }
 
 void GateTemplate(SceneObject& root, bool blue) {
-  const Color tint = blue ? Color(0.15f, 0.45f, 1, 0.45f) : Color(1, 0.2f, 0.2f, 0.45f);
-  const Color post = blue ? Color(0.1f, 0.3f, 0.8f, 1) : Color(0.75f, 0.1f, 0.1f, 1);
-  SceneObject* door = Block(root.transform(), "Door", {0, 0.5f, 0}, {4, 3, 0.1f}, Colour(tint));
+  const Color glass = blue ? Color(0.2f, 0.55f, 1, 0.42f) : Color(1, 0.22f, 0.25f, 0.42f);
+  const Color frame = blue ? Color(0.1f, 0.38f, 0.95f, 1) : Color(0.9f, 0.12f, 0.15f, 1);
+  const Color ink = blue ? Color(0.02f, 0.12f, 0.45f, 1) : Color(0.45f, 0.02f, 0.04f, 1);
+  // The door's pane is see-through; its volume is the gate's trigger.
+  SceneObject* door = World::Current().CreateObject("Door", root.transform());
+  door->transform()->SetLocalPosition({0, 0.5f, 0});
+  {
+    auto mesh = std::make_shared<Mesh>("GatePane");
+    Msh::Box(*mesh, {4, 3, 0.1f});
+    door->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto* pane = door->AddComponent<MeshRenderer>();
+    pane->SetSharedMaterial(Translucent(glass));
+    pane->shadowCastingMode = ShadowCastingMode::Off;
+  }
   Volume(door, {4, 3, 0.4f}, nullptr);
-  Block(root.transform(), "PostL", {-2.1f, 0.5f, 0}, {0.2f, 3.2f, 0.2f}, Colour(post));
-  Block(root.transform(), "PostR", {2.1f, 0.5f, 0}, {0.2f, 3.2f, 0.2f}, Colour(post));
-  Text* caption = Label(root.transform(), "Caption", {0, 2.5f, 0}, 40, Color::white());
+  const auto solid = Colour(frame);
+  Block(root.transform(), "PostL", {-2.1f, 0.6f, 0}, {0.3f, 3.2f, 0.3f}, solid);
+  Block(root.transform(), "PostR", {2.1f, 0.6f, 0}, {0.3f, 3.2f, 0.3f}, solid);
+  Block(root.transform(), "Lintel", {0, 2.35f, 0}, {4.5f, 0.7f, 0.3f}, solid);
+  // The caption sits on the lintel, outlined so it reads over the track and the sky.
+  Text* caption = Label(root.transform(), "Caption", {0, 2.35f, -0.2f}, 34, Color::white());
+  caption->fontStyle = FontStyle::Bold;
+  caption->GetComponent<RectTransform>()->SetSizeDelta(Vector2(210, 60));
+  caption->transform()->parent()->SetLocalScale(Vector3::one() * 0.019f);
+  caption->horizontalOverflow = HorizontalWrapMode::Overflow;
+  auto* outline = caption->gameObject()->AddComponent<Outline>();
+  outline->effectColor = ink;
+  outline->effectDistance = Vector2(2, -2);
   door->AddComponent<Gate>([&](Gate& g) {
     g.powerUp = blue;
     g.textToShow = caption;
@@ -166,17 +193,24 @@ void Pusher(SceneObject& root) {
 }
 
 void WaterSurface(SceneObject& root) {
-  auto tex = std::make_shared<Texture2D>(16, 16);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const float wave = ((x + y) % 8 < 2) ? 0.15f : 0.0f;
-      tex->SetPixel(x, y, Color(0.1f + wave, 0.45f + wave, 0.75f + wave, 1));
+  // Deep turquoise with short pale ripples scattered over it.
+  constexpr int kSize = 32;
+  auto tex = std::make_shared<Texture2D>(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const bool ripple = (y % 8 == 3 && (x + 5 * (y / 8)) % 16 < 5) ||
+                          (y % 8 == 7 && (x + 9 + 3 * (y / 8)) % 16 < 3);
+      const float shade = 0.02f * float((x * 7 + y * 13) % 3);
+      tex->SetPixel(x, y,
+                    ripple ? Color(0.45f, 0.8f, 0.95f, 1)
+                           : Color(0.1f + shade, 0.52f + shade, 0.78f + shade, 1));
     }
   tex->Apply();
   auto material = std::make_shared<Material>("Standard");
   material->SetColor(Color::white());
   material->SetMainTexture(tex);
-  material->SetMainTextureScale(Vector2(20, 60));
+  material->SetMainTextureScale(Vector2(25, 100));
+  material->SetFloat("_Glossiness", 0.8f);
   auto mesh = std::make_shared<Mesh>("Water");
   Msh::Box(*mesh, {200, 0.1f, 800});
   root.AddComponent<MeshFilter>()->SetSharedMesh(mesh);

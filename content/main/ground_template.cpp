@@ -1,7 +1,13 @@
 #include "content/main/ground_template.h"
 
+#include <cmath>
+
 #include "content/main/fight_art.h"
+#include "content/models/surfaces.h"
+#include "engine/core/behaviour.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
 #include "game/crowd/ground.h"
 #include "game/frame/pos_saver.h"
 
@@ -10,18 +16,38 @@ namespace crowdpull::content {
 using namespace engine;
 using namespace fight_art;
 
+// The enemy fall line's mark is drawn only while it lies on the floor: it waits above the tile
+// until a fight places it at the fall line, and sinks under the floor as the edge falls away.
+class FallLineMark : public Behaviour {
+ public:
+  void LateUpdate() override {
+    Transform* t = transform();
+    if (t->childCount() == 0) return;
+    const bool onFloor = std::fabs(t->localPosition().y) < 0.5f;
+    SceneObject* mark = t->GetChild(0)->gameObject();
+    if (mark->activeSelf() != onFloor) mark->SetActive(onFloor);
+  }
+};
+
 namespace {
 
+// The volumes span the crowd's lanes (x -5..5 about the tile's origin); what is drawn is a unit
+// wider on each side, so a gate in the outer lane still stands on the track.
 constexpr float kHalfWidth = 5;
+constexpr float kDrawnHalfWidth = 6;
 constexpr float kLength = 50;
 constexpr float kGap = 7.5f;  // after a fighting ground
 constexpr int kEdgeTiles = 5;
+constexpr float kTile = 2.4f;  // one floor tile: five across the drawn width
 
-const Color kTrack(0.82f, 0.85f, 0.9f, 1);
-const Color kTrackSide(0.55f, 0.6f, 0.7f, 1);
-const Color kEdge(0.65f, 0.7f, 0.78f, 1);
-const Color kBridge(0.72f, 0.55f, 0.35f, 1);
-const Color kStair(0.9f, 0.75f, 0.45f, 1);
+const Color kTrackSide(0.42f, 0.47f, 0.82f, 1);
+const Color kTrackSideDark(0.3f, 0.33f, 0.66f, 1);
+const Color kCurbRed(1.0f, 0.42f, 0.42f, 1);
+const Color kCurbWhite(0.98f, 0.98f, 1.0f, 1);
+const Color kEdge(0.78f, 0.8f, 0.95f, 1);
+const Color kBridge(0.78f, 0.55f, 0.32f, 1);
+const Color kStairTread(1.0f, 0.84f, 0.42f, 1);
+const Color kStairRiser(0.98f, 0.62f, 0.3f, 1);
 
 BoxCollider* Volume(SceneObject* object, const Vector3& min, const Vector3& max,
                     std::string_view tag) {
@@ -36,12 +62,13 @@ BoxCollider* Volume(SceneObject* object, const Vector3& min, const Vector3& max,
 // A row of edge tiles across the track between z0 and z1, each decorated with a post of `post`.
 void EdgeRow(Transform* parent, std::string_view name, float z0, float z1, const Color& post) {
   SceneObject* row = Part(parent, name);
-  const float w = 2 * kHalfWidth / kEdgeTiles;
+  const float w = 2 * kDrawnHalfWidth / kEdgeTiles;
   for (int i = 0; i < kEdgeTiles; ++i) {
-    const float x = -kHalfWidth + w * (float(i) + 0.5f);
+    const float x = -kDrawnHalfWidth + w * (float(i) + 0.5f);
     SceneObject* tile = Part(row->transform(), "Edge", {x, 0, (z0 + z1) * 0.5f});
     const float hz = (z1 - z0) * 0.5f;
-    Block(tile->transform(), "Slab", {-w * 0.5f, -0.5f, -hz}, {w * 0.5f, 0, hz}, kEdge);
+    Block(tile->transform(), "Slab", {-w * 0.5f + 0.02f, -0.5f, -hz}, {w * 0.5f - 0.02f, 0, hz},
+          kEdge);
     // Child [0] of an edge tile is its decoration: put it first.
     SceneObject* decoration =
         Block(tile->transform(), "Post", {-0.12f, 0, -0.12f}, {0.12f, 0.6f, 0.12f}, post);
@@ -53,8 +80,12 @@ void EdgeRow(Transform* parent, std::string_view name, float z0, float z1, const
 void BuildStair(Transform* parent) {
   SceneObject* stair = Part(parent, "TestStair");
   // Step one rises 2.5 from z 44, step two another 2.5 from z 47; each face holds a detector.
-  Block(stair->transform(), "Step1", {-kHalfWidth, 0, 44}, {kHalfWidth, 2.5f, kLength}, kStair);
-  Block(stair->transform(), "Step2", {-kHalfWidth, 2.5f, 47}, {kHalfWidth, 5, kLength}, kStair);
+  // Each step is a riser block with a lighter tread on top.
+  const float w = kDrawnHalfWidth;
+  Block(stair->transform(), "Step1", {-w, 0, 44}, {w, 2.3f, kLength}, kStairRiser);
+  Block(stair->transform(), "Tread1", {-w, 2.3f, 44}, {w, 2.5f, 47}, kStairTread);
+  Block(stair->transform(), "Step2", {-w, 2.5f, 47}, {w, 4.8f, kLength}, kStairRiser);
+  Block(stair->transform(), "Tread2", {-w, 4.8f, 47}, {w, 5, kLength}, kStairTread);
   SceneObject* first = Part(stair->transform(), "StairDetecter1");
   Volume(first, {-kHalfWidth, 0, 43.6f}, {kHalfWidth, 2.5f, 44}, "StairDetecter");
   SceneObject* second = Part(stair->transform(), "StairDetecter2");
@@ -66,20 +97,26 @@ void BuildEndLine(Transform* parent) {
   SceneObject* line = Part(parent, "EndLine", {0, 0, 20});
   Volume(line, {-kHalfWidth, 0, -0.25f}, {kHalfWidth, 3, 0.25f}, "endingLine");
   // A chequered strip across the track.
-  for (int i = 0; i < 10; ++i)
+  for (int i = 0; i < 12; ++i)
     for (int row = 0; row < 2; ++row) {
-      const float x = -kHalfWidth + float(i);
+      const float x = -kDrawnHalfWidth + float(i);
       const float z = -0.5f + 0.5f * float(row);
       const bool dark = (i + row) % 2 == 0;
       Block(line->transform(), "Square", {x, 0, z}, {x + 1, 0.02f, z + 0.5f},
             dark ? Color(0.1f, 0.1f, 0.1f, 1) : Color::white());
     }
-  Block(line->transform(), "PostL", {-kHalfWidth - 0.3f, 0, -0.15f}, {-kHalfWidth, 4, 0.15f},
-        Color(0.95f, 0.8f, 0.2f, 1));
-  Block(line->transform(), "PostR", {kHalfWidth, 0, -0.15f}, {kHalfWidth + 0.3f, 4, 0.15f},
-        Color(0.95f, 0.8f, 0.2f, 1));
-  Block(line->transform(), "Banner", {-kHalfWidth - 0.3f, 3.4f, -0.1f},
-        {kHalfWidth + 0.3f, 4, 0.1f}, Color(0.95f, 0.8f, 0.2f, 1));
+  const float w = kDrawnHalfWidth;
+  const Color gold(1.0f, 0.78f, 0.18f, 1);
+  Block(line->transform(), "PostL", {-w - 0.4f, 0, -0.2f}, {-w, 5, 0.2f}, gold);
+  Block(line->transform(), "PostR", {w, 0, -0.2f}, {w + 0.4f, 5, 0.2f}, gold);
+  // A chequered banner between the posts.
+  for (int i = 0; i < 24; ++i)
+    for (int row = 0; row < 2; ++row) {
+      const float x = -w + 0.5f * float(i);
+      const float y = 4.2f + 0.4f * float(row);
+      Block(line->transform(), "Banner", {x, y, -0.1f}, {x + 0.5f, y + 0.4f, 0.1f},
+            (i + row) % 2 == 0 ? Color(0.12f, 0.12f, 0.15f, 1) : Color::white());
+    }
   line->SetActive(false);
 }
 
@@ -90,14 +127,35 @@ void BuildSlider(Transform* parent, std::string_view name, float x) {
   SceneObject* piece = Part(slider->transform(), "Piece", {0, 0, kLength - 0.1f});
   const float reach = (kGap + 0.4f) / 2.3f;
   Block(piece->transform(), "Plank", {-0.75f, -0.4f, 0}, {0.75f, 0, reach}, kBridge);
+  Block(piece->transform(), "RailL", {-0.78f, 0, 0}, {-0.7f, 0.12f, reach}, kCurbRed);
+  Block(piece->transform(), "RailR", {0.7f, 0, 0}, {0.78f, 0.12f, reach}, kCurbRed);
+}
+
+// The running surface: a slab under a tiled top, striped curbs along both sides and a darker
+// band where the slab meets the water.
+void BuildTrack(Transform* parent) {
+  const float w = kDrawnHalfWidth;
+  Block(parent, "Track", {-w, -0.5f, 0.5f}, {w, -0.01f, kLength - 0.5f}, kTrackSide);
+  SceneObject* top = Part(parent, "Floor", {0, 0, kLength * 0.5f});
+  top->AddComponent<MeshFilter>()->SetSharedMesh(FlatQuad(Vector2(2 * w, kLength - 1), 2 * kTile));
+  top->AddComponent<MeshRenderer>()->SetSharedMaterial(TrackTiles());
+  Block(parent, "Base", {-w - 0.2f, -1.6f, 0}, {w + 0.2f, -0.5f, kLength}, kTrackSideDark);
+  // Curbs: alternating red and white blocks, 2.5 units each, a little proud of the floor.
+  constexpr int kCurbs = 20;
+  const float step = kLength / kCurbs;
+  for (int side = -1; side <= 1; side += 2)
+    for (int i = 0; i < kCurbs; ++i) {
+      const float x0 = side < 0 ? -w - 0.2f : w - 0.25f, x1 = x0 + 0.45f;
+      Block(parent, "Curb", {x0, -0.4f, step * float(i)}, {x1, 0.12f, step * float(i + 1)},
+            i % 2 == 0 ? kCurbRed : kCurbWhite);
+    }
 }
 
 void BuildGround(SceneObject& root) {
   Transform* t = root.transform();
   BuildEndLine(t);  // [0]
   BuildStair(t);    // [1]
-  Block(t, "Track", {-kHalfWidth, -0.5f, 0.5f}, {kHalfWidth, 0, kLength - 0.5f}, kTrack);
-  Block(t, "Base", {-kHalfWidth - 0.2f, -1.6f, 0}, {kHalfWidth + 0.2f, -0.5f, kLength}, kTrackSide);
+  BuildTrack(t);
   BuildSlider(t, "LeftSlider", -2.5f);
   BuildSlider(t, "RightSlider", 2.5f);
   EdgeRow(t, "FallingGround", kLength - 0.5f, kLength, Color(1.0f, 0.55f, 0.1f, 1));
@@ -105,8 +163,9 @@ void BuildGround(SceneObject& root) {
   SceneObject* fightLine = Part(t, "FightingLine");
   Volume(fightLine, {-kHalfWidth, 0, kLength - 0.5f}, {kHalfWidth, 3, kLength}, "FightLine");
   SceneObject* marker = Part(t, "EnemyDetectLine", {0, 2.01f, 0.25f});
-  Block(marker->transform(), "Line", {-kHalfWidth, 0, -0.06f}, {kHalfWidth, 0.02f, 0.06f},
+  Block(marker->transform(), "Line", {-kDrawnHalfWidth, 0, -0.06f}, {kDrawnHalfWidth, 0.02f, 0.06f},
         Color(0.9f, 0.1f, 0.1f, 1));
+  marker->AddComponent<FallLineMark>();
   root.AddComponent<Ground>();
 }
 

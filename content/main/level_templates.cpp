@@ -59,7 +59,7 @@ void CameraRig(SceneObject& root) {
   SceneObject* camera = World::Current().CreateObject("Main Camera", root.transform());
   camera->SetTag("MainCamera");
   camera->AddComponent<Camera>([](Camera& c) {
-    c.fieldOfView = 60;
+    c.fieldOfView = 64;
     c.farClipPlane = 400;
     c.clearFlags = CameraClearFlags::SolidColor;
     c.backgroundColor = Color(0.55f, 0.78f, 0.95f, 1);

@@ -13,10 +13,12 @@
 
 namespace crowdpull::content {
 
-// Where the crowd starts and where the rig stands relative to the crowd's head.
+// Where the crowd starts and where the rig stands relative to the crowd's head: high and close
+// behind, looking down steeply enough that the men of the single file stand apart on the screen
+// while the next gates show above them. The fight view is this placement moved sideways.
 inline constexpr engine::Vector3 kPlayerStart{5, 0, 0};
-inline constexpr engine::Vector3 kCameraOffset{0, 13, -14};
-inline constexpr float kCameraPitch = 40;
+inline constexpr engine::Vector3 kCameraOffset{0, 15, -11.5f};
+inline constexpr float kCameraPitch = 48;
 
 void RegisterLevelTemplates(engine::World& world);
 

@@ -31,10 +31,10 @@ void Lighting(World& w) {
   sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
   sun->AddComponent<Light>([](Light& l) {
     l.type = LightType::Directional;
-    l.intensity = 1.1f;
+    l.intensity = 0.95f;
   });
   RenderSettings::Reset();
-  RenderSettings::ambientLight = Color(0.45f, 0.5f, 0.58f, 1);
+  RenderSettings::ambientLight = Color(0.4f, 0.43f, 0.5f, 1);
   RenderSettings::fog = true;
   RenderSettings::fogColor = Color(0.55f, 0.78f, 0.95f, 1);
   RenderSettings::fogMode = FogMode::Linear;

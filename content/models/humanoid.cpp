@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "content/models/man_pose.h"
+#include "content/models/surfaces.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
@@ -41,26 +42,44 @@ std::shared_ptr<Mesh> BoxMesh(const char* name, Vector3 size, Vector3 shift) {
   std::vector<Vector3> vs = mesh->vertices();
   for (Vector3& v : vs) v = v + shift;
   mesh->SetVertices(vs);
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+// A box narrowing towards its bottom (`bottom` of its top width): the torso's wedge from the
+// shoulders to the waist.
+std::shared_ptr<Mesh> WedgeMesh(const char* name, Vector3 size, Vector3 shift, float bottom) {
+  auto mesh = std::make_shared<Mesh>(name);
+  Msh::Box(*mesh, size);
+  std::vector<Vector3> vs = mesh->vertices();
+  for (Vector3& v : vs) {
+    if (v.y < 0) v = Vector3(v.x * bottom, v.y, v.z * (0.5f + 0.5f * bottom));
+    v = v + shift;
+  }
+  mesh->SetVertices(vs);
+  mesh->RecalculateBounds();
   return mesh;
 }
 
 struct Meshes {
-  std::shared_ptr<Mesh> torso, head, hips, limb, shadow;
+  std::shared_ptr<Mesh> torso, head, hips, arm, leg, shadow;
 };
 
 const Meshes& SharedMeshes() {
   static const Meshes meshes = [] {
     Meshes m;
-    m.torso = GradedMesh(BoxMesh("ManTorso", {0.55f, 0.6f, 0.35f}, {0, 1.15f, 0}));
+    m.torso = GradedMesh(WedgeMesh("ManTorso", {0.6f, 0.62f, 0.36f}, {0, 1.17f, 0}, 0.78f));
     auto head = std::make_shared<Mesh>("ManHead");
-    Msh::IcoSphere(*head, 1, 0.24f);
+    Msh::IcoSphere(*head, 1, 0.28f);
     std::vector<Vector3> vs = head->vertices();
-    for (Vector3& v : vs) v = v + Vector3(0, 1.68f, 0);
+    for (Vector3& v : vs) v = v + Vector3(0, 1.76f, 0);
     head->SetVertices(vs);
+    head->RecalculateBounds();
     m.head = GradedMesh(head);
-    m.hips = GradedMesh(BoxMesh("ManHips", {0.5f, 0.2f, 0.32f}, {0, 0.78f, 0}));
-    m.limb = BoxMesh("ManLimb", {0.16f, 0.62f, 0.16f}, {0, -0.31f, 0});
-    m.shadow = BoxMesh("ManShadow", {0.7f, 0.01f, 0.7f}, {0, 0.01f, 0});
+    m.hips = GradedMesh(BoxMesh("ManHips", {0.46f, 0.2f, 0.3f}, {0, 0.8f, 0}));
+    m.arm = BoxMesh("ManArm", {0.15f, 0.6f, 0.15f}, {0, -0.28f, 0});
+    m.leg = BoxMesh("ManLeg", {0.19f, 0.74f, 0.19f}, {0, -0.35f, 0});
+    m.shadow = FlatQuad(Vector2(1.0f, 1.0f), 1.0f);
     return m;
   }();
   return meshes;
@@ -88,14 +107,22 @@ void Skinned(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
   auto* skin = Part(parent, name, {})->AddComponent<SkinnedMeshRenderer>();
   skin->SetSharedMesh(std::move(mesh));
   skin->SetSharedMaterial(std::move(material));
+  skin->shadowCastingMode = ShadowCastingMode::Off;
 }
 
-void Limb(Transform* model, const char* name, const Vector3& joint,
+void Limb(Transform* model, const char* name, const Vector3& joint, std::shared_ptr<Mesh> mesh,
           std::shared_ptr<Material> material) {
   SceneObject* pivot = Part(model, name, joint);
   SceneObject* box = Part(pivot->transform(), "Mesh", {});
-  box->AddComponent<MeshFilter>()->SetSharedMesh(SharedMeshes().limb);
-  box->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+  box->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+  auto* renderer = box->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterial(std::move(material));
+  renderer->shadowCastingMode = ShadowCastingMode::Off;
+}
+
+// The head a touch lighter than the body, so it reads as round in flat light.
+Color Lighter(const Color& c, float k) {
+  return Color(c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a);
 }
 
 }  // namespace
@@ -148,7 +175,8 @@ void BuildMan(SceneObject& man, const ManLook& look,
   volume->center = Vector3(0, 0.9f, 0);
 
   const std::shared_ptr<Material> body = ColourMaterial(look.color);
-  const std::shared_ptr<Material> skin = ColourMaterial(Color(0.98f, 0.8f, 0.65f, 1));
+  const std::shared_ptr<Material> skin = ColourMaterial(Lighter(look.color, 0.18f));
+  const std::shared_ptr<Material> limbs = ColourMaterial(look.limbColor());
   const Meshes& meshes = SharedMeshes();
 
   SceneObject* model = world.CreateObject("Model", root);
@@ -160,10 +188,10 @@ void BuildMan(SceneObject& man, const ManLook& look,
   Skinned(parts->transform(), "Torso", meshes.torso, body);
   Skinned(parts->transform(), "Head", meshes.head, skin);
   Skinned(parts->transform(), "Hips", meshes.hips, body);
-  Limb(model->transform(), "ArmL", {-0.36f, 1.4f, 0}, body);
-  Limb(model->transform(), "ArmR", {0.36f, 1.4f, 0}, body);
-  Limb(model->transform(), "LegL", {-0.14f, 0.7f, 0}, body);
-  Limb(model->transform(), "LegR", {0.14f, 0.7f, 0}, body);
+  Limb(model->transform(), "ArmL", {-kShoulderX, kShoulderY, 0}, meshes.arm, body);
+  Limb(model->transform(), "ArmR", {kShoulderX, kShoulderY, 0}, meshes.arm, body);
+  Limb(model->transform(), "LegL", {-kHipX, kHipY, 0}, meshes.leg, limbs);
+  Limb(model->transform(), "LegR", {kHipX, kHipY, 0}, meshes.leg, limbs);
 
   SceneObject* canvas = Part(root, "Canvas", {0, 2.6f, 0});
   canvas->AddComponent<Canvas>([](Canvas& c) {
@@ -177,16 +205,20 @@ void BuildMan(SceneObject& man, const ManLook& look,
   face->AddComponent<Image>();
   canvas->SetActive(false);
 
-  SceneObject* shadow = Part(root, "Shadow", {});
+  SceneObject* shadow = Part(root, "Shadow", {0, 0.03f, 0});
+  shadow->transform()->SetLocalScale(Vector3::one() * look.scale);
   shadow->AddComponent<MeshFilter>()->SetSharedMesh(meshes.shadow);
-  shadow->AddComponent<MeshRenderer>()->SetSharedMaterial(ColourMaterial(Color(0, 0, 0, 0.35f)));
+  auto* blob = shadow->AddComponent<MeshRenderer>();
+  blob->SetSharedMaterial(SoftShadow());
+  blob->shadowCastingMode = ShadowCastingMode::Off;
+  blob->receiveShadows = false;
 
   SceneObject* trail = Part(root, "Trail", {0, 1.0f, 0});
   auto* ribbon = trail->AddComponent<TrailRenderer>();
   ribbon->time = 0.3f;
-  ribbon->startWidth = 0.3f;
+  ribbon->startWidth = 0.25f;
   ribbon->endWidth = 0;
-  ribbon->startColor = look.color;
+  ribbon->startColor = Color(look.color.r, look.color.g, look.color.b, 0.45f);
   ribbon->endColor = Color(look.color.r, look.color.g, look.color.b, 0);
   ribbon->SetEnabled(false);
 }

@@ -9,7 +9,8 @@
 //                      blend shapes 0 ("Thick") and 1 ("Broad") show the size grade
 //     [0, 1..4]        arm and leg pivots, each with a box below it
 //   [1] "Canvas"       emoji canvas (world space, inactive) with an Image at child 0
-//   [2] "Shadow"       a blob under the feet (hidden on a delayed death)
+//   [2] "Shadow"       a soft dark disc under the feet (hidden on a delayed death); the parts
+//                      themselves cast no shadow
 //   [3] "Trail"        trail renderer, off until a fight
 
 #include <functional>
@@ -24,11 +25,19 @@ namespace crowdpull::content {
 struct ManLook {
   engine::Color color{0.2f, 0.45f, 1.0f, 1};  // the player's blue
   float scale = 1;                            // strong enemies are bigger
+  // Trousers: the body colour a shade darker, so the legs stay apart from the torso.
+  constexpr engine::Color limbColor() const {
+    return engine::Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.75f, color.a);
+  }
 };
 
-inline constexpr ManLook kPlayerLook{{0.2f, 0.45f, 1.0f, 1}, 1.0f};
-inline constexpr ManLook kWeakEnemyLook{{0.9f, 0.2f, 0.2f, 1}, 1.0f};
-inline constexpr ManLook kStrongEnemyLook{{0.55f, 0.05f, 0.08f, 1}, 1.25f};
+inline constexpr ManLook kPlayerLook{{0.16f, 0.5f, 1.0f, 1}, 1.0f};
+inline constexpr ManLook kWeakEnemyLook{{0.95f, 0.25f, 0.22f, 1}, 1.0f};
+inline constexpr ManLook kStrongEnemyLook{{0.6f, 0.06f, 0.1f, 1}, 1.3f};
+
+// Joints of the model at size grade 0 (model space, feet at y 0).
+inline constexpr float kShoulderX = 0.39f, kShoulderY = 1.42f;
+inline constexpr float kHipX = 0.13f, kHipY = 0.72f;
 
 // The men's animator controller: bools "run2", "run3", "IsPlaying", "isPulling", "IsFalling",
 // "isdead", "finishFight", "isvictory"; states "Idle" (default), "Run", "Pull" (with its rest

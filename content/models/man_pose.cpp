@@ -1,10 +1,13 @@
 #include "content/models/man_pose.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "content/models/humanoid.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace crowdpull::content {
 
@@ -59,6 +62,23 @@ void Swing(engine::Transform* pivot, float x, float z) {
   if (pivot) pivot->SetLocalEulerAngles(engine::Vector3(x, 0, z));
 }
 
+// The size grade as the body meshes show it: 0 at grade 0, 1 at the top grade.
+float Grade(engine::Transform* model) {
+  engine::Transform* body = model->GetChild(0);
+  if (!body || body->childCount() == 0) return 0;
+  const auto* torso = body->GetChild(0)->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+  return torso ? std::clamp(torso->GetBlendShapeWeight(0) / 100.0f, 0.0f, 1.0f) : 0;
+}
+
+// Limbs follow the body's size grade: the torso widens by 0.7 and grows 0.2 at the top grade
+// (its "Thick" and "Broad" shapes), so the joints move out and up with it and the limbs thicken.
+void Fit(engine::Transform* pivot, float x, float y, float grade) {
+  if (!pivot) return;
+  pivot->SetLocalPosition(engine::Vector3(x * (1 + 0.7f * grade), y * (1 + 0.2f * grade), 0));
+  const float thick = 1 + 0.6f * grade;
+  pivot->SetLocalScale(engine::Vector3(thick, 1 + 0.2f * grade, thick));
+}
+
 }  // namespace
 
 void ManPose::LateUpdate() {
@@ -66,6 +86,11 @@ void ManPose::LateUpdate() {
   engine::Transform* model = transform();
   if (!animator || model->childCount() < 5) return;
   const Pose p = PoseFor(*animator);
+  const float grade = Grade(model);
+  Fit(model->GetChild(1), -kShoulderX, kShoulderY, grade);
+  Fit(model->GetChild(2), kShoulderX, kShoulderY, grade);
+  Fit(model->GetChild(3), -kHipX, kHipY, grade);
+  Fit(model->GetChild(4), kHipX, kHipY, grade);
   model->SetLocalEulerAngles(engine::Vector3(p.lean, 0, 0));
   model->SetLocalPosition(engine::Vector3(0, -p.drop, 0));
   Swing(model->GetChild(1), p.armL, p.armSpread);

@@ -1,0 +1,174 @@
+// demo_run_shots: pictures of a whole run of the real game as a player sees it. The built-in
+// player plays "Main" offscreen at the fixed frame time of 1/60 s, driving it only through
+// pointer events; a picture is saved at each of seven moments read from the game's state: the
+// start, running through a gate, a pick-up, a rope fight with the tap meter up, an enemy falling,
+// the stair and the finish formation.
+//
+//   demo_run_shots --out DIR [--seed S] [--width W] [--height H] [--frames N] [--data-dir DIR]
+//
+// A run that ends before every moment was seen is followed by the next one (the player presses
+// replay), until all seven are in or N frames (default 20000) have passed. Saved values go to a
+// scratch data folder unless --data-dir names one, so the player's own progress is never touched.
+
+#include <unistd.h>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "content/content.h"
+#include "demos/run_shots/moments.h"
+#include "engine/core/random.h"
+#include "engine/platform/window.h"
+#include "engine/runtime/runtime.h"
+#include "engine/services/analytics.h"
+#include "engine/storage/data_dir.h"
+#include "engine/storage/player_prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Args {
+  int width = 540, height = 960;
+  long frames = 20000;
+  unsigned seed = 3;
+  fs::path out, dataDir;
+};
+
+const char* const kUsage =
+    "usage: demo_run_shots --out DIR [--seed S] [--width W] [--height H] [--frames N] "
+    "[--data-dir DIR]\n";
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T low, T high) {
+  const char* end = text.data() + text.size();
+  T value{};
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < low || value > high) return false;
+  out = value;
+  return true;
+}
+
+bool Parse(const std::vector<std::string>& args, Args& a, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (i + 1 >= args.size()) {
+      error = "option " + arg + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    bool ok = true;
+    if (arg == "--width") {
+      ok = ParseNumber(value, a.width, 64, 8192);
+    } else if (arg == "--height") {
+      ok = ParseNumber(value, a.height, 64, 8192);
+    } else if (arg == "--frames") {
+      ok = ParseNumber(value, a.frames, 1L, 10000000L);
+    } else if (arg == "--seed") {
+      ok = ParseNumber(value, a.seed, 0u, 4294967295u);
+    } else if (arg == "--out") {
+      a.out = value;
+    } else if (arg == "--data-dir") {
+      a.dataDir = value;
+    } else {
+      error = "unknown option " + arg;
+      return false;
+    }
+    if (!ok) {
+      error = "option " + arg + " does not take '" + value + "'";
+      return false;
+    }
+  }
+  if (a.out.empty()) error = "--out DIR is required";
+  return error.empty();
+}
+
+// Plays until every moment is shot or the frame budget is spent; returns the exit status.
+int Play(const Args& args, std::string& error) {
+  engine::SetDataDir(args.dataDir);
+  engine::PlayerPrefs::Reset();
+  engine::Analytics::Reset();
+  engine::Random::InitState(args.seed);
+
+  engine::World world;
+  world.SetScreenSize(args.width, args.height);
+  engine::InstallStandardSystems(world);
+  crowdpull::content::RegisterAll(world);
+
+  engine::WindowOptions options;
+  options.title = "crowdpull run shots";
+  options.width = args.width;
+  options.height = args.height;
+  options.offscreen = true;
+  std::unique_ptr<engine::Window> window = engine::Window::Create(options, &error);
+  if (!window) return 1;
+  if (!window->Attach(world)) {
+    error = "the renderer did not start";
+    return 1;
+  }
+  world.LoadScene(crowdpull::content::kFirstScene);
+
+  crowdpull::app::Autoplay player(args.seed);
+  std::vector<crowdpull::demos::Moment> moments = crowdpull::demos::RunMoments();
+  size_t left = moments.size();
+  int status = 0;
+  for (long frame = 0; frame < args.frames && left > 0; ++frame) {
+    player.BeforeFrame(world, world.input());
+    window->PollEvents();
+    world.Step(kFrame);
+    for (auto& m : moments) {
+      if (m.shot) continue;
+      if (m.countdown < 0 && m.holds()) m.countdown = m.delay;
+      if (m.countdown < 0 || m.countdown-- > 0) continue;
+      m.shot = true;
+      --left;
+      const fs::path file = args.out / (m.name + ".png");
+      if (!window->SaveScreenshotPng(file)) {
+        std::cerr << "demo_run_shots: cannot write " << file.string() << "\n";
+        status = 1;
+        continue;
+      }
+      std::cout << file.string() << "  (" << m.what << ", frame " << frame << ")\n";
+    }
+  }
+  for (const auto& m : moments)
+    if (!m.shot) {
+      std::cerr << "demo_run_shots: never saw " << m.what << " within " << args.frames
+                << " frames\n";
+      status = 1;
+    }
+  window->Detach();
+  world.Quit();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  std::string error;
+  if (!Parse(std::vector<std::string>(argv + 1, argv + argc), args, error)) {
+    std::cerr << "demo_run_shots: " << error << "\n" << kUsage;
+    return 2;
+  }
+  std::error_code ec;
+  fs::create_directories(args.out, ec);
+  if (ec) {
+    std::cerr << "demo_run_shots: cannot create " << args.out.string() << ": " << ec.message()
+              << "\n";
+    return 1;
+  }
+  const bool scratch = args.dataDir.empty();
+  if (scratch)
+    args.dataDir = fs::temp_directory_path() / ("crowdpull-run-shots-" + std::to_string(getpid()));
+  const int status = Play(args, error);
+  if (!error.empty()) std::cerr << "demo_run_shots: cannot render offscreen: " << error << "\n";
+  if (scratch) fs::remove_all(args.dataDir, ec);
+  return status;
+}
