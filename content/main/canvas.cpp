@@ -88,8 +88,13 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
   Label(caption->transform(), "Text", kMid, {0, 0}, {220, 44}, 26, "YOUR NAME");
   SceneObject* field = Child(m, "PlayerName", kBottom, {0, 300}, {400, 84});
   Image* fieldBg = Rounded(field, kCard);
+  // One line tall: a long name shrinks to stay on one line inside the field.
   Text* fieldText =
-      Label(field->transform(), "Text", kMid, {0, 0}, {370, 84}, 36, {}, Color::white(), false);
+      Label(field->transform(), "Text", kMid, {0, 0}, {370, 48}, 36, {}, Color::white(), false);
+  fieldText->horizontalOverflow = HorizontalWrapMode::Wrap;
+  fieldText->resizeTextForBestFit = true;
+  fieldText->resizeTextMinSize = 16;
+  fieldText->resizeTextMaxSize = 36;
   Text* hint = Label(field->transform(), "Placeholder", kMid, {0, 0}, {370, 84}, 34, "Player",
                      Color(1, 1, 1, 0.4f), false);
   field->AddComponent<InputField>([&](InputField& f) {

@@ -96,8 +96,15 @@ class ScreensTest : public UiGameTest {
       const Box box = BoxOf(o);
       EXPECT_TRUE(box.Inside(screen)) << o->name() << " runs off the screen: " << Show(box);
       if (const auto* text = o->GetComponent<Text>(); text && !text->text().empty()) {
-        EXPECT_LE(text->preferredWidth(), o->GetComponent<RectTransform>()->rect().width + 1)
-            << "'" << text->text() << "' is wider than its box";
+        // A label that shrinks to fit must fit at its smallest size at least.
+        engine::TextSettings at = text->settings();
+        if (text->resizeTextForBestFit) at.fontSize = text->resizeTextMinSize;
+        const float width = o->GetComponent<RectTransform>()->rect().width;
+        const bool wraps = text->horizontalOverflow == HorizontalWrapMode::Wrap;
+        const Vector2 size = engine::MeasureText(text->text(), at, wraps ? width : 0);
+        EXPECT_LE(size.x, width + 1) << "'" << text->text() << "' is wider than its box";
+        EXPECT_LE(size.y, o->GetComponent<RectTransform>()->rect().height + 1)
+            << "'" << text->text() << "' is taller than its box";
       }
       if (o->GetComponent<engine::Button>()) {
         EXPECT_GE(box.width(), Thumb()) << o->name() << " is narrower than a thumb";
@@ -149,6 +156,11 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsWithNothingCovered) {
   SceneObject* menu = CC().menu.get();
   ExpectOnScreen(menu);
   ExpectApart(menu, {"Title", "LevelBadge", "NameCaption", "PlayerName", "Play", "TapHint"});
+
+  // The longest name the field takes, in wide letters, stays inside the field.
+  CC().playerNameInp->SetText("WWWWWWWWWWWWWWWW");
+  Frame();
+  ExpectOnScreen(menu);
 
   Tap({Size().width * 0.1f, Size().height * 0.5f});
   ASSERT_EQ(GameController::State, GameState::Playing);
