@@ -140,15 +140,16 @@ void EventSystem::UpdateHover(World& world, SceneObject* hit, const PointerEvent
 void EventSystem::PreUpdate(World& world) {
   const InputState& input = world.input();
   const Vector2 pos = ToVector2(input.pointerPosition());
-  if (!havePosition_) {
+  const bool first = !havePosition_;
+  if (first) {
     lastPosition_ = pos;
     havePosition_ = true;
   }
   // A still pointer over nothing, with no press or drag going on, cannot start an event: no
   // raycast then. While something is hovered the raycast runs every frame, so that the UI
   // moving away under a still pointer still sends exit (and enter) in time.
-  const bool active = input.pointerDown() || input.pointerUp() || pos != lastPosition_ || press_ ||
-                      drag_ || !hovered_.empty();
+  const bool active = first || input.pointerDown() || input.pointerUp() || pos != lastPosition_ ||
+                      press_ || drag_ || !hovered_.empty();
   const bool resized =
       world.screenWidth() != laidOutWidth_ || world.screenHeight() != laidOutHeight_;
   SceneObject* hit = nullptr;

@@ -18,5 +18,21 @@ Ray ScreenRay(const Camera* camera, Vector2 screenPoint);
 // behind it). With no camera the world point is already in screen pixels.
 Vector3 WorldToScreen(const Camera* camera, const Vector3& world);
 
+// WorldToScreen for many points through one camera: the camera's placement and lens are read
+// once, so projecting a point is a rotation and a divide. Same results as WorldToScreen.
+class Projector {
+ public:
+  explicit Projector(const Camera* camera);
+  Vector3 operator()(const Vector3& world) const;
+
+ private:
+  bool camera_ = false;
+  bool orthographic_ = false;
+  Quaternion inverseRotation_;
+  Vector3 position_;
+  float orthographicSize_ = 0, tanHalfFov_ = 0, aspect_ = 1;
+  float pixelWidth_ = 1, pixelHeight_ = 1;
+};
+
 }  // namespace ui_camera
 }  // namespace engine

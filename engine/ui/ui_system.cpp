@@ -37,6 +37,10 @@ float CameraDistance(const Canvas& canvas) {
   return (canvas.transform()->position() - cam->transform()->position()).sqrMagnitude();
 }
 
+bool SameColor(const Color& a, const Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 Color32 Shade(const Color& vertex, const Color& tint, float alpha) {
   return Color32(
       Color(vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b, vertex.a * tint.a * alpha));
@@ -155,6 +159,7 @@ void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, Dra
     if (cam->WorldToScreenPoint(canvas.transform()->position()).z <= 0) return;
   }
   const float pixelScale = PixelScale(canvas);
+  const ui_camera::Projector project(world ? cam : nullptr);
   UIMesh mesh;
   std::vector<Vertex2D> verts;
   for (const Item* it = begin; it != end; ++it) {
@@ -167,15 +172,22 @@ void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, Dra
     for (const auto& part : mesh.parts) {
       verts.clear();
       bool behind = false;
+      // Neighbouring vertices mostly share a colour: shade each colour once.
+      Color lastColor = part.vertices.empty() ? Color() : part.vertices[0].color;
+      Color32 lastShade = Shade(lastColor, g.tintColor, item.alpha);
       for (const auto& v : part.vertices) {
         const Vector3 w = toWorld.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0));
         Vector2 screen = ToVector2(w);
         if (world) {
-          const Vector3 s = cam->WorldToScreenPoint(w);
+          const Vector3 s = project(w);
           if (s.z <= 0) behind = true;
           screen = ToVector2(s);
         }
-        verts.push_back({screen, v.uv, Shade(v.color, g.tintColor, item.alpha)});
+        if (!SameColor(v.color, lastColor)) {
+          lastColor = v.color;
+          lastShade = Shade(lastColor, g.tintColor, item.alpha);
+        }
+        verts.push_back({screen, v.uv, lastShade});
       }
       if (behind) continue;
       list.AddTriangles(part.texture, verts.data(), verts.size(), part.indices.data(),
