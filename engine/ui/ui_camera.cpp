@@ -32,10 +32,17 @@ Projector::Projector(const Camera* camera) {
   pixelHeight_ = float(camera->pixelHeight());
 }
 
+Vector3 Projector::ToCameraSpace(const Vector3& world) const {
+  return camera_ ? inverseRotation_ * (world - position_) : world;
+}
+
+Vector3 Projector::ToCameraDirection(const Vector3& world) const {
+  return camera_ ? inverseRotation_ * world : world;
+}
+
 // The steps of Camera::WorldToViewportPoint and ViewportToScreenPoint, in the same order.
-Vector3 Projector::operator()(const Vector3& world) const {
-  if (!camera_) return Vector3(world.x, world.y, 1);
-  const Vector3 local = inverseRotation_ * (world - position_);
+Vector3 Projector::Lens(const Vector3& local) const {
+  if (!camera_) return Vector3(local.x, local.y, 1);
   const float z = local.z;
   float halfH = orthographicSize_;
   if (!orthographic_) {

@@ -23,7 +23,11 @@ Vector3 WorldToScreen(const Camera* camera, const Vector3& world);
 class Projector {
  public:
   explicit Projector(const Camera* camera);
-  Vector3 operator()(const Vector3& world) const;
+  Vector3 operator()(const Vector3& world) const { return Lens(ToCameraSpace(world)); }
+  // The two halves: world to camera space (a rigid motion), then camera space to the screen.
+  Vector3 ToCameraSpace(const Vector3& world) const;
+  Vector3 ToCameraDirection(const Vector3& world) const;
+  Vector3 Lens(const Vector3& cameraSpace) const;
 
  private:
   bool camera_ = false;

@@ -20,11 +20,8 @@ void Collect(SceneObject* object, float alpha, bool blocks, std::vector<UISystem
     alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
   }
-  // GetComponents skips components marked for destruction; most objects have no graphic, so
-  // look for one before asking for the list.
-  const auto& components = object->components();
-  if (std::any_of(components.begin(), components.end(),
-                  [](const auto& c) { return dynamic_cast<Graphic*>(c.get()) != nullptr; }))
+  // Most objects have no graphic: look for one before asking for the list.
+  if (object->GetComponent<Graphic>())
     for (Graphic* g : object->GetComponents<Graphic>())
       if (g->enabled()) out.push_back({g, alpha, blocks});
   for (Transform* child : object->transform()->children())
@@ -168,18 +165,24 @@ void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, Dra
     if (item.alpha <= 0) continue;
     g.BuildMesh(mesh, pixelScale);
     if (mesh.empty()) continue;
+    // Mesh points are (x, y, 0) in the graphic's space: one affine map takes them to screen
+    // pixels (screen-space canvases) or to camera space (world-space ones).
     const Matrix4x4 toWorld = g.transform()->localToWorldMatrix();
+    const Vector3 ax = project.ToCameraDirection(toWorld.MultiplyVector(Vector3::right()));
+    const Vector3 ay = project.ToCameraDirection(toWorld.MultiplyVector(Vector3::up()));
+    const Vector3 b = project.ToCameraSpace(toWorld.MultiplyPoint3x4(Vector3::zero()));
     for (const auto& part : mesh.parts) {
       verts.clear();
+      verts.reserve(part.vertices.size());
       bool behind = false;
       // Neighbouring vertices mostly share a colour: shade each colour once.
       Color lastColor = part.vertices.empty() ? Color() : part.vertices[0].color;
       Color32 lastShade = Shade(lastColor, g.tintColor, item.alpha);
       for (const auto& v : part.vertices) {
-        const Vector3 w = toWorld.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0));
-        Vector2 screen = ToVector2(w);
+        const Vector3 p = ax * v.position.x + ay * v.position.y + b;
+        Vector2 screen = ToVector2(p);
         if (world) {
-          const Vector3 s = project(w);
+          const Vector3 s = project.Lens(p);
           if (s.z <= 0) behind = true;
           screen = ToVector2(s);
         }
