@@ -65,8 +65,8 @@ class RectTransform : public Component {
   std::array<Vector3, 4> GetLocalCorners() const;
 
   // Writes the anchored placement into the Transform's local position (x, y) and does the same
-  // for the subtree. The UI system runs it for every canvas each frame; setters run it for their
-  // own subtree at once.
+  // for the subtree. The UI system runs it each frame for the canvases it draws; setters run it for
+  // their own subtree at once.
   void ApplyLayout();
 
  private:
