@@ -26,7 +26,7 @@ void AnimationSystem::Remove(Animator* animator) {
 }
 
 void AnimationSystem::OnComponentDestroyed(Component& component) {
-  if (auto* animator = dynamic_cast<Animator*>(&component)) Remove(animator);
+  if (auto* animator = ComponentCast<Animator>(&component)) Remove(animator);
 }
 
 void AnimationSystem::Animate(World& world, float dt) {

@@ -1,6 +1,7 @@
 #include "engine/animation/animator_controller.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -104,14 +105,41 @@ AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string_view t
   return transitions_.back();
 }
 
+namespace {
+
+std::size_t HintSlot(std::string_view name, std::size_t slots) {
+  const auto at = reinterpret_cast<std::uintptr_t>(name.data());
+  return ((at >> 2) ^ (at >> 9) ^ name.size()) % slots;
+}
+
+}  // namespace
+
+template <class Named>
+int AnimatorController::FromHint(const Hints& hints, std::string_view name, const Named& named) {
+  const NameHint& hint = hints[HintSlot(name, kHintSlots)];
+  if (hint.data != name.data() || hint.size != name.size() || hint.index < 0) return -1;
+  // The characters at that address may have changed since: trust the hint only if it still
+  // names the same entry.
+  return named(hint.index) == name ? hint.index : -1;
+}
+
+int AnimatorController::Hinted(Hints& hints, std::string_view name, int found) {
+  if (found >= 0) hints[HintSlot(name, kHintSlots)] = {name.data(), name.size(), found};
+  return found;
+}
+
 int AnimatorController::FindParameter(std::string_view name) const {
+  auto nameOf = [&](int i) -> const std::string& { return parameters_[size_t(i)].name; };
+  if (const int hinted = FromHint(parameterHints_, name, nameOf); hinted >= 0) return hinted;
   auto it = parameterIndex_.find(name);
-  return it == parameterIndex_.end() ? -1 : it->second;
+  return Hinted(parameterHints_, name, it == parameterIndex_.end() ? -1 : it->second);
 }
 
 int AnimatorController::FindState(std::string_view name) const {
+  auto nameOf = [&](int i) -> const std::string& { return states_[size_t(i)].name(); };
+  if (const int hinted = FromHint(stateHints_, name, nameOf); hinted >= 0) return hinted;
   auto it = stateIndex_.find(name);
-  return it == stateIndex_.end() ? -1 : it->second;
+  return Hinted(stateHints_, name, it == stateIndex_.end() ? -1 : it->second);
 }
 
 int AnimatorController::RequireState(std::string_view name) const {

@@ -17,6 +17,8 @@
 // reference only. An unknown state or parameter raises EngineError while the controller is built;
 // a transition with neither a condition nor an exit time is ignored with a warning.
 
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -155,6 +157,20 @@ class AnimatorController {
   int RequireState(std::string_view name) const;
   void Rebuild() const;
 
+  // Animators look parameters and states up by name every frame, mostly with the same few
+  // string constants: each name's last answer is kept by the address of its characters and
+  // checked against the stored name before use, so a reused address can never give a wrong one.
+  struct NameHint {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    int index = -1;
+  };
+  static constexpr std::size_t kHintSlots = 32;
+  using Hints = std::array<NameHint, kHintSlots>;
+  static int Hinted(Hints& hints, std::string_view name, int found);
+  template <class Named>
+  static int FromHint(const Hints& hints, std::string_view name, const Named& named);
+
   std::string name_;
   std::vector<AnimatorParameter> parameters_;
   std::map<std::string, int, std::less<>> parameterIndex_;
@@ -166,6 +182,7 @@ class AnimatorController {
   mutable std::vector<std::vector<const AnimatorTransition*>> byState_;
   mutable bool dirty_ = true;
   mutable std::set<std::string, std::less<>> complaints_;
+  mutable Hints parameterHints_{}, stateHints_{};
 };
 
 }  // namespace engine

@@ -5,7 +5,10 @@
 // first Update; FixedUpdate every physics step; Update every frame; LateUpdate after animation;
 // OnGUI in the overlay pass. Inactive objects and disabled behaviours get no frame callbacks.
 
+#include <cstdint>
+
 #include "engine/core/component.h"
+#include "engine/core/frame_callbacks.h"
 #include "engine/core/routine.h"
 
 namespace engine {
@@ -44,6 +47,11 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  // The frame passes this behaviour's class takes part in (all when not known).
+  FramePassMask passes_ = kAllFramePasses;
+  // Where the world lists it: in all behaviours and in each of its passes.
+  std::uint32_t worldSlot_ = 0;
+  std::uint32_t passSlots_[kFramePassCount] = {};
 };
 
 }  // namespace engine

@@ -55,15 +55,38 @@ void SceneObject::SetLayer(int layer) {
 }
 
 bool SceneObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+  const std::uint64_t version = world_->activityVersion_;
+  if (activityStamp_ == version) return activeInHierarchy_;
+  // Up to the first inactive object or the first one whose answer is still known; everything
+  // passed on the way has the same answer.
+  bool active = true;
+  const Transform* stop = transform_;
+  for (; stop; stop = stop->parent()) {
+    const SceneObject* o = stop->gameObject();
+    if (o->activityStamp_ == version) {
+      active = o->activeInHierarchy_;
+      break;
+    }
+    if (!o->activeSelf_) {
+      active = false;
+      o->activityStamp_ = version;
+      o->activeInHierarchy_ = false;
+      break;
+    }
+  }
+  for (const Transform* t = transform_; t != stop; t = t->parent()) {
+    const SceneObject* o = t->gameObject();
+    o->activityStamp_ = version;
+    o->activeInHierarchy_ = active;
+  }
+  return active;
 }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool before = activeInHierarchy();
   activeSelf_ = active;
+  ++world_->activityVersion_;
   if (before != activeInHierarchy()) PropagateActivity();
   world_->FlushDestroysBetweenFrames();
 }
@@ -75,6 +98,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   world_->OnAttached(c);
 }
 
+void SceneObject::SetFramePasses(Behaviour* behaviour, FramePassMask passes) {
+  behaviour->passes_ = passes;
+}
+
 void SceneObject::PropagateActivity() {
   const bool active = activeInHierarchy();
   // Copies: callbacks may add components or re-parent children.
@@ -83,7 +110,7 @@ void SceneObject::PropagateActivity() {
   for (auto& ref : components) {
     Component* c = ref.get();
     if (!c) continue;
-    auto* behaviour = dynamic_cast<Behaviour*>(c);
+    auto* behaviour = ComponentCast<Behaviour>(c);
     if (!behaviour) continue;
     if (active && !behaviour->awoken_) {
       world_->AwakeComponent(c);

@@ -2,12 +2,15 @@
 // SceneObject: a named node of a scene with a transform, a tag, a layer, an own active flag and
 // its components. Objects are created and destroyed through the World.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
+#include "engine/core/frame_callbacks.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 
@@ -39,6 +42,7 @@ class SceneObject final : public Object {
   World& world() const { return *world_; }
 
   bool activeSelf() const { return activeSelf_; }
+  // Own flag and every ancestor's; remembered until any object's activity or parent changes.
   bool activeInHierarchy() const;
   void SetActive(bool active);
 
@@ -48,6 +52,7 @@ class SceneObject final : public Object {
   T* AddComponent(Init&& init) {
     auto owned = std::make_unique<T>();
     T* component = owned.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) SetFramePasses(component, FramePassesOf<T>());
     init(*component);
     Attach(std::move(owned));
     return component;
@@ -61,7 +66,7 @@ class SceneObject final : public Object {
   T* GetComponent() const {
     for (auto& c : components_) {
       if (c->markedForDestroy_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -69,7 +74,7 @@ class SceneObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForDestroy_) found.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->markedForDestroy_) found.push_back(t);
     return found;
   }
   template <class T>
@@ -89,6 +94,7 @@ class SceneObject final : public Object {
   friend class Transform;
   SceneObject(World& world, std::string_view name);
   void Attach(std::unique_ptr<Component> component);
+  static void SetFramePasses(Behaviour* behaviour, FramePassMask passes);
   // Runs enable/disable callbacks on the subtree after an activity change.
   void PropagateActivity();
 
@@ -99,6 +105,9 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool dontDestroyOnLoad_ = false;
   bool markedForDestroy_ = false;
+  mutable bool activeInHierarchy_ = true;    // valid while activityStamp_ is the world's
+  mutable std::uint64_t activityStamp_ = 0;  // World::activityVersion_ when last worked out
+  std::size_t worldSlot_ = 0;                // index in the world's object list
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -38,6 +38,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::DetachFromParent() {
+  gameObject()->world().HierarchyChanged();
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -61,6 +62,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   parent_ = parent;
+  gameObject()->world().HierarchyChanged();
   if (parent_) {
     parent_->children_.push_back(this);
   } else {

@@ -44,6 +44,7 @@ void World::SetScreenSize(int width, int height) {
 SceneObject* World::CreateObject(std::string_view name, Transform* parent) {
   auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, name));
   SceneObject* object = owned.get();
+  object->worldSlot_ = objects_.size();
   objects_.push_back(std::move(owned));
   auto transform = std::unique_ptr<Transform>(new Transform());
   object->transform_ = transform.get();
@@ -72,13 +73,21 @@ void World::RootsChanged(SceneObject* object, bool isRoot) {
 }
 
 void World::OnAttached(Component* component) {
-  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviours_.push_back(behaviour);
+  if (auto* behaviour = ComponentCast<Behaviour>(component)) {
+    behaviour->worldSlot_ = std::uint32_t(behaviours_.size());
+    behaviours_.push_back(behaviour);
+    for (int pass = 0; pass < kFramePassCount; ++pass) {
+      if (!(behaviour->passes_ & (1u << pass))) continue;
+      behaviour->passSlots_[pass] = std::uint32_t(passes_[pass].size());
+      passes_[pass].push_back(behaviour);
+    }
+  }
   if (component->gameObject()->activeInHierarchy()) AwakeComponent(component);
   FlushDestroysBetweenFrames();
 }
 
 void World::AwakeComponent(Component* component) {
-  auto* behaviour = dynamic_cast<Behaviour*>(component);
+  auto* behaviour = ComponentCast<Behaviour>(component);
   if (!behaviour || behaviour->awoken_) return;
   if (constructionDepth_ > 0) {
     if (std::find(pendingAwake_.begin(), pendingAwake_.end(), component) == pendingAwake_.end())
@@ -211,13 +220,12 @@ void World::ProcessDestroyQueue() {
 void World::DestroyComponentNow(Component* component) {
   ++destroyDepth_;
   SceneObject* owner = component->gameObject();
-  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+  if (auto* behaviour = ComponentCast<Behaviour>(component)) {
     behaviour->markedForDestroy_ = true;
     SetBehaviourEnabledState(behaviour);
     if (behaviour->awoken_) Guard(behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
     routines_.StopAll(behaviour);
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), behaviour);
-    if (it != behaviours_.end()) *it = nullptr;
+    RemoveBehaviour(behaviour);
     std::erase(pendingStart_, behaviour);
   }
   ForEachSystem([&](EngineSystem& system) { system.OnComponentDestroyed(*component); });
@@ -239,7 +247,7 @@ void World::DestroyNow(SceneObject* object) {
   // Callbacks first, while the whole subtree still stands.
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
-      auto* behaviour = dynamic_cast<Behaviour*>(c.get());
+      auto* behaviour = ComponentCast<Behaviour>(c.get());
       if (!behaviour) continue;
       behaviour->markedForDestroy_ = true;
       SetBehaviourEnabledState(behaviour);
@@ -247,7 +255,7 @@ void World::DestroyNow(SceneObject* object) {
   }
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
-      auto* behaviour = dynamic_cast<Behaviour*>(c.get());
+      auto* behaviour = ComponentCast<Behaviour>(c.get());
       if (behaviour && behaviour->awoken_)
         Guard(behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
     }
@@ -257,10 +265,9 @@ void World::DestroyNow(SceneObject* object) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     SceneObject* o = *it;
     for (auto& c : o->components_) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* behaviour = ComponentCast<Behaviour>(c.get())) {
         routines_.StopAll(behaviour);
-        auto b = std::find(behaviours_.begin(), behaviours_.end(), behaviour);
-        if (b != behaviours_.end()) *b = nullptr;
+        RemoveBehaviour(behaviour);
         std::erase(pendingStart_, behaviour);
         std::erase(pendingAwake_, c.get());
       }
@@ -270,16 +277,48 @@ void World::DestroyNow(SceneObject* object) {
     }
     std::erase(destroyQueue_, o);
     o->transform()->children_.clear();
-    auto slot = std::find_if(objects_.begin(), objects_.end(),
-                             [&](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
-    if (slot != objects_.end()) slot->reset();
+    RemoveObject(o);
   }
   --destroyDepth_;
 }
 
+void World::RemoveBehaviour(Behaviour* behaviour) {
+  const std::uint32_t slot = behaviour->worldSlot_;
+  if (slot >= behaviours_.size() || behaviours_[slot] != behaviour) return;
+  behaviours_[slot] = nullptr;
+  for (int pass = 0; pass < kFramePassCount; ++pass) {
+    auto& list = passes_[pass];
+    const std::uint32_t at = behaviour->passSlots_[pass];
+    if ((behaviour->passes_ & (1u << pass)) && at < list.size() && list[at] == behaviour)
+      list[at] = nullptr;
+  }
+  ++removedBehaviours_;
+}
+
+void World::RemoveObject(SceneObject* object) {
+  const std::size_t slot = object->worldSlot_;
+  if (slot >= objects_.size() || objects_[slot].get() != object) return;
+  objects_[slot].reset();  // frees the object
+  ++removedObjects_;
+}
+
 void World::CompactObjects() {
-  std::erase(objects_, nullptr);
-  std::erase(behaviours_, nullptr);
+  if (removedObjects_ > 0) {
+    std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = i;
+    removedObjects_ = 0;
+  }
+  if (removedBehaviours_ > 0) {
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+      behaviours_[i]->worldSlot_ = std::uint32_t(i);
+    for (int pass = 0; pass < kFramePassCount; ++pass) {
+      auto& list = passes_[pass];
+      std::erase(list, nullptr);
+      for (std::size_t i = 0; i < list.size(); ++i) list[i]->passSlots_[pass] = std::uint32_t(i);
+    }
+    removedBehaviours_ = 0;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,10 +337,11 @@ void World::LogCallbackError(const Component* where, const char* callback, const
   Debug::LogException(message, at);
 }
 
-void World::ForEachBehaviour(const char* callback, void (Behaviour::*method)()) {
-  const size_t count = behaviours_.size();  // behaviours added meanwhile start next frame
+void World::ForEachBehaviour(FramePass pass, const char* callback, void (Behaviour::*method)()) {
+  const std::vector<Behaviour*>& list = passes_[pass];
+  const size_t count = list.size();  // behaviours added meanwhile start next frame
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = list[i];
     if (!b || !b->started_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
     Guard(b, callback, [&] { (b->*method)(); });
   }
@@ -345,7 +385,7 @@ void World::Step(float frameSeconds) {
     const float frameDelta = time_.deltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachBehaviour("FixedUpdate", &Behaviour::FixedUpdate);
+    ForEachBehaviour(kFixedUpdatePass, "FixedUpdate", &Behaviour::FixedUpdate);
     ForEachSystem([&](EngineSystem& system) { system.FixedStep(*this, time_.fixedDeltaTime); });
     time_.fixedTime += step;
     time_.deltaTime = frameDelta;
@@ -353,13 +393,13 @@ void World::Step(float frameSeconds) {
   }
 
   ForEachSystem([&](EngineSystem& system) { system.PreUpdate(*this); });
-  ForEachBehaviour("Update", &Behaviour::Update);
+  ForEachBehaviour(kUpdatePass, "Update", &Behaviour::Update);
   routines_.ResumeReady(*this);
   ForEachSystem([&](EngineSystem& system) { system.Animate(*this, time_.deltaTime); });
-  ForEachBehaviour("LateUpdate", &Behaviour::LateUpdate);
+  ForEachBehaviour(kLateUpdatePass, "LateUpdate", &Behaviour::LateUpdate);
 
   ForEachSystem([&](EngineSystem& system) { system.Render(*this); });
-  ForEachBehaviour("OnGUI", &Behaviour::OnGUI);
+  ForEachBehaviour(kOnGUIPass, "OnGUI", &Behaviour::OnGUI);
   ForEachSystem([&](EngineSystem& system) { system.PostGui(*this); });
 
   ProcessDestroyQueue();

@@ -3,6 +3,7 @@
 // resumes timed routines, builds registered scenes and template objects, and hosts the systems.
 // One world is current at a time; the static facades (Time, Input, SceneObject::Find …) use it.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -128,6 +129,12 @@ class World {
   void Guard(const Component* where, const char* callback, Fn&& fn);
   void LogCallbackError(const Component* where, const char* callback, const char* message);
 
+  // Rise whenever an object changes parent (parentVersion) or whenever activity in the
+  // hierarchy may have changed: an own active flag or a parent (activityVersion). Systems key
+  // what they derive from the hierarchy on them.
+  std::uint64_t parentVersion() const { return parentVersion_; }
+  std::uint64_t activityVersion() const { return activityVersion_; }
+
   // Application quit: OnApplicationQuit on every behaviour, then the quit hooks.
   void Quit();
   void AddQuitHook(std::function<void()> hook);
@@ -160,8 +167,14 @@ class World {
   void RunStarts();
   void RunLoadScene(const std::string& name);
   void CompactObjects();
-  void ForEachBehaviour(const char* callback, void (Behaviour::*method)());
+  void ForEachBehaviour(FramePass pass, const char* callback, void (Behaviour::*method)());
+  void RemoveBehaviour(Behaviour* behaviour);
+  void RemoveObject(SceneObject* object);
   void RootsChanged(SceneObject* object, bool isRoot);
+  void HierarchyChanged() {
+    ++parentVersion_;
+    ++activityVersion_;
+  }
 
   static World* current_;
   World* previous_ = nullptr;
@@ -178,6 +191,10 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null slots compacted
   std::vector<SceneObject*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted
+  // Per frame pass, the behaviours whose class overrides its callback, in creation order.
+  std::vector<Behaviour*> passes_[kFramePassCount];
+  std::size_t removedObjects_ = 0, removedBehaviours_ = 0;  // null slots awaiting compaction
+  std::uint64_t parentVersion_ = 1, activityVersion_ = 1;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Component*> pendingAwake_;
   int constructionDepth_ = 0;

@@ -63,7 +63,7 @@ void PhysicsWorld::Remove(RigidBody* body) {
     ++bodyVersion_;
     // Another body on the same object takes over.
     for (auto& c : owner->components())
-      if (auto* other = dynamic_cast<RigidBody*>(c.get()); other && other != body) {
+      if (auto* other = ComponentCast<RigidBody>(c.get()); other && other != body) {
         bodyOfObject_.Set(owner, other);
         break;
       }
@@ -77,9 +77,9 @@ void PhysicsWorld::Remove(RigidBody* body) {
 }
 
 void PhysicsWorld::OnComponentDestroyed(Component& component) {
-  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+  if (auto* collider = ComponentCast<Collider>(&component)) {
     Remove(collider);
-  } else if (auto* body = dynamic_cast<RigidBody*>(&component)) {
+  } else if (auto* body = ComponentCast<RigidBody>(&component)) {
     Remove(body);
   }
 }
@@ -126,24 +126,18 @@ void PhysicsWorld::SyncAll() {
     proxy.flags = 0;
     if (!c || !c->enabled_ || !c->gameObject()) continue;
     SceneObject* object = c->gameObject();
+    if (!object->activeInHierarchy()) continue;
     const Transform* t = object->transform();
-    const RigidBody* body = nullptr;
-    if (!t->parent() && proxy.bodyVersion == bodyVersion_) {
-      if (!object->activeSelf()) continue;
-      body = proxy.body;
-    } else {
-      // One walk up the hierarchy: activity and the nearest body.
-      bool active = true;
-      for (const Transform* at = t; at; at = at->parent()) {
-        SceneObject* o = at->gameObject();
-        if (!o->activeSelf()) {
-          active = false;
-          break;
-        }
-        if (!body && anyBodies) body = static_cast<const RigidBody*>(bodyOfObject_.Get(o));
-      }
-      if (!active) continue;
-      proxy.bodyVersion = t->parent() ? 0 : bodyVersion_;
+    // The nearest body stays the same until a body comes or goes or anything changes parent.
+    const std::uint64_t parents = object->world().parentVersion();
+    const RigidBody* body = proxy.body;
+    if (proxy.bodyVersion != bodyVersion_ || proxy.parentVersion != parents) {
+      body = nullptr;
+      if (anyBodies)
+        for (const Transform* at = t; at && !body; at = at->parent())
+          body = static_cast<const RigidBody*>(bodyOfObject_.Get(at->gameObject()));
+      proxy.bodyVersion = bodyVersion_;
+      proxy.parentVersion = parents;
     }
     const WorldShape shape =
         t->parent() ? c->ShapeAt(t->position(), t->rotation(), t->lossyScale())

@@ -23,7 +23,10 @@
 // layers are read as they are now. With autoSyncTransforms every query syncs first.
 //
 // Broadphase: a spatial hash of the trigger volumes, rebuilt every step; every collider looks up
-// the cells it covers. Cost grows about linearly with the colliders.
+// the cells it covers. The triggers of the body holding most of them (a crowd) are filed apart,
+// and its members look only among the others, since pairs within one body never count. Cost
+// grows about linearly with the colliders. However the grids are split, the events of a step go
+// out in the order of one plain scan of a single grid (see OrderFoundPairs).
 
 #include <cstdint>
 #include <vector>
@@ -83,8 +86,9 @@ class PhysicsWorld final : public EngineSystem {
     const RigidBody* body = nullptr;  // the body the collider belonged to at the last sync
     std::uint8_t flags = 0;           // 0 until synced: not seen by queries or pairs
     std::uint8_t layer = 0;
-    // `body` stays right for a root object until a body is added or removed anywhere.
+    // `body` stays right while no body is added or removed and no object changes parent.
     std::uint32_t bodyVersion = 0;
+    std::uint64_t parentVersion = 0;
   };
   struct TriggerEvent {
     Ref<Collider> a, b;
@@ -97,7 +101,12 @@ class PhysicsWorld final : public EngineSystem {
 
   void IntegrateBodies(float dt);
   void SyncAll();
+  void SplitTriggers();
+  template <class Visit>
+  static void ForTriggersAround(const SpatialHash& grid, std::uint32_t self, const CellRange& range,
+                                Visit&& visit);
   void FindPairs();
+  void OrderFoundPairs();
   void Consider(std::uint32_t a, std::uint32_t b);
   bool StillCounts(std::uint32_t a, std::uint32_t b) const;
   void DiffPairs();
@@ -130,8 +139,22 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<std::uint32_t> live_;
   std::vector<std::uint32_t> triggers_;
   std::vector<float> scratchSizes_;
-  SpatialHash triggerGrid_;
+  // Triggers of the crowd body (the one holding most of them) and all other triggers, each in a
+  // grid of its own; see FindPairs.
+  static constexpr std::size_t kCrowdMinimum = 32;
+  bool hasCrowd_ = false;
+  const RigidBody* crowdBody_ = nullptr;
+  std::vector<std::uint32_t> crowdTriggers_, otherTriggers_, oversized_;
+  SpatialHash triggerGrid_, crowdGrid_;
   std::vector<std::uint64_t> found_;
+  struct FoundPair {
+    std::uint64_t key;
+    int pass;  // 0: an oversized trigger's, 1: the cell scan's
+    std::uint32_t finder;
+    int z, y, x;  // the cell it is taken in
+    std::uint32_t other;
+  };
+  std::vector<FoundPair> ordered_;
   PairSet pairSets_[2];
   PairSet* pairs_ = &pairSets_[0];
   PairSet* nextPairs_ = &pairSets_[1];
