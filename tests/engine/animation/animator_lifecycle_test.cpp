@@ -247,5 +247,28 @@ TEST(AnimatorControllerTest, MistakesInTheDescriptionAreReported) {
   EXPECT_EQ(log.Count(LogType::Warning, "to 'Never'"), 1);
 }
 
+TEST(AnimatorControllerTest, NamesAskedAgainFromTheSameBufferFindWhatTheBufferHoldsNow) {
+  AnimatorController c("Man");
+  const char* names[] = {"run2", "run3", "walk", "jump"};
+  for (const char* n : names) c.AddBool(n);
+  c.AddState("Idle");
+  c.AddState("Runs");
+  // One buffer rewritten between look-ups, as a reused temporary string would be.
+  char buffer[5] = {};
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 4; ++i) {
+      std::copy_n(names[i], 4, buffer);
+      EXPECT_EQ(c.FindParameter(std::string_view(buffer, 4)), i);
+      EXPECT_EQ(c.FindState(std::string_view(buffer, 4)), -1);
+    }
+  std::copy_n("Runs", 4, buffer);
+  EXPECT_EQ(c.FindState(std::string_view(buffer, 4)), 1);
+  std::copy_n("Idle", 4, buffer);
+  EXPECT_EQ(c.FindState(std::string_view(buffer, 4)), 0);
+  std::copy_n("Walk", 4, buffer);  // one letter away from a known name
+  EXPECT_EQ(c.FindParameter(std::string_view(buffer, 4)), -1);
+  EXPECT_EQ(c.FindParameter(std::string_view(buffer, 3)), -1);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -254,7 +256,9 @@ TEST(TriggerEvents, DisabledBehavioursHearTriggersInactiveObjectsDoNot) {
 
 // Many bodies and triggers moving at random: the step's enter/exit events must match a brute
 // force comparison of every pair, including large triggers and hash collisions.
-TEST(TriggerEvents, MatchesBruteForceOverManyRandomSteps) {
+// Random movers among static triggers, each mover on a body of its own; with `crowd`, most of
+// the triggers move as children of one body instead (the broadphase files them apart).
+void MatchBruteForceOverManyRandomSteps(bool crowd) {
   World world;
   Random::InitState(7);
   struct Mover {
@@ -280,7 +284,20 @@ TEST(TriggerEvents, MatchesBruteForceOverManyRandomSteps) {
     all.push_back(c);
     if (moves) movers.push_back({o, c, Random::insideUnitSphere() * 4.0f});
   };
-  for (int i = 0; i < 120; ++i) {
+  if (crowd) {
+    SceneObject* body = Object(world, "Crowd", {});
+    body->transform()->SetRotation(Random::rotation());
+    Kinematic(body);
+    for (int i = 0; i < 80; ++i) {
+      SceneObject* o =
+          Object(world, "Member", Random::insideUnitSphere() * 12.0f, body->transform());
+      const bool trigger = i % 4 != 0;
+      Collider* c = i % 2 ? static_cast<Collider*>(Sphere(o, Random::Range(0.2f, 1.0f), trigger))
+                          : Box(o, Vector3(Random::Range(0.3f, 2.0f), 0.5f, 1.0f), trigger);
+      add(o, c, true);
+    }
+  }
+  for (int i = 0; i < (crowd ? 40 : 120); ++i) {
     SceneObject* o = Object(world, "Mover", Random::insideUnitSphere() * 12.0f);
     o->transform()->SetRotation(Random::rotation());
     Kinematic(o);
@@ -332,6 +349,54 @@ TEST(TriggerEvents, MatchesBruteForceOverManyRandomSteps) {
       }
   }
   EXPECT_GT(touchingSeen, 200) << "the scene must keep pairs touching";
+}
+
+TEST(TriggerEvents, MatchesBruteForceOverManyRandomSteps) {
+  MatchBruteForceOverManyRandomSteps(false);
+}
+
+TEST(TriggerEvents, MatchesBruteForceWithACrowdOnOneBody) {
+  MatchBruteForceOverManyRandomSteps(true);
+}
+
+// The events of one step go out in the order of a scan of one grid of every trigger, collider
+// by collider in creation order, a pair of triggers taken by the older one. Here that puts the
+// gate's pair with the crowd's man (the gate is older) before the pair of the non-trigger
+// newcomer with the other gate, although the man's crowd is filed apart.
+TEST(TriggerEvents, EventsOfAStepKeepTheOrderOfOneScanWhenTheCrowdIsFiledApart) {
+  World world;
+  auto heard = std::make_shared<std::vector<std::string>>();
+  class Journal : public Behaviour {
+   public:
+    std::shared_ptr<std::vector<std::string>> heard;
+    void OnTriggerEnter(Collider* other) override {
+      heard->push_back(name() + " <- " + other->name());
+    }
+  };
+  auto listen = [&](SceneObject* o) { o->AddComponent<Journal>()->heard = heard; };
+  SceneObject* gateA = Object(world, "A", {0, 0, 0});
+  Box(gateA, {2, 2, 2}, true);
+  listen(gateA);
+  SceneObject* loner = Object(world, "Loner", {0, 0, 50});
+  Kinematic(loner);
+  Box(loner);
+  SceneObject* gateB = Object(world, "B", {20, 0, 0});
+  Box(gateB, {2, 2, 2}, true);
+  listen(gateB);
+  SceneObject* crowd = Object(world, "Crowd", {});
+  Kinematic(crowd);
+  std::vector<SceneObject*> men;
+  for (int i = 0; i < 40; ++i) {  // far more triggers than the rest: the crowd is filed apart
+    men.push_back(Object(world, "Man", {float(i) * 3, 0, 100}, crowd->transform()));
+    Sphere(men.back(), 0.5f, true);
+  }
+  StepPhysics(world);
+  ASSERT_TRUE(heard->empty());
+
+  men[0]->transform()->SetPosition({0, 0, 0});
+  loner->transform()->SetPosition({20, 0, 0});
+  StepPhysics(world);
+  EXPECT_EQ(*heard, (std::vector<std::string>{"A <- Man", "B <- Loner"}));
 }
 
 }  // namespace
