@@ -1,5 +1,6 @@
 // Trigger detection per physics step: N moving sphere colliders, each on a kinematic body and
-// moved by setting its transform, among N/10 static box triggers. Our PhysicsWorld against
+// moved by setting its transform, among N/10 static box triggers (and, ours only, the game's
+// case of a crowd of trigger men on one body). Our PhysicsWorld against
 // Bullet's btCollisionWorld (dbvt broadphase, default dispatcher) on the same layout; both report
 // the pairs touching and the enter/exit changes they found.
 
@@ -7,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,6 +60,49 @@ void Ours(benchmark::State& state) {
     changes += double(physics.lastEnterCount() + physics.lastExitCount());
   }
   Report(state, layout, movers.size() + layout.boxes.size(), double(physics.pairCount()), changes);
+}
+
+// The game's crowd: N trigger spheres (radius 0.4) as children of one kinematic body, packed
+// in a running formation that drifts as a whole through N/10 static box triggers. Pairs within
+// the body never count; only the men at a box do.
+void OursCrowd(benchmark::State& state) {
+  const int n = int(state.range(0));
+  Layout layout(n);
+  engine::World world;
+  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  for (const engine::Vector3& p : layout.boxes) {
+    engine::SceneObject* o = world.CreateObject("Trigger");
+    o->transform()->SetPosition(p);
+    o->AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) {
+      b.size = engine::Vector3::one() * (2 * crowd_bench::kBoxHalf);
+      b.isTrigger = true;
+    });
+  }
+  engine::SceneObject* body = world.CreateObject("Player");
+  body->AddComponent<engine::RigidBody>([](engine::RigidBody& b) { b.isKinematic = true; });
+  const int across = int(std::sqrt(float(n)));
+  for (int i = 0; i < n; ++i) {
+    engine::SceneObject* man = world.CreateObject("Man", body->transform());
+    man->transform()->SetLocalPosition({float(i % across) * 0.5f, 0, float(i / across) * 0.5f});
+    man->AddComponent<engine::SphereCollider>([](engine::SphereCollider& s) {
+      s.radius = 0.4f;
+      s.isTrigger = true;
+    });
+  }
+  physics.FixedStep(world, crowd_bench::kStep);
+
+  double changes = 0;
+  float x = 0;
+  for (auto _ : state) {
+    x += 0.1f;
+    if (x > layout.side) x = 0;
+    body->transform()->SetPosition({x, 0, x});
+    physics.FixedStep(world, crowd_bench::kStep);
+    changes += double(physics.lastEnterCount() + physics.lastExitCount());
+  }
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(n));
+  state.counters["pairs"] = double(physics.pairCount());
+  state.counters["changes/step"] = changes / double(state.iterations());
 }
 
 void Bullet(benchmark::State& state) {
@@ -149,6 +194,11 @@ void Bullet(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Ours)->Name("TriggerStep/Ours")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OursCrowd)
+    ->Name("TriggerStep/OursCrowdOnOneBody")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Bullet)->Name("TriggerStep/Bullet")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -67,8 +67,9 @@ void World::RootsChanged(SceneObject* object, bool isRoot) {
   if (isRoot) {
     roots_.push_back(object);
   } else {
-    auto it = std::find(roots_.begin(), roots_.end(), object);
-    if (it != roots_.end()) roots_.erase(it);
+    // From the back: an object is mostly re-parented right after it was created as a root.
+    auto it = std::find(roots_.rbegin(), roots_.rend(), object);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
   }
 }
 

@@ -142,7 +142,7 @@ class PhysicsWorld final : public EngineSystem {
   // Triggers of the crowd body (the one holding most of them) and all other triggers, each in a
   // grid of its own; see FindPairs.
   static constexpr std::size_t kCrowdMinimum = 32;
-  bool hasCrowd_ = false;
+  bool hasCrowd_ = false, crowdGridBuilt_ = false;
   const RigidBody* crowdBody_ = nullptr;
   std::vector<std::uint32_t> crowdTriggers_, otherTriggers_, oversized_;
   SpatialHash triggerGrid_, crowdGrid_;

@@ -29,12 +29,11 @@ void SpatialHash::Build(std::span<const Aabb> boxes, std::span<const std::uint32
   for (std::uint32_t id : ids) {
     const CellRange r = RangeOf(boxes[id]);
     ranges_[id] = r;
-    const long long n = r.count();
-    if (n > kMaxCellsPerItem || n <= 0) {
+    if (!FitsInGrid(r)) {
       oversized_.push_back(id);
     } else {
       inGrid_.push_back(id);
-      total += std::size_t(n);
+      total += std::size_t(r.count());
     }
   }
 

@@ -38,6 +38,11 @@ class SpatialHash {
 
   float cellSize() const { return cellSize_; }
   CellRange RangeOf(const Aabb& box) const;
+  // False for a range whose item is kept in the oversized list instead of the cells.
+  static bool FitsInGrid(const CellRange& range) {
+    const long long n = range.count();
+    return n > 0 && n <= kMaxCellsPerItem;
+  }
   // The cell range an inserted item was filed under (valid for ids given to the last Build).
   const CellRange& ItemRange(std::uint32_t id) const { return ranges_[id]; }
 

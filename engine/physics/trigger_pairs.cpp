@@ -71,11 +71,26 @@ void PhysicsWorld::FindPairs() {
   SplitTriggers();
   const float cellSize = SuggestCellSize(boxes_, triggers_, scratchSizes_);
   triggerGrid_.Build(boxes_, otherTriggers_, cellSize);
-  crowdGrid_.Build(boxes_, crowdTriggers_, cellSize);
+  oversized_.assign(triggerGrid_.oversized().begin(), triggerGrid_.oversized().end());
+  // Only non-triggers off the crowd look among the crowd's triggers: without any, the crowd's
+  // grid is not built, and only its oversized triggers are picked out.
+  crowdGridBuilt_ = false;
+  if (hasCrowd_)
+    for (std::uint32_t slot : live_)
+      if (!(proxies_[slot].flags & kTrigger) && proxies_[slot].body != crowdBody_) {
+        crowdGridBuilt_ = true;
+        break;
+      }
+  if (crowdGridBuilt_) {
+    crowdGrid_.Build(boxes_, crowdTriggers_, cellSize);
+    oversized_.insert(oversized_.end(), crowdGrid_.oversized().begin(),
+                      crowdGrid_.oversized().end());
+  } else {
+    for (std::uint32_t slot : crowdTriggers_)
+      if (!SpatialHash::FitsInGrid(triggerGrid_.RangeOf(boxes_[slot]))) oversized_.push_back(slot);
+  }
 
   // Pairs with an oversized trigger: tested against everything.
-  oversized_.assign(triggerGrid_.oversized().begin(), triggerGrid_.oversized().end());
-  oversized_.insert(oversized_.end(), crowdGrid_.oversized().begin(), crowdGrid_.oversized().end());
   for (std::uint32_t big : oversized_) proxies_[big].flags |= kOversized;
   auto isOversizedTrigger = [&](std::uint32_t slot) { return proxies_[slot].flags & kOversized; };
   for (std::uint32_t big : oversized_)
@@ -102,7 +117,7 @@ void PhysicsWorld::FindPairs() {
     ForTriggersAround(triggerGrid_, self, range, [&](std::uint32_t other) {
       if (!(oncePerPair && other < self)) Consider(self, other);
     });
-    if (!inCrowd && !selfTrigger)
+    if (crowdGridBuilt_ && !inCrowd && !selfTrigger)
       ForTriggersAround(crowdGrid_, self, range,
                         [&](std::uint32_t other) { Consider(self, other); });
   }
