@@ -97,9 +97,13 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {
   const double hx = ex * kRadPerDeg * 0.5, hy = ey * kRadPerDeg * 0.5, hz = ez * kRadPerDeg * 0.5;
-  const double sx = std::sin(hx), cx = std::cos(hx);
-  const double sy = std::sin(hy), cy = std::cos(hy);
-  const double sz = std::sin(hz), cz = std::cos(hz);
+  // Most rotations turn about one or two axes: a zero angle needs no sine or cosine (the
+  // shortcut gives exactly what sin and cos would, signed zeros included).
+  auto sine = [](double h) { return h == 0 ? h : std::sin(h); };
+  auto cosine = [](double h) { return h == 0 ? 1.0 : std::cos(h); };
+  const double sx = sine(hx), cx = cosine(hx);
+  const double sy = sine(hy), cy = cosine(hy);
+  const double sz = sine(hz), cz = cosine(hz);
   // (0, sy, 0, cy) * (sx, 0, 0, cx) * (0, 0, sz, cz), expanded.
   const double qx = cy * sx * cz + sy * cx * sz;
   const double qy = sy * cx * cz - cy * sx * sz;
