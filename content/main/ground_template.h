@@ -1,8 +1,9 @@
 #pragma once
 // The ground tile "Main/Ground": its volumes span 10 units across (x -5..5 about its origin), 50
 // long (z 0..50 from its origin), its top at y 0. It is drawn 12 wide (a unit more each side,
-// so gates in the outer lanes stand on it): a tiled floor with red-and-white curbs. A fighting ground is followed by a 7.5-unit gap to the next tile,
-// which its bridge closes after a win; every other tile abuts the next.
+// so gates in the outer lanes stand on it): a tiled floor with red-and-white curbs. A fighting
+// ground is followed by a 7.5-unit gap to the next tile, which its bridge closes after a win; every
+// other tile abuts the next.
 //
 //   [0] "EndLine"             the end line (inactive; the level spawner shows it on the last tile):
 //                             a trigger tagged "endingLine" at z 20

@@ -24,7 +24,7 @@ class TrailRenderer final : public Renderer {
   Color startColor = Color::white();
   Color endColor = Color::white();
   float minVertexDistance = 0.1f;
-  bool emitting = true;       // false: keep the points but add none
+  bool emitting = true;  // false: keep the points but add none
 
   struct Point {
     Vector3 position;
