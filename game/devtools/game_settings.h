@@ -1,6 +1,6 @@
 #pragma once
-// Minimal manager: filled in with its settings panel later.
-// GameSettings: the developer settings panel.
+// GameSettings: the developer settings panel. The panel itself is not built yet; the manager
+// exists so that calls reaching it through A::GS() find an (empty) instance.
 
 #include "game/frame/singleton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Minimal manager: filled in with its bots later.
-// BotSpawner: creates the named characters (bots) and keeps their list.
+// BotSpawner: creates the named characters (bots) and keeps their list. The bots themselves are
+// not built yet; the manager holds the list that A::Characters() reads.
 
 #include <vector>
 
