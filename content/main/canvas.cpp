@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "game/ui/blink_text.h"
 #include "game/ui/canvas_controller.h"
+#include "game/ui/pause_key.h"
 #include "game/ui/tutorial_hand.h"
 
 namespace crowdpull::content {
@@ -199,6 +200,7 @@ CanvasController* BuildMainCanvas(World& world) {
   });
   CanvasController* cc = root->AddComponent<CanvasController>();
   FightProgress* progress = root->AddComponent<FightProgress>();
+  root->AddComponent<PauseKey>();
   Transform* t = root->transform();
   BuildMenu(t, *cc, *progress);
   BuildHud(t, *cc);

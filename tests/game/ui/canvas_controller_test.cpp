@@ -10,6 +10,7 @@
 #include "game/frame/a.h"
 #include "game/frame/run_events.h"
 #include "game/ui/canvas_controller.h"
+#include "game/ui/pause_key.h"
 #include "tests/game/ui/ui_fixture.h"
 
 namespace crowdpull::testing {
@@ -255,6 +256,25 @@ TEST_F(CanvasControllerTest, PauseThenResumeRestoresStateAndTimeScale) {
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(cc->pause->activeSelf());
   }
+}
+
+TEST_F(CanvasControllerTest, EscapePausesAndResumes) {
+  StartPlay();
+  world->CreateObject("Keys")->AddComponent<PauseKey>();
+  auto press = [&] {
+    world->input().QueueKey("Escape", KeyAction::Down);
+    Frame();
+    world->input().QueueKey("Escape", KeyAction::Up);
+    Frames(2);
+  };
+  press();
+  EXPECT_EQ(GameController::State, GameState::Pause);
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_TRUE(cc->pause->activeSelf());
+  press();
+  EXPECT_EQ(GameController::State, GameState::Playing);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(cc->pause->activeSelf());
 }
 
 TEST_F(CanvasControllerTest, ATapWhilePausedResumes) {
