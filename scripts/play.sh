@@ -9,5 +9,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 echo "No display found: playing an autoplayed demo offscreen (3 levels)."
 mkdir -p out
-SDL_VIDEODRIVER=offscreen "$bin" --autoplay --levels 3 --screenshot out/crowdpull.png "$@"
+SDL_VIDEODRIVER=offscreen "$bin" --headless --autoplay --levels 3 --screenshot out/crowdpull.png "$@"
 echo "Last frame written to out/crowdpull.png"
