@@ -133,6 +133,7 @@ int Runner::Run() {
         return 1;
       }
       std::cerr << "crowdpull: no window (" << why << "); running headless instead\n";
+      options_.headless = true;  // so each finished run is reported
     }
   }
   // A screenshot run keeps the fixed frame time, so it shows exactly what a headless run does.
