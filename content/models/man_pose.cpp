@@ -63,10 +63,7 @@ void Swing(engine::Transform* pivot, float x, float z) {
 }
 
 // The size grade as the body meshes show it: 0 at grade 0, 1 at the top grade.
-float Grade(engine::Transform* model) {
-  engine::Transform* body = model->GetChild(0);
-  if (!body || body->childCount() == 0) return 0;
-  const auto* torso = body->GetChild(0)->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+float Grade(const engine::SkinnedMeshRenderer* torso) {
   return torso ? std::clamp(torso->GetBlendShapeWeight(0) / 100.0f, 0.0f, 1.0f) : 0;
 }
 
@@ -81,22 +78,46 @@ void Fit(engine::Transform* pivot, float x, float y, float grade) {
 
 }  // namespace
 
-void ManPose::LateUpdate() {
-  auto* animator = gameObject()->GetComponent<engine::Animator>();
+bool ManPose::Resolve() {
   engine::Transform* model = transform();
-  if (!animator || model->childCount() < 5) return;
-  const Pose p = PoseFor(*animator);
-  const float grade = Grade(model);
-  Fit(model->GetChild(1), -kShoulderX, kShoulderY, grade);
-  Fit(model->GetChild(2), kShoulderX, kShoulderY, grade);
-  Fit(model->GetChild(3), -kHipX, kHipY, grade);
-  Fit(model->GetChild(4), kHipX, kHipY, grade);
+  const bool fresh = animator_ && childCount_ == model->childCount() &&
+                     std::all_of(pivots_.begin(), pivots_.end(), [](auto& p) { return bool(p); }) &&
+                     (!hasTorso_ || torso_);
+  if (fresh) return true;
+  animator_ = gameObject()->GetComponent<engine::Animator>();
+  childCount_ = model->childCount();
+  if (!animator_ || childCount_ < 5) {
+    childCount_ = -1;
+    return false;
+  }
+  for (int i = 0; i < 4; ++i) pivots_[size_t(i)] = model->GetChild(i + 1);
+  engine::Transform* body = model->GetChild(0);
+  torso_ = body && body->childCount() > 0
+               ? body->GetChild(0)->gameObject()->GetComponent<engine::SkinnedMeshRenderer>()
+               : nullptr;
+  hasTorso_ = bool(torso_);
+  return true;
+}
+
+void ManPose::LateUpdate() {
+  if (!Resolve()) return;
+  engine::Transform* model = transform();
+  const Pose p = PoseFor(*animator_);
+  const float grade = Grade(torso_.get());
+  engine::Transform* armL = pivots_[0].get();
+  engine::Transform* armR = pivots_[1].get();
+  engine::Transform* legL = pivots_[2].get();
+  engine::Transform* legR = pivots_[3].get();
+  Fit(armL, -kShoulderX, kShoulderY, grade);
+  Fit(armR, kShoulderX, kShoulderY, grade);
+  Fit(legL, -kHipX, kHipY, grade);
+  Fit(legR, kHipX, kHipY, grade);
   model->SetLocalEulerAngles(engine::Vector3(p.lean, 0, 0));
   model->SetLocalPosition(engine::Vector3(0, -p.drop, 0));
-  Swing(model->GetChild(1), p.armL, p.armSpread);
-  Swing(model->GetChild(2), p.armR, -p.armSpread);
-  Swing(model->GetChild(3), p.legL, 0);
-  Swing(model->GetChild(4), p.legR, 0);
+  Swing(armL, p.armL, p.armSpread);
+  Swing(armR, p.armR, -p.armSpread);
+  Swing(legL, p.legL, 0);
+  Swing(legR, p.legR, 0);
 }
 
 }  // namespace crowdpull::content

@@ -3,13 +3,33 @@
 // (faster and wider strides for the "run2" and "run3" gaits), the rope pull, the "test1" jerk,
 // the fall, death and the victory cheer.
 
+#include <array>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Animator;
+class SkinnedMeshRenderer;
+class Transform;
+}  // namespace engine
 
 namespace crowdpull::content {
 
 class ManPose : public engine::Behaviour {
  public:
   void LateUpdate() override;
+
+ private:
+  // The animator, the four limb pivots and the torso renderer, found once and found again only
+  // when one of them is gone or the model's children changed.
+  bool Resolve();
+
+  engine::Ref<engine::Animator> animator_;
+  std::array<engine::Ref<engine::Transform>, 4> pivots_;
+  engine::Ref<engine::SkinnedMeshRenderer> torso_;
+  bool hasTorso_ = false;  // whether the body had a torso when resolved
+  int childCount_ = -1;
 };
 
 }  // namespace crowdpull::content
