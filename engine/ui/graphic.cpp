@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <typeinfo>
+
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -23,6 +25,39 @@ void Graphic::BuildMesh(UIMesh& mesh, float pixelScale) {
   PopulateMesh(mesh, rt->rect(), pixelScale);
   for (auto* effect : gameObject()->GetComponents<BaseMeshEffect>())
     if (effect->enabled()) effect->ModifyMesh(mesh);
+}
+
+bool Graphic::EffectKey::operator==(const EffectKey& o) const {
+  return outline == o.outline && color.r == o.color.r && color.g == o.color.g &&
+         color.b == o.color.b && color.a == o.color.a && distance.x == o.distance.x &&
+         distance.y == o.distance.y && useGraphicAlpha == o.useGraphicAlpha;
+}
+
+const UIMesh& Graphic::Mesh(float pixelScale) {
+  const RectTransform* rt = rectTransform();
+  if (!rt) {
+    builtVersion_ = 0;
+    built_.Clear();
+    return built_;
+  }
+  uint64_t version = MeshVersion(rt->rect(), pixelScale);
+  std::vector<EffectKey> effects;
+  for (auto* effect : gameObject()->GetComponents<BaseMeshEffect>()) {
+    if (!effect->enabled()) continue;
+    const std::type_info& type = typeid(*effect);
+    if (type != typeid(Shadow) && type != typeid(Outline)) {
+      version = 0;  // an effect of unknown inputs: never kept
+      break;
+    }
+    const auto* shadow = static_cast<const Shadow*>(effect);
+    effects.push_back({type == typeid(Outline), shadow->effectColor, shadow->effectDistance,
+                       shadow->useGraphicAlpha});
+  }
+  if (version != 0 && version == builtVersion_ && effects == builtEffects_) return built_;
+  BuildMesh(built_, pixelScale);
+  builtVersion_ = version;
+  builtEffects_ = std::move(effects);
+  return built_;
 }
 
 void Graphic::PopulateMesh(UIMesh& mesh, const Rect& rect, float /*pixelScale*/) {

@@ -3,6 +3,9 @@
 // local space of its RectTransform; mesh effects on the same object (Shadow, Outline) then alter
 // it. It is hit by pointer events when `raycastTarget` is set.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/math/math.h"
 #include "engine/ui/ui_mesh.h"
@@ -27,11 +30,30 @@ class Graphic : public Behaviour {
   // The mesh in local space, effects applied. `pixelScale` is canvas units to screen pixels
   // (text rasterises its glyphs at that resolution).
   void BuildMesh(UIMesh& mesh, float pixelScale);
+  // The same mesh, kept from the last call while nothing it is made from changed (graphics that
+  // can tell, with Shadow and Outline effects only); built afresh otherwise.
+  const UIMesh& Mesh(float pixelScale);
 
   void Awake() override;
 
  protected:
   virtual void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale);
+  // A number that changes whenever PopulateMesh would make a different mesh; 0 when the graphic
+  // cannot tell (its mesh is then never kept).
+  virtual uint64_t MeshVersion(const Rect& /*rect*/, float /*pixelScale*/) { return 0; }
+
+ private:
+  // What a kept mesh's effects were, in order.
+  struct EffectKey {
+    bool outline;
+    Color color;
+    Vector2 distance;
+    bool useGraphicAlpha;
+    bool operator==(const EffectKey& o) const;
+  };
+  UIMesh built_;
+  uint64_t builtVersion_ = 0;  // 0: nothing kept
+  std::vector<EffectKey> builtEffects_;
 };
 
 // Mesh effects: components that alter the mesh of the graphic on their object.

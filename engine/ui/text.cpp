@@ -44,18 +44,28 @@ bool Same(const Color& a, const Color& b) {
 }
 }  // namespace
 
-bool Text::LayoutKey::SameSettings(const LayoutKey& o) const {
+bool Text::LayoutKey::SameSettings(const LayoutKey& o, bool withColor) const {
   const TextSettings& a = settings;
   const TextSettings& b = o.settings;
   return a.font == b.font && regular == o.regular && bold == o.bold && a.fontSize == b.fontSize &&
-         a.fontStyle == b.fontStyle && Same(a.color, b.color) && a.alignment == b.alignment &&
-         a.horizontalOverflow == b.horizontalOverflow && a.verticalOverflow == b.verticalOverflow &&
-         a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
-         a.pixelScale == b.pixelScale && rect == o.rect && bestFit == o.bestFit &&
-         minSize == o.minSize && maxSize == o.maxSize;
+         a.fontStyle == b.fontStyle && (!withColor || Same(a.color, b.color)) &&
+         a.alignment == b.alignment && a.horizontalOverflow == b.horizontalOverflow &&
+         a.verticalOverflow == b.verticalOverflow && a.lineSpacing == b.lineSpacing &&
+         a.richText == b.richText && a.pixelScale == b.pixelScale && rect == o.rect &&
+         bestFit == o.bestFit && minSize == o.minSize && maxSize == o.maxSize;
 }
 
 void Text::PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale) {
+  Refresh(rect, pixelScale);
+  for (const auto& part : glyphs_.parts) mesh.parts.push_back(part);
+}
+
+uint64_t Text::MeshVersion(const Rect& rect, float pixelScale) {
+  Refresh(rect, pixelScale);
+  return version_;
+}
+
+void Text::Refresh(const Rect& rect, float pixelScale) {
   LayoutKey key;
   key.settings = settings(pixelScale);
   if (!font) {
@@ -67,11 +77,27 @@ void Text::PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale) {
   key.minSize = resizeTextMinSize;
   key.maxSize = resizeTextMaxSize;
   // Most frames change nothing: compare before copying the text.
-  if (!cached_ || key_.text != text_ || !key.SameSettings(key_)) {
+  if (!cached_ || key_.text != text_ || !key.SameSettings(key_, false)) {
     key.text = text_;
     Relayout(key);
+  } else if (!Same(key.settings.color, key_.settings.color)) {
+    Recolor(key.settings.color);
   }
-  for (const auto& part : glyphs_.parts) mesh.parts.push_back(part);
+}
+
+void Text::Recolor(const Color& color) {
+  // Without colour tags every glyph takes the label's colour as it is: a fading or blinking
+  // label keeps its glyphs and only paints them again.
+  if (key_.settings.richText && key_.text.find("<color=") != std::string::npos) {
+    LayoutKey key = key_;
+    key.settings.color = color;
+    Relayout(key);
+    return;
+  }
+  for (auto& part : glyphs_.parts)
+    for (auto& v : part.vertices) v.color = color;
+  key_.settings.color = color;
+  ++version_;
 }
 
 void Text::Relayout(const LayoutKey& key) {
@@ -94,6 +120,7 @@ void Text::Relayout(const LayoutKey& key) {
   layout_ = LayoutText(key.text, s, key.rect, &glyphs_);
   key_ = key;
   cached_ = true;
+  ++version_;
 }
 
 void TextMesh::Awake() {

@@ -46,7 +46,9 @@ class Text : public Graphic {
   int fontSizeUsed() const { return sizeUsed_; }
 
  protected:
-  void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale) override;
+  // Final: the kept mesh's version speaks for exactly this mesh.
+  void PopulateMesh(UIMesh& mesh, const Rect& rect, float pixelScale) final;
+  uint64_t MeshVersion(const Rect& rect, float pixelScale) final;
 
  private:
   // What the cached glyphs were laid out from.
@@ -58,11 +60,14 @@ class Text : public Graphic {
     Rect rect;
     bool bestFit = false;
     int minSize = 0, maxSize = 0;
-    // Every input but the text.
-    bool SameSettings(const LayoutKey& other) const;
+    // Every input but the text (and but the colour unless `withColor`).
+    bool SameSettings(const LayoutKey& other, bool withColor) const;
   };
   float PixelScale() const;
+  // Lays out again or paints the glyphs again when an input changed since the last time.
+  void Refresh(const Rect& rect, float pixelScale);
   void Relayout(const LayoutKey& key);
+  void Recolor(const Color& color);
 
   std::string text_;
   TextLayout layout_;
@@ -70,6 +75,7 @@ class Text : public Graphic {
   bool cached_ = false;
   LayoutKey key_;
   UIMesh glyphs_;
+  uint64_t version_ = 1;  // counts the changes of `glyphs_`
 };
 
 class TextMesh : public Text {

@@ -157,13 +157,12 @@ void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, Dra
   }
   const float pixelScale = PixelScale(canvas);
   const ui_camera::Projector project(world ? cam : nullptr);
-  UIMesh mesh;
   std::vector<Vertex2D> verts;
   for (const Item* it = begin; it != end; ++it) {
     const Item& item = *it;
     Graphic& g = *item.graphic;
     if (item.alpha <= 0) continue;
-    g.BuildMesh(mesh, pixelScale);
+    const UIMesh& mesh = g.Mesh(pixelScale);
     if (mesh.empty()) continue;
     // Mesh points are (x, y, 0) in the graphic's space: one affine map takes them to screen
     // pixels (screen-space canvases) or to camera space (world-space ones).

@@ -295,3 +295,85 @@ TEST_F(CachingTest, WorldSpaceCanvasesTakePartOnlyWithSomethingToDraw) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Every float of every vertex, exactly.
+bool SameMesh(const UIMesh& a, const UIMesh& b) {
+  if (a.parts.size() != b.parts.size()) return false;
+  for (size_t p = 0; p < a.parts.size(); ++p) {
+    const auto &x = a.parts[p], &y = b.parts[p];
+    if (x.texture != y.texture || x.indices != y.indices || x.vertices.size() != y.vertices.size())
+      return false;
+    for (size_t i = 0; i < x.vertices.size(); ++i) {
+      const UIVertex &u = x.vertices[i], &v = y.vertices[i];
+      const float fu[] = {u.position.x, u.position.y, u.uv.x,    u.uv.y,
+                          u.color.r,    u.color.g,    u.color.b, u.color.a};
+      const float fv[] = {v.position.x, v.position.y, v.uv.x,    v.uv.y,
+                          v.color.r,    v.color.g,    v.color.b, v.color.a};
+      for (int k = 0; k < 8; ++k)
+        if (fu[k] != fv[k]) return false;
+    }
+  }
+  return true;
+}
+
+// A label kept from frame to frame (glyphs painted again on a colour change, the outlined mesh
+// kept) always gives the mesh a label made afresh with the same inputs gives.
+TEST_F(CachingTest, KeptLabelMeshesMatchFreshOnesAfterEveryChange) {
+  Canvas* canvas = MakeCanvas();
+  auto label = [&](std::string_view name) {
+    RectTransform* rt = MakeRect(name, canvas->transform(), {0, 0}, {100, 200}, {300, 200});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->fontSize = 20;
+    return t;
+  };
+  Text* kept = label("Kept");
+  auto* outline = kept->gameObject()->AddComponent<Outline>();
+  kept->SetText("Hi 12");
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"fading", [&] { kept->color.a = 0.5f; }},
+      {"blinking", [&] { kept->color = Color(1, 0.25f, 0, 0.75f); }},
+      {"colour tags", [&] { kept->SetText("<color=#00ff0080>G</color>o"); }},
+      {"fading with colour tags", [&] { kept->color.a = 0.3f; }},
+      {"tags shown as text", [&] { kept->supportRichText = false; }},
+      {"plain again, new colour",
+       [&] {
+         kept->SetText("7");
+         kept->color = Color(0, 0, 1, 1);
+       }},
+      {"outline moved", [&] { outline->effectDistance = Vector2(2, -3); }},
+      {"outline colour", [&] { outline->effectColor = Color(1, 1, 0, 1); }},
+      {"outline alpha on its own", [&] { outline->useGraphicAlpha = false; }},
+      {"outline off", [&] { outline->SetEnabled(false); }},
+  };
+  for (const Case& c : cases) {
+    Frame();
+    kept->Mesh(1);  // kept from the unchanged frame before
+    c.apply();
+    Frame();
+    Text* fresh = label("Fresh");
+    fresh->SetText(kept->text());
+    fresh->color = kept->color;
+    fresh->supportRichText = kept->supportRichText;
+    if (outline->enabled()) {
+      auto* o = fresh->gameObject()->AddComponent<Outline>();
+      o->effectDistance = outline->effectDistance;
+      o->effectColor = outline->effectColor;
+      o->useGraphicAlpha = outline->useGraphicAlpha;
+    }
+    UIMesh expected;
+    fresh->BuildMesh(expected, 1);
+    EXPECT_FALSE(expected.empty()) << c.change;
+    EXPECT_TRUE(SameMesh(kept->Mesh(1), expected)) << c.change;
+    world.DestroyImmediate(fresh->gameObject());
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
