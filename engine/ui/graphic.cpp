@@ -38,6 +38,7 @@ const UIMesh& Graphic::Mesh(float pixelScale) {
   if (!rt) {
     builtVersion_ = 0;
     built_.Clear();
+    builtBounds_ = Rect{};
     return built_;
   }
   uint64_t version = MeshVersion(rt->rect(), pixelScale);
@@ -55,6 +56,7 @@ const UIMesh& Graphic::Mesh(float pixelScale) {
   }
   if (version != 0 && version == builtVersion_ && effects == builtEffects_) return built_;
   BuildMesh(built_, pixelScale);
+  builtBounds_ = built_.bounds();
   builtVersion_ = version;
   builtEffects_ = std::move(effects);
   return built_;

@@ -33,6 +33,8 @@ class Graphic : public Behaviour {
   // The same mesh, kept from the last call while nothing it is made from changed (graphics that
   // can tell, with Shadow and Outline effects only); built afresh otherwise.
   const UIMesh& Mesh(float pixelScale);
+  // The bounding box of the mesh the last Mesh() call gave.
+  const Rect& meshBounds() const { return builtBounds_; }
 
   void Awake() override;
 
@@ -52,6 +54,7 @@ class Graphic : public Behaviour {
     bool operator==(const EffectKey& o) const;
   };
   UIMesh built_;
+  Rect builtBounds_;
   uint64_t builtVersion_ = 0;  // 0: nothing kept
   std::vector<EffectKey> builtEffects_;
 };

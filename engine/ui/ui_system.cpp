@@ -38,6 +38,25 @@ bool SameColor(const Color& a, const Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+// Whether a world-space graphic's mesh (inside `bounds`, mapped by ax, ay, b into camera space)
+// lies wholly off one side of the screen. Its corners all in front of the camera bound its image:
+// a flat rectangle in front projects to the convex quad of its corners.
+bool OffScreen(const ui_camera::Projector& project, const Rect& bounds, const Vector3& ax,
+               const Vector3& ay, const Vector3& b, float width, float height) {
+  const Vector2 corners[] = {bounds.min(), bounds.max(), Vector2(bounds.xMin(), bounds.yMax()),
+                             Vector2(bounds.xMax(), bounds.yMin())};
+  bool left = true, right = true, below = true, above = true;
+  for (const Vector2& c : corners) {
+    const Vector3 s = project.Lens(ax * c.x + ay * c.y + b);
+    if (!(s.z > 0)) return false;  // partly behind: the vertices decide
+    left = left && s.x < 0;
+    right = right && s.x > width;
+    below = below && s.y < 0;
+    above = above && s.y > height;
+  }
+  return left || right || below || above;
+}
+
 Color32 Shade(const Color& vertex, const Color& tint, float alpha) {
   return Color32(
       Color(vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b, vertex.a * tint.a * alpha));
@@ -157,6 +176,8 @@ void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, Dra
   }
   const float pixelScale = PixelScale(canvas);
   const ui_camera::Projector project(world ? cam : nullptr);
+  const float screenW = float(canvas.gameObject()->world().screenWidth());
+  const float screenH = float(canvas.gameObject()->world().screenHeight());
   std::vector<Vertex2D> verts;
   for (const Item* it = begin; it != end; ++it) {
     const Item& item = *it;
@@ -170,6 +191,8 @@ void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, Dra
     const Vector3 ax = project.ToCameraDirection(toWorld.MultiplyVector(Vector3::right()));
     const Vector3 ay = project.ToCameraDirection(toWorld.MultiplyVector(Vector3::up()));
     const Vector3 b = project.ToCameraSpace(toWorld.MultiplyPoint3x4(Vector3::zero()));
+    // Nothing of a world-space label off the screen would show: skip its vertices.
+    if (world && OffScreen(project, g.meshBounds(), ax, ay, b, screenW, screenH)) continue;
     for (const auto& part : mesh.parts) {
       verts.clear();
       verts.reserve(part.vertices.size());

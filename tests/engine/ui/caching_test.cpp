@@ -293,6 +293,43 @@ TEST_F(CachingTest, WorldSpaceCanvasesTakePartOnlyWithSomethingToDraw) {
   EXPECT_EQ(DrawnFrame().size(), 4u);
 }
 
+// A world-space label wholly off the screen draws nothing; any part on it draws the whole label.
+TEST_F(CachingTest, WorldSpaceLabelsOffTheScreenAreLeftOut) {
+  SceneObject* camObject = world.CreateObject("Main Camera");
+  camObject->SetTag("MainCamera");
+  camObject->AddComponent<Camera>();
+  camObject->transform()->SetPosition({0, 0, -10});
+  SceneObject* tag = world.CreateObject("Tag");
+  tag->AddComponent<Canvas>([](Canvas& c) { c.renderMode = RenderMode::WorldSpace; });
+  SceneObject* face = world.CreateObject("Face", tag->transform());
+  face->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+  face->AddComponent<Image>();
+  // The view at z = 0 reaches x = +-10 tan 30 * 540 / 960 = +-3.25 and y = +-5.77.
+  struct Case {
+    const char* where;
+    Vector3 position;
+    float scale;  // the label is 100 * scale world units wide
+    size_t vertices;
+  };
+  const Case cases[] = {
+      {"in the middle", {0, 0, 0}, 0.01f, 4},
+      {"off to the right", {4.5f, 0, 0}, 0.01f, 0},
+      {"off to the left", {-4.5f, 0, 0}, 0.01f, 0},
+      {"above", {0, 7, 0}, 0.01f, 0},
+      {"below", {0, -7, 0}, 0.01f, 0},
+      {"half over the right edge", {3.4f, 0, 0}, 0.01f, 4},
+      {"over the top corner", {3.5f, 6, 0}, 0.01f, 4},
+      {"wider than the screen", {0, 0, 0}, 0.2f, 4},
+      {"past both sides but above", {0, 30, 0}, 0.2f, 0},
+      {"far ahead", {0, 0, 500}, 0.01f, 4},
+  };
+  for (const Case& c : cases) {
+    tag->transform()->SetPosition(c.position);
+    tag->transform()->SetLocalScale(Vector3::one() * c.scale);
+    EXPECT_EQ(DrawnFrame().size(), c.vertices) << c.where;
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
 
