@@ -189,8 +189,10 @@ bool Font::Place(SizeAtlas& atlas, int w, int h, int& x, int& y, int& page) {
     auto tex = std::make_shared<Texture2D>(kPageSize, kPageSize);
     tex->name = name_ + " atlas";
     tex->wrapMode = TextureWrapMode::Clamp;
-    tex->SetPixels32(
-        std::vector<Color32>(size_t(kPageSize) * kPageSize, Color32(255, 255, 255, 0)));
+    // One blank page shared by every new one (made once: a page is a megabyte).
+    static const std::vector<Color32> blank(size_t(kPageSize) * kPageSize,
+                                            Color32(255, 255, 255, 0));
+    tex->SetPixels32(blank);
     atlas.pages.push_back(std::move(tex));
     atlas.cursorX = atlas.cursorY = 1;
     atlas.shelfHeight = 0;

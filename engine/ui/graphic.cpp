@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +24,7 @@ void Graphic::BuildMesh(UIMesh& mesh, float pixelScale) {
   const RectTransform* rt = rectTransform();
   if (!rt) return;
   PopulateMesh(mesh, rt->rect(), pixelScale);
+  if (!gameObject()->GetComponent<BaseMeshEffect>()) return;
   for (auto* effect : gameObject()->GetComponents<BaseMeshEffect>())
     if (effect->enabled()) effect->ModifyMesh(mesh);
 }
@@ -42,23 +44,26 @@ const UIMesh& Graphic::Mesh(float pixelScale) {
     return built_;
   }
   uint64_t version = MeshVersion(rt->rect(), pixelScale);
-  std::vector<EffectKey> effects;
-  for (auto* effect : gameObject()->GetComponents<BaseMeshEffect>()) {
-    if (!effect->enabled()) continue;
-    const std::type_info& type = typeid(*effect);
-    if (type != typeid(Shadow) && type != typeid(Outline)) {
-      version = 0;  // an effect of unknown inputs: never kept
-      break;
+  std::vector<EffectKey>& effects = effectsScratch_;  // kept for its storage
+  effects.clear();
+  // Most graphics have no effect: look for one before asking for the list.
+  if (gameObject()->GetComponent<BaseMeshEffect>())
+    for (auto* effect : gameObject()->GetComponents<BaseMeshEffect>()) {
+      if (!effect->enabled()) continue;
+      const std::type_info& type = typeid(*effect);
+      if (type != typeid(Shadow) && type != typeid(Outline)) {
+        version = 0;  // an effect of unknown inputs: never kept
+        break;
+      }
+      const auto* shadow = static_cast<const Shadow*>(effect);
+      effects.push_back({type == typeid(Outline), shadow->effectColor, shadow->effectDistance,
+                         shadow->useGraphicAlpha});
     }
-    const auto* shadow = static_cast<const Shadow*>(effect);
-    effects.push_back({type == typeid(Outline), shadow->effectColor, shadow->effectDistance,
-                       shadow->useGraphicAlpha});
-  }
   if (version != 0 && version == builtVersion_ && effects == builtEffects_) return built_;
   BuildMesh(built_, pixelScale);
   builtBounds_ = built_.bounds();
   builtVersion_ = version;
-  builtEffects_ = std::move(effects);
+  std::swap(builtEffects_, effects);
   return built_;
 }
 

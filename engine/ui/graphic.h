@@ -57,6 +57,7 @@ class Graphic : public Behaviour {
   Rect builtBounds_;
   uint64_t builtVersion_ = 0;  // 0: nothing kept
   std::vector<EffectKey> builtEffects_;
+  std::vector<EffectKey> effectsScratch_;
 };
 
 // Mesh effects: components that alter the mesh of the graphic on their object.
