@@ -1,7 +1,9 @@
 #include "content/models/man_pose.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "content/models/humanoid.h"
 #include "engine/animation/animator.h"
@@ -58,9 +60,7 @@ Pose PoseFor(const engine::Animator& animator) {
   return p;
 }
 
-void Swing(engine::Transform* pivot, float x, float z) {
-  if (pivot) pivot->SetLocalEulerAngles(engine::Vector3(x, 0, z));
-}
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // The size grade as the body meshes show it: 0 at grade 0, 1 at the top grade.
 float Grade(const engine::SkinnedMeshRenderer* torso) {
@@ -78,6 +78,17 @@ void Fit(engine::Transform* pivot, float x, float y, float grade) {
 
 }  // namespace
 
+void ManPose::Turn(engine::Transform* part, float x, float z, Turned& last) {
+  if (!part) return;
+  const engine::Quaternion& now = part->localRotation();
+  if (last.set && SameBits(last.x, x) && SameBits(last.z, z) && SameBits(last.q[0], now.x) &&
+      SameBits(last.q[1], now.y) && SameBits(last.q[2], now.z) && SameBits(last.q[3], now.w))
+    return;
+  part->SetLocalEulerAngles(engine::Vector3(x, 0, z));
+  const engine::Quaternion& q = part->localRotation();
+  last = {x, z, {q.x, q.y, q.z, q.w}, true};
+}
+
 bool ManPose::Resolve() {
   engine::Transform* model = transform();
   const bool fresh = animator_ && childCount_ == model->childCount() &&
@@ -91,6 +102,7 @@ bool ManPose::Resolve() {
     return false;
   }
   for (int i = 0; i < 4; ++i) pivots_[size_t(i)] = model->GetChild(i + 1);
+  turned_ = {};
   engine::Transform* body = model->GetChild(0);
   torso_ = body && body->childCount() > 0
                ? body->GetChild(0)->gameObject()->GetComponent<engine::SkinnedMeshRenderer>()
@@ -112,12 +124,12 @@ void ManPose::LateUpdate() {
   Fit(armR, kShoulderX, kShoulderY, grade);
   Fit(legL, -kHipX, kHipY, grade);
   Fit(legR, kHipX, kHipY, grade);
-  model->SetLocalEulerAngles(engine::Vector3(p.lean, 0, 0));
+  Turn(model, p.lean, 0, turned_[0]);
   model->SetLocalPosition(engine::Vector3(0, -p.drop, 0));
-  Swing(armL, p.armL, p.armSpread);
-  Swing(armR, p.armR, -p.armSpread);
-  Swing(legL, p.legL, 0);
-  Swing(legR, p.legR, 0);
+  Turn(armL, p.armL, p.armSpread, turned_[1]);
+  Turn(armR, p.armR, -p.armSpread, turned_[2]);
+  Turn(legL, p.legL, 0, turned_[3]);
+  Turn(legR, p.legR, 0, turned_[4]);
 }
 
 }  // namespace crowdpull::content

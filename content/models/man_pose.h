@@ -25,6 +25,16 @@ class ManPose : public engine::Behaviour {
   // when one of them is gone or the model's children changed.
   bool Resolve();
 
+  // The last angles a part was turned to and the rotation they gave: turning it to the same
+  // angles again, while it still has that rotation, changes nothing and is skipped.
+  struct Turned {
+    float x = 0, z = 0;
+    float q[4] = {0, 0, 0, 0};
+    bool set = false;
+  };
+  void Turn(engine::Transform* part, float x, float z, Turned& last);
+
+  std::array<Turned, 5> turned_;  // the model, then the limb pivots
   engine::Ref<engine::Animator> animator_;
   std::array<engine::Ref<engine::Transform>, 4> pivots_;
   engine::Ref<engine::SkinnedMeshRenderer> torso_;
