@@ -8,15 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay.h"
+#include "app/game_world.h"
 #include "app/input_script.h"
 #include "app/scene_dump.h"
 #include "content/content.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/runtime/runtime.h"
-#include "engine/services/analytics.h"
-#include "engine/storage/data_dir.h"
-#include "engine/storage/player_prefs.h"
 #if CROWDPULL_HAS_PLATFORM
 #include "engine/platform/window.h"
 #endif
@@ -52,16 +48,11 @@ Runner::~Runner() {
 
 bool Runner::Setup(std::string& error) {
   // A runner starts like a fresh process: settings and services read the data dir anew.
-  if (!options_.dataDir.empty()) engine::SetDataDir(options_.dataDir);
-  engine::PlayerPrefs::Reset();
-  engine::Analytics::Reset();
-  engine::Random::InitState(options_.seedGiven ? options_.seed : 0u);
-
-  world_ = std::make_unique<engine::World>();
-  world_->SetEditor(options_.editor);
-  world_->SetScreenSize(options_.width, options_.height);
-  engine::InstallStandardSystems(*world_);
-  content::RegisterAll(*world_);
+  world_ = NewGameWorld({.dataDir = options_.dataDir,
+                         .seed = options_.seedGiven ? options_.seed : 0u,
+                         .width = options_.width,
+                         .height = options_.height,
+                         .editor = options_.editor});
   if (!world_->HasScene(content::kFirstScene)) {
     error = std::string("the scene '") + content::kFirstScene + "' is not part of this build";
     return false;

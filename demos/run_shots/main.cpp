@@ -19,14 +19,10 @@
 #include <vector>
 
 #include "app/autoplay.h"
+#include "app/game_world.h"
 #include "content/content.h"
 #include "demos/run_shots/moments.h"
-#include "engine/core/random.h"
 #include "engine/platform/window.h"
-#include "engine/runtime/runtime.h"
-#include "engine/services/analytics.h"
-#include "engine/storage/data_dir.h"
-#include "engine/storage/player_prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -91,15 +87,9 @@ bool Parse(const std::vector<std::string>& args, Args& a, std::string& error) {
 
 // Plays until every moment is shot or the frame budget is spent; returns the exit status.
 int Play(const Args& args, std::string& error) {
-  engine::SetDataDir(args.dataDir);
-  engine::PlayerPrefs::Reset();
-  engine::Analytics::Reset();
-  engine::Random::InitState(args.seed);
-
-  engine::World world;
-  world.SetScreenSize(args.width, args.height);
-  engine::InstallStandardSystems(world);
-  crowdpull::content::RegisterAll(world);
+  auto owned = crowdpull::app::NewGameWorld(
+      {.dataDir = args.dataDir, .seed = args.seed, .width = args.width, .height = args.height});
+  engine::World& world = *owned;
 
   engine::WindowOptions options;
   options.title = "crowdpull run shots";

@@ -2,12 +2,8 @@
 
 #include <iostream>
 
+#include "app/game_world.h"
 #include "content/content.h"
-#include "engine/core/random.h"
-#include "engine/runtime/runtime.h"
-#include "engine/services/analytics.h"
-#include "engine/storage/data_dir.h"
-#include "engine/storage/player_prefs.h"
 
 namespace crowdpull::demos {
 namespace {
@@ -20,15 +16,7 @@ bool Shooter::Open(int width, int height, const std::filesystem::path& dataDir,
                    std::string& error) {
   width_ = width;
   height_ = height;
-  engine::SetDataDir(dataDir);
-  engine::PlayerPrefs::Reset();
-  engine::Analytics::Reset();
-  engine::Random::InitState(0);
-
-  world_ = std::make_unique<engine::World>();
-  world_->SetScreenSize(width, height);
-  engine::InstallStandardSystems(*world_);
-  content::RegisterAll(*world_);
+  world_ = app::NewGameWorld({.dataDir = dataDir, .width = width, .height = height});
 
   engine::WindowOptions options;
   options.title = "crowdpull screens";
