@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace crowdpull::content {
@@ -112,7 +113,8 @@ bool ManPose::Resolve() {
 }
 
 void ManPose::LateUpdate() {
-  if (!Resolve()) return;
+  // The pose is only seen: nothing of the game stands on the limbs.
+  if (!gameObject()->world().presenting() || !Resolve()) return;
   engine::Transform* model = transform();
   const Pose p = PoseFor(*animator_);
   const float grade = Grade(torso_.get());

@@ -43,6 +43,11 @@ class World {
   // "Running inside the editor": the development mode some components test.
   bool isEditor() const { return isEditor_; }
   void SetEditor(bool editor) { isEditor_ = editor; }
+  // Whether anything shows this world's frames (a window or offscreen renderer is attached).
+  // Work that only makes the picture (UI meshes, the poses of models) is skipped while nothing
+  // presents; the simulation is the same either way.
+  bool presenting() const { return presenting_; }
+  void SetPresenting(bool presenting) { presenting_ = presenting; }
   // Screen size in pixels (the window's drawable size, or the headless size).
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
@@ -183,6 +188,7 @@ class World {
   InputState input_;
   RoutineScheduler routines_;
   bool isEditor_ = false;
+  bool presenting_ = false;
   int screenWidth_ = 540, screenHeight_ = 960;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;

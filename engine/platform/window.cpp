@@ -125,6 +125,7 @@ gl::GlRenderer* Window::renderer() const {
 }
 
 void Window::Detach() {
+  if (World* w = attached()) w->SetPresenting(false);
   if (gl::GlRenderer* r = renderer()) {
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     r->Shutdown();
@@ -196,7 +197,9 @@ bool Window::Attach(World& world) {
   renderer_ = &world.System<gl::GlRenderer>();
   rendererLifetime_ = renderer_->lifetime();
   SDL_GL_MakeCurrent(impl_->window, impl_->context);
-  return renderer_->Init();
+  const bool ready = renderer_->Init();
+  world.SetPresenting(ready);
+  return ready;
 }
 
 void Window::UpdateDrawableSize() {

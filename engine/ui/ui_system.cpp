@@ -225,7 +225,7 @@ void UISystem::Render(World& world) {
   // Canvases register the overlay when they are made (adding a system here, inside the
   // frame's walk over the systems, is not allowed).
   auto* overlay = world.GetSystem<OverlaySystem>();
-  if (!overlay) return;
+  if (!overlay || !world.presenting()) return;
   GatherFrame(world, frame_);
   for (const auto& entry : frame_.canvases) {
     DrawList2D& layer = overlay->Layer(std::clamp(entry.canvas->sortingOrder, 0, 999));

@@ -213,6 +213,18 @@ TEST_F(CanvasPresenceTest, CanvasesTakenOutAreNeitherDrawnNorHitAndComeBack) {
   EXPECT_TRUE(UISystem::SortedCanvases(world).empty());
 }
 
+TEST_F(CanvasPresenceTest, WithNothingShowingTheWorldCanvasesAreNotDrawnButStillClicked) {
+  Build();
+  world.SetPresenting(false);
+  EXPECT_TRUE(DrawnFrame().empty());
+  Tap({270, 480});
+  EXPECT_EQ(clicks, 1) << "events lay the canvas out themselves";
+  Tap({20, 20});
+  EXPECT_EQ(clicks, 1);
+  world.SetPresenting(true);
+  EXPECT_TRUE(DrawnAndHit());
+}
+
 TEST_F(CanvasPresenceTest, ScreenResizeIsLaidOutBeforeUpdateWithoutPointerEvents) {
   // Game code reading the UI in Update sees the new screen at once.
   struct WidthProbe : Behaviour {

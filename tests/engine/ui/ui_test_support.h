@@ -1,6 +1,7 @@
 #pragma once
-// A small headless UI scene: a world with a 540 × 960 screen, helpers that build canvases and
-// controls, feed the pointer and read what a canvas draws.
+// A small headless UI scene: a world with a 540 × 960 screen that draws its canvases as if a
+// window showed them, helpers that build canvases and controls, feed the pointer and read what a
+// canvas draws.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,10 @@ namespace engine::testing {
 
 class UiTest : public ::testing::Test {
  protected:
-  UiTest() { world.SetScreenSize(540, 960); }
+  UiTest() {
+    world.SetScreenSize(540, 960);
+    world.SetPresenting(true);
+  }
 
   void Frame() { world.Step(1.0f / 60.0f); }
   void PointerDown(Vector2 p) {

@@ -15,6 +15,7 @@ using content::kShoulderX;
 
 TEST(ManPoseTest, PoseFollowsGradeStateAndOutsideTurns) {
   engine::World world;
+  world.SetPresenting(true);
   engine::SceneObject* man = world.CreateObject("Man");
   content::BuildMan(*man, content::kPlayerLook);
   auto step = [&] { world.Step(1.0f / 60); };
@@ -49,6 +50,20 @@ TEST(ManPoseTest, PoseFollowsGradeStateAndOutsideTurns) {
   const engine::Vector3 before = model->localPosition();
   EXPECT_NO_THROW(step());
   EXPECT_EQ(model->localPosition(), before);
+}
+
+TEST(ManPoseTest, NothingIsPosedWhileNothingShowsTheWorld) {
+  engine::World world;
+  engine::SceneObject* man = world.CreateObject("Man");
+  content::BuildMan(*man, content::kPlayerLook);
+  engine::Transform* armL = man->transform()->GetChild(0)->GetChild(1);
+  armL->SetLocalEulerAngles(engine::Vector3(33, 0, 0));
+  const engine::Quaternion turned = armL->localRotation();
+  world.Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(engine::Quaternion::Angle(armL->localRotation(), turned), 0);
+  world.SetPresenting(true);
+  world.Step(1.0f / 60);
+  EXPECT_GT(engine::Quaternion::Angle(armL->localRotation(), turned), 1);
 }
 
 }  // namespace
