@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/render/material.h"
@@ -73,53 +75,83 @@ namespace {
 
 // --- A tiny rasteriser: shapes as coverage functions, painted over each other ----------------
 
-using Shape = std::function<float(float x, float y)>;  // coverage 0..1 at a pixel centre
+// A shape: its coverage 0..1 at a pixel centre, and the box (in pixels) outside which it covers
+// nothing, so that painting it visits only that box.
+struct Shape {
+  Shape(std::function<float(float x, float y)> f, float x0 = -1e9f, float y0 = -1e9f,
+        float x1 = 1e9f, float y1 = 1e9f)
+      : coverage(std::move(f)), xMin(x0), yMin(y0), xMax(x1), yMax(y1) {}
+  template <class F>
+  requires std::is_invocable_r_v<float, F, float, float> Shape(F f)
+      : Shape(std::function<float(float, float)>(std::move(f))) {}
+  std::function<float(float x, float y)> coverage;
+  float xMin, yMin, xMax, yMax;
+};
 
 float Smooth(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
 
+// Coverage is zero from half a pixel outside the outline on: a margin of one pixel is enough.
+Shape Around(std::function<float(float, float)> f, float cx, float cy, float reach) {
+  return Shape(std::move(f), cx - reach - 1, cy - reach - 1, cx + reach + 1, cy + reach + 1);
+}
+
 Shape Disc(float cx, float cy, float r) {
-  return [=](float x, float y) { return Smooth(std::hypot(x - cx, y - cy) - r); };
+  return Around([=](float x, float y) { return Smooth(std::hypot(x - cx, y - cy) - r); }, cx, cy,
+                r);
 }
 
 Shape Ring(float cx, float cy, float r, float width) {
-  return [=](float x, float y) {
-    return Smooth(std::fabs(std::hypot(x - cx, y - cy) - r) - width * 0.5f);
-  };
+  return Around(
+      [=](float x, float y) {
+        return Smooth(std::fabs(std::hypot(x - cx, y - cy) - r) - width * 0.5f);
+      },
+      cx, cy, r + width * 0.5f);
 }
 
 // A thick segment from (ax, ay) to (bx, by).
 Shape Segment(float ax, float ay, float bx, float by, float width) {
-  return [=](float x, float y) {
-    const float dx = bx - ax, dy = by - ay;
-    const float len2 = dx * dx + dy * dy;
-    const float t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0f, 1.0f) : 0;
-    return Smooth(std::hypot(x - (ax + t * dx), y - (ay + t * dy)) - width * 0.5f);
-  };
+  const float reach = width * 0.5f + 1;
+  return Shape(
+      [=](float x, float y) {
+        const float dx = bx - ax, dy = by - ay;
+        const float len2 = dx * dx + dy * dy;
+        const float t =
+            len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0f, 1.0f) : 0;
+        return Smooth(std::hypot(x - (ax + t * dx), y - (ay + t * dy)) - width * 0.5f);
+      },
+      std::min(ax, bx) - reach, std::min(ay, by) - reach, std::max(ax, bx) + reach,
+      std::max(ay, by) + reach);
 }
 
 // A thick arc of the circle (cx, cy, r) between two angles in degrees (0 = +x, counter-clockwise).
 Shape Arc(float cx, float cy, float r, float from, float to, float width) {
-  return [=](float x, float y) {
-    float a = std::atan2(y - cy, x - cx) * 180 / 3.14159265f;
-    if (a < from) a += 360;
-    if (a > to) return 0.0f;
-    return Smooth(std::fabs(std::hypot(x - cx, y - cy) - r) - width * 0.5f);
-  };
+  return Around(
+      [=](float x, float y) {
+        float a = std::atan2(y - cy, x - cx) * 180 / 3.14159265f;
+        if (a < from) a += 360;
+        if (a > to) return 0.0f;
+        return Smooth(std::fabs(std::hypot(x - cx, y - cy) - r) - width * 0.5f);
+      },
+      cx, cy, r + width * 0.5f);
 }
 
 Shape Rectangle(float x0, float y0, float x1, float y1) {
-  return [=](float x, float y) {
-    return std::min({Smooth(x0 - x), Smooth(x - x1), Smooth(y0 - y), Smooth(y - y1)});
-  };
+  return Shape(
+      [=](float x, float y) {
+        return std::min({Smooth(x0 - x), Smooth(x - x1), Smooth(y0 - y), Smooth(y - y1)});
+      },
+      x0 - 1, y0 - 1, x1 + 1, y1 + 1);
 }
 
 class Canvas2D {
  public:
   explicit Canvas2D(int size) : size_(size), pixels_(size_t(size * size), Color(0, 0, 0, 0)) {}
   void Paint(const Shape& shape, const Color& c) {
-    for (int y = 0; y < size_; ++y)
-      for (int x = 0; x < size_; ++x) {
-        const float k = shape(float(x) + 0.5f, float(y) + 0.5f) * c.a;
+    const int x0 = Clip(shape.xMin), x1 = Clip(shape.xMax), y0 = Clip(shape.yMin),
+              y1 = Clip(shape.yMax);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const float k = shape.coverage(float(x) + 0.5f, float(y) + 0.5f) * c.a;
         if (k <= 0) continue;
         Color& p = pixels_[size_t(y * size_ + x)];
         const float a = k + p.a * (1 - k);
@@ -140,6 +172,8 @@ class Canvas2D {
   }
 
  private:
+  // A pixel bound of a shape's box, within the canvas.
+  int Clip(float v) const { return int(std::clamp(std::ceil(v), 0.0f, float(size_))); }
   int size_;
   std::vector<Color> pixels_;
 };
@@ -163,7 +197,8 @@ void DotEyes(Canvas2D& c, float r = 4) {
 }
 
 std::shared_ptr<Sprite> Face(int index) {
-  Canvas2D c = index == 4 ? FaceBase(Color(1.0f, 0.45f, 0.25f, 1)) : FaceBase();
+  static const Canvas2D yellow = FaceBase();  // all but the angry face start from it
+  Canvas2D c = index == 4 ? FaceBase(Color(1.0f, 0.45f, 0.25f, 1)) : yellow;
   switch (index) {
     case 0:  // falling: wide eyes, a scream
       c.Paint(Disc(22, 41, 7), kWhite);

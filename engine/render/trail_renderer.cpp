@@ -41,6 +41,7 @@ Bounds TrailRenderer::bounds() const {
 }
 
 void TrailSystem::Render(World& world) {
+  if (!world.presenting()) return;
   const double now = world.time().time;
   for (TrailRenderer* t : Registry<TrailRenderer>::all()) {
     if (!t->gameObject() || &t->gameObject()->world() != &world) continue;

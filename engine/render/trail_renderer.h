@@ -2,7 +2,8 @@
 // TrailRenderer: a ribbon behind a moving object. Every frame, after LateUpdate, the trail
 // system records the object's world position (when it moved at least minVertexDistance) and
 // drops points older than `time` seconds of game time. The GL renderer draws the points as a
-// camera-facing strip whose width and colour run from start (newest) to end (oldest).
+// camera-facing strip whose width and colour run from start (newest) to end (oldest). Nothing is
+// recorded while the world is not presenting: a trail is only ever seen.
 
 #include <deque>
 

@@ -71,6 +71,10 @@ TEST(TrailRendererTest, RecordsTheObjectsPathAndDropsOldPoints) {
   auto* trail = go->AddComponent<TrailRenderer>();
   trail->time = 0.5f;
   trail->minVertexDistance = 0.1f;
+  go->transform()->SetPosition({0, 0, 1});
+  world.Step(1.0f / 60);
+  EXPECT_EQ(trail->positionCount(), 0) << "nothing records while nothing shows the world";
+  world.SetPresenting(true);
   for (int i = 0; i < 30; ++i) {
     go->transform()->SetPosition({0, 0, float(i)});
     world.Step(1.0f / 60);
