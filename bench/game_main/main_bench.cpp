@@ -100,10 +100,14 @@ void BM_AutoplayedLevel(benchmark::State& state) {
   state.counters["speedup"] = simulated / wall;
   state.counters["peak_MB"] = PeakMemoryMB();
 }
-// First, so that its peak memory is that of a level alone.
+// First, so that its peak memory is that of a level alone, and cold, as a fresh process plays it
+// (the procedural art is made once per process). Then the first level of five seeds, three runs
+// each, warm.
 BENCHMARK(BM_AutoplayedLevel)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayedLevel)->DenseRange(1, 5)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Frames of "Main" while the crowd runs along the first stretch.
+// Frames of "Main" while the crowd runs along the first stretch: the simulation alone, as in a
+// headless run (nothing presents the world, so its picture is not made).
 void BM_MainFrame(benchmark::State& state) {
   const int men = int(state.range(0));
   const auto dir = FreshDir("frame");
