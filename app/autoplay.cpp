@@ -39,6 +39,13 @@ void Autoplay::Press(InputState& input, Vector2 at) {
   held_ = true;
 }
 
+template <class T>
+T* Autoplay::Find(World& world, Ref<T>& found) {
+  if (T* kept = found.get(); kept && kept->gameObject()->activeInHierarchy()) return kept;
+  found = world.FindObjectOfType<T>();
+  return found.get();
+}
+
 void Autoplay::Release(InputState& input) {
   if (!held_) return;
   input.QueuePointer(PointerAction::Up, pointer_.x, pointer_.y);
@@ -130,7 +137,7 @@ void Autoplay::TapMeter(InputState& input) {
 }
 
 void Autoplay::Steer(World& world, InputState& input) {
-  Player* player = world.FindObjectOfType<Player>();
+  Player* player = Find(world, player_);
   SceneObject* head = player ? player->headMan.get() : nullptr;
   if (!head) return;
   const Vector3 at = head->transform()->position();
@@ -163,7 +170,7 @@ void Autoplay::Steer(World& world, InputState& input) {
 
 float Autoplay::ChooseLane(World& world, const Vector3& head) {
   const float headX = head.x, headZ = head.z;
-  LevelSpawner* ls = world.FindObjectOfType<LevelSpawner>();
+  LevelSpawner* ls = Find(world, spawner_);
   auto ahead = [&](float z, float range) { return z > headZ - 0.5f && z < headZ + range; };
 
   struct Mark {

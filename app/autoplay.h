@@ -19,6 +19,11 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
+namespace crowdpull {
+class LevelSpawner;
+class Player;
+}  // namespace crowdpull
+
 namespace crowdpull::app {
 
 class Autoplay {
@@ -42,6 +47,9 @@ class Autoplay {
   void PressReplay(engine::World& world, engine::InputState& input);
   // The world x the head should run towards, from what lies ahead of it.
   float ChooseLane(engine::World& world, const engine::Vector3& head);
+  // The scene's active T, found again only when the last one found is gone or inactive.
+  template <class T>
+  T* Find(engine::World& world, engine::Ref<T>& found);
 
   std::mt19937 rng_;
   bool held_ = false;
@@ -49,6 +57,8 @@ class Autoplay {
   engine::Vector2 pointer_;
   float anchorHeadX_ = 0;                  // where the head stood when the drag began
   engine::Ref<engine::SceneObject> head_;  // the head the drag steers
+  engine::Ref<Player> player_;
+  engine::Ref<LevelSpawner> spawner_;
   long sceneLoads_ = -1;
   int framesInScene_ = 0;
   int framesEnded_ = 0;
