@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
@@ -13,9 +14,10 @@
 namespace crowdpull::content {
 
 void StageLook::LateUpdate() {
-  if (!face) return;
+  if (!face || !go()->world().presenting()) return;  // only its look changes
   const auto* animator = go()->GetComponent<Animator>();
-  const std::string state = animator ? animator->currentStateName() : std::string();
+  static const std::string kNone;
+  const std::string& state = animator ? animator->currentStateName() : kNone;
   float scale = 1;
   if (state == "StageSelected") {
     face->color = selectedCol;
