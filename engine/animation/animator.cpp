@@ -47,9 +47,11 @@ void Animator::Rebind() {
   if (controller_)
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
   state_ = controller_ ? controller_->defaultState() : -1;
+  currentState_ = state_ >= 0 ? &controller_->state(state_) : nullptr;
   time_ = 0;
   entered_ = false;
   pending_.reset();
+  settled_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -92,21 +94,57 @@ int Animator::ParameterFor(std::string_view name, std::string_view use, bool tri
   return index;
 }
 
+int Animator::ParameterFor(const AnimatorParam& parameter, std::string_view use,
+                           bool trigger) const {
+  if (controller_)
+    if (const int known = parameter.Recall(controller_->serial(), trigger); known >= 0)
+      return known;
+  const int index = ParameterFor(parameter.name(), use, trigger);
+  if (index >= 0) parameter.Remember(controller_->serial(), trigger, index);
+  return index;
+}
+
+void Animator::Write(int index, bool value) {
+  // A parameter added to the controller after this animator was bound has no value here yet.
+  if (index < 0 || size_t(index) >= values_.size()) return;
+  char& slot = values_[size_t(index)];
+  if (bool(slot) == value) return;
+  slot = value;
+  settled_ = false;
+}
+
 bool Animator::GetBool(std::string_view name) const {
   const int index = ParameterFor(name, "GetBool", false);
-  return index >= 0 && values_[size_t(index)];
+  return index >= 0 && size_t(index) < values_.size() && values_[size_t(index)];
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (int index = ParameterFor(name, "SetBool", false); index >= 0) values_[size_t(index)] = value;
+  Write(ParameterFor(name, "SetBool", false), value);
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (int index = ParameterFor(name, "SetTrigger", true); index >= 0) values_[size_t(index)] = 1;
+  Write(ParameterFor(name, "SetTrigger", true), true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  if (int index = ParameterFor(name, "ResetTrigger", true); index >= 0) values_[size_t(index)] = 0;
+  Write(ParameterFor(name, "ResetTrigger", true), false);
+}
+
+bool Animator::GetBool(const AnimatorParam& parameter) const {
+  const int index = ParameterFor(parameter, "GetBool", false);
+  return index >= 0 && size_t(index) < values_.size() && values_[size_t(index)];
+}
+
+void Animator::SetBool(const AnimatorParam& parameter, bool value) {
+  Write(ParameterFor(parameter, "SetBool", false), value);
+}
+
+void Animator::SetTrigger(const AnimatorParam& parameter) {
+  Write(ParameterFor(parameter, "SetTrigger", true), true);
+}
+
+void Animator::ResetTrigger(const AnimatorParam& parameter) {
+  Write(ParameterFor(parameter, "ResetTrigger", true), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -133,9 +171,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
   pending_ = PendingPlay{state, start};
 }
 
-const AnimatorState* Animator::current() const {
-  return controller_ && state_ >= 0 ? &controller_->state(state_) : nullptr;
-}
+const AnimatorState* Animator::current() const { return currentState_; }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   AnimatorStateInfo info;
@@ -208,8 +244,10 @@ bool Animator::RunHooks(int state, const char* callback, Hook hook) {
 
 bool Animator::Enter(int state, double time) {
   state_ = state;
+  currentState_ = &controller_->state(state);
   time_ = time;
   entered_ = true;
+  settled_ = false;
   return RunHooks(state, "OnStateEnter",
                   [](StateMachineBehaviour& b, Animator& a, const AnimatorStateInfo& i) {
                     b.OnStateEnter(a, i);
@@ -241,8 +279,19 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, double before, doubl
 }
 
 void Animator::Advance(float seconds) {
-  if (!controller_ || controller_->stateCount() == 0 || state_ < 0) return;
+  // A state is set only while the controller has one (states are never taken away).
+  if (!currentState_) return;
+  // Most updates only move the time: nothing to enter, no hooks, no transition able to fire.
+  if (!pending_ && entered_ && settled_ && behaviours_[size_t(state_)].empty() &&
+      settledRevision_ == controller_->revision()) {
+    const double step = double(seconds) * double(speed_) * double(currentState_->speed());
+    if (step > 0) time_ += step;
+    return;
+  }
+  Step(seconds);
+}
 
+void Animator::Step(float seconds) {
   if (pending_) {
     const PendingPlay play = *pending_;
     pending_.reset();
@@ -254,7 +303,7 @@ void Animator::Advance(float seconds) {
   }
   if (pending_) return;  // a hook asked for another state: it plays at the next update
 
-  const AnimatorState& state = controller_->state(state_);
+  const AnimatorState& state = *currentState_;
   const double length = state.length();
   const double before = time_ / length;
   const double step = double(seconds) * double(speed_) * double(state.speed());
@@ -267,10 +316,16 @@ void Animator::Advance(float seconds) {
                 }))
     return;
   if (pending_) return;
+  if (settled_ && settledRevision_ == controller_->revision()) return;
 
+  bool waiting = false;  // a transition whose conditions hold waits for its exit time
   for (const AnimatorTransition* t : controller_->TransitionsFrom(state_)) {
     if (t->from() < 0 && t->to() == state_ && !t->canTransitionToSelf()) continue;
-    if (!ConditionsHold(*t) || !ExitTimeReached(*t, before, after)) continue;
+    if (!ConditionsHold(*t)) continue;
+    if (!ExitTimeReached(*t, before, after)) {
+      waiting = true;
+      continue;
+    }
     for (const AnimatorCondition& c : t->conditions())
       if (controller_->parameters()[size_t(c.parameter)].type == AnimatorParameterType::Trigger)
         values_[size_t(c.parameter)] = 0;
@@ -278,6 +333,8 @@ void Animator::Advance(float seconds) {
     Enter(t->to(), double(t->offset()) * controller_->state(t->to()).length());
     return;  // one transition per update
   }
+  settled_ = !waiting;
+  settledRevision_ = controller_->revision();
 }
 
 }  // namespace engine

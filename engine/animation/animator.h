@@ -19,6 +19,12 @@
 //
 // Unknown parameter or state names, a missing controller and layers other than 0 are reported
 // with one warning each and otherwise ignored.
+//
+// Parameters set every frame are best set through an AnimatorParam key, which finds the
+// parameter once per controller instead of by name each time. Setting a parameter to the value
+// it already has changes nothing. While no parameter, state or controller changes and no
+// transition of the current state waits for an exit time, an update only moves the state time:
+// the transitions that could not fire last time cannot fire now either.
 
 #include <memory>
 #include <optional>
@@ -27,6 +33,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator_param.h"
 #include "engine/animation/state_machine_behaviour.h"
 #include "engine/core/behaviour.h"
 
@@ -61,6 +68,11 @@ class Animator : public Behaviour {
   void SetBool(std::string_view name, bool value);
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
+  // The same through a key that remembers where the parameter is.
+  bool GetBool(const AnimatorParam& parameter) const;
+  void SetBool(const AnimatorParam& parameter, bool value);
+  void SetTrigger(const AnimatorParam& parameter);
+  void ResetTrigger(const AnimatorParam& parameter);
 
   // --- States ---------------------------------------------------------------------------------
   // Plays a state from `normalizedTime` (0: its start) at the next update, leaving the current
@@ -106,7 +118,12 @@ class Animator : public Behaviour {
   };
 
   const AnimatorState* current() const;
+  // The whole update, for when Advance cannot take its short way.
+  [[gnu::noinline]] void Step(float seconds);
   int ParameterFor(std::string_view name, std::string_view use, bool trigger) const;
+  int ParameterFor(const AnimatorParam& parameter, std::string_view use, bool trigger) const;
+  // Stores a parameter value; a change means the transitions must be looked at again.
+  void Write(int index, bool value);
   void Warn(const std::string& key, const std::string& message) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
   bool ExitTimeReached(const AnimatorTransition& t, double before, double after) const;
@@ -120,9 +137,14 @@ class Animator : public Behaviour {
   std::vector<char> values_;  // one per controller parameter
   std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;
   int state_ = -1;
+  const AnimatorState* currentState_ = nullptr;  // controller_->state(state_): states never move
   double time_ = 0;
   bool entered_ = false;
   std::optional<PendingPlay> pending_;
+  // No transition of the current state could fire at the last update and none waited for an
+  // exit time; true only while nothing has changed since, at the controller revision below.
+  bool settled_ = false;
+  std::uint64_t settledRevision_ = 0;
   float speed_ = 1;
   mutable std::vector<std::string> ownWarnings_;  // when there is no controller to remember them
 

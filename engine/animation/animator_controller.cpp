@@ -1,5 +1,6 @@
 #include "engine/animation/animator_controller.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -21,7 +22,7 @@ AnimatorTransition& AnimatorTransition::When(std::string_view parameter, bool va
     throw EngineError("animator controller '" + owner_->name() + "': trigger '" +
                       std::string(parameter) + "' can only be tested for being set");
   conditions_.push_back({index, value});
-  owner_->dirty_ = true;
+  owner_->Changed();
   return *this;
 }
 
@@ -31,7 +32,7 @@ AnimatorTransition& AnimatorTransition::AfterExitTime(float normalizedTime) {
                       "': an exit time must be a normalized time >= 0");
   hasExitTime_ = true;
   exitTime_ = normalizedTime;
-  owner_->dirty_ = true;
+  owner_->Changed();
   return *this;
 }
 
@@ -47,13 +48,24 @@ AnimatorTransition& AnimatorTransition::Offset(float normalizedTime) {
 
 AnimatorTransition& AnimatorTransition::CanTransitionToSelf(bool allowed) {
   canTransitionToSelf_ = allowed;
+  owner_->Changed();
   return *this;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Controller
 
-AnimatorController::AnimatorController(std::string name) : name_(std::move(name)) {}
+namespace {
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
+AnimatorController::AnimatorController(std::string name)
+    : name_(std::move(name)), serial_(NextSerial()) {}
 
 int AnimatorController::AddBool(std::string_view name, bool defaultValue) {
   if (FindParameter(name) >= 0)
@@ -62,12 +74,14 @@ int AnimatorController::AddBool(std::string_view name, bool defaultValue) {
   parameters_.push_back({std::string(name), AnimatorParameterType::Bool, defaultValue});
   const int index = int(parameters_.size()) - 1;
   parameterIndex_.emplace(std::string(name), index);
+  Changed();
   return index;
 }
 
 int AnimatorController::AddTrigger(std::string_view name) {
   const int index = AddBool(name, false);
   parameters_[size_t(index)].type = AnimatorParameterType::Trigger;
+  Changed();
   return index;
 }
 
@@ -82,7 +96,7 @@ AnimatorState& AnimatorController::AddState(std::string_view name, float length,
   const int index = int(states_.size()) - 1;
   stateIndex_.emplace(std::string(name), index);
   if (defaultState_ < 0) defaultState_ = index;
-  dirty_ = true;
+  Changed();
   return states_.back();
 }
 
@@ -94,14 +108,14 @@ AnimatorTransition& AnimatorController::AddTransition(std::string_view from, std
   const int fromIndex = RequireState(from);
   const int toIndex = RequireState(to);
   transitions_.push_back(AnimatorTransition(this, fromIndex, toIndex));
-  dirty_ = true;
+  Changed();
   return transitions_.back();
 }
 
 AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string_view to) {
   const int toIndex = RequireState(to);
   transitions_.push_back(AnimatorTransition(this, -1, toIndex));
-  dirty_ = true;
+  Changed();
   return transitions_.back();
 }
 

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -128,6 +129,12 @@ class AnimatorController {
   AnimatorController& operator=(const AnimatorController&) = delete;
 
   const std::string& name() const { return name_; }
+  // Unique to this controller in the process (never 0), so a remembered parameter index can name
+  // the controller it belongs to without holding it.
+  std::uint64_t serial() const { return serial_; }
+  // Counts every change made while building; an animator that has found no transition able to
+  // fire keeps that finding only while the revision stays the same.
+  std::uint64_t revision() const { return revision_; }
 
   // --- Building -------------------------------------------------------------------------------
   int AddBool(std::string_view name, bool defaultValue = false);
@@ -156,6 +163,10 @@ class AnimatorController {
   friend class AnimatorTransition;
   int RequireState(std::string_view name) const;
   void Rebuild() const;
+  void Changed() {
+    dirty_ = true;
+    ++revision_;
+  }
 
   // Animators look parameters and states up by name every frame, mostly with the same few
   // string constants: each name's last answer is kept by the address of its characters and
@@ -172,6 +183,8 @@ class AnimatorController {
   static int FromHint(const Hints& hints, std::string_view name, const Named& named);
 
   std::string name_;
+  std::uint64_t serial_;
+  std::uint64_t revision_ = 0;
   std::vector<AnimatorParameter> parameters_;
   std::map<std::string, int, std::less<>> parameterIndex_;
   std::deque<AnimatorState> states_;

@@ -18,6 +18,9 @@ namespace crowdpull {
 
 namespace {
 
+const AnimatorParam kRun2("run2");
+const AnimatorParam kRun3("run3");
+
 // The scene's gameManager, looked up once and again only after it is gone (many men ask).
 crowdpull::gameManager* FindGameManager() {
   static Ref<crowdpull::gameManager> cached;
@@ -77,13 +80,14 @@ void Man::Steer() {
 }
 
 void Man::FightDrift() {
+  // The crowd is asked first, as it always is; the position only when the rest allows a drift.
+  if (!isFighting() || !isHead || isFalling || !(timer < 2)) return;
   Transform* t = transform();
   Vector3 p = t->position();
-  if (isFighting() && p.x != fightPosX && isHead && !isFalling && timer < 2) {
-    p.x += p.x > fightPosX ? -0.02f : 0.02f;  // a fixed step per frame
-    t->SetPosition(p);
-    timer += DT();
-  }
+  if (p.x == fightPosX) return;
+  p.x += p.x > fightPosX ? -0.02f : 0.02f;  // a fixed step per frame
+  t->SetPosition(p);
+  timer += DT();
 }
 
 void Man::ApplyGrade() {
@@ -102,8 +106,8 @@ void Man::ApplyGrade() {
   }
   SetStats();
   if (Animator* animator = ModelAnimator()) {
-    animator->SetBool("run2", run2);
-    animator->SetBool("run3", run3);
+    animator->SetBool(kRun2, run2);
+    animator->SetBool(kRun3, run3);
   }
 }
 

@@ -11,6 +11,13 @@
 
 namespace crowdpull {
 
+namespace {
+
+const AnimatorParam kIsPlaying("IsPlaying");
+const AnimatorParam kIsPulling("isPulling");
+
+}  // namespace
+
 void PlayerStampedeController::Awake() { speed = initialSpeed; }
 
 void PlayerStampedeController::Start() {
@@ -29,8 +36,8 @@ void PlayerStampedeController::SetRunParameters(bool playing, bool onlyActive) {
     Transform* model = ChildOrNull(t, 0);
     if (!model || (onlyActive && !model->gameObject()->activeSelf())) continue;
     if (Animator* animator = model->gameObject()->GetComponent<Animator>()) {
-      animator->SetBool("IsPlaying", playing);
-      animator->SetBool("isPulling", false);
+      animator->SetBool(kIsPlaying, playing);
+      animator->SetBool(kIsPulling, false);
     }
   }
 }

@@ -3,6 +3,10 @@
 // instance, else the first active T in the loaded scenes, else a new object named after T (kept
 // across scene loads) holding a fresh T. A manager placed in a scene belongs to that scene and is
 // found again after a reload; one created on demand lives for the rest of the process.
+//
+// Men ask for their managers every frame, so a live instance is answered before the lock is
+// taken. The instance is one per process and the game runs its world on one thread; the lock
+// covers the look-up and creation, which may re-enter from T::Awake.
 
 #include <mutex>
 
@@ -15,6 +19,7 @@ template <class T>
 class Singleton : public MB {
  public:
   static T* Instance() {
+    if (T* live = _Instance.get()) return live;
     std::lock_guard<std::recursive_mutex> lock(lockObj);
     if (!_Instance) _Instance = FindObjectOfType<T>();
     if (!_Instance) {
