@@ -43,6 +43,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    Moved();
   } else {
     gameObject()->world().RootsChanged(gameObject(), false);
   }
@@ -62,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   parent_ = parent;
+  if (parent_) Moved();
   gameObject()->world().HierarchyChanged();
   if (parent_) {
     parent_->children_.push_back(this);
@@ -70,8 +72,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   if (worldPositionStays) {
     SetPositionAndRotation(worldPos, worldRot);
-    localScale_ =
-        parent_ ? Vector3::Scale(worldScale, SafeInverse(parent_->lossyScale())) : worldScale;
+    SetLocalScale(parent_ ? Vector3::Scale(worldScale, SafeInverse(parent_->lossyScale()))
+                          : worldScale);
   }
   if (wasActive != gameObject()->activeInHierarchy()) {
     gameObject()->PropagateActivity();
@@ -128,24 +130,56 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(at);
 }
 
+std::uint64_t Transform::placementStamp() const {
+  std::uint64_t stamp = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+  return stamp;
+}
+
+bool Transform::Remembers(Remembered what) const {
+  if (placementStamp() > rememberedAt_) {
+    remembered_ = 0;
+    rememberedAt_ = clock_;
+    return false;
+  }
+  return remembered_ & what;
+}
+
+// Each world value is worked out exactly as without remembering (the same operations in the same
+// order), so remembered values are bit for bit those of a fresh walk up the parents.
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  if (!Remembers(kPosition)) {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    remembered_ |= kPosition;
+  }
+  return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  if (!Remembers(kRotation)) {
+    worldRotation_ = parent_->rotation() * localRotation_;
+    remembered_ |= kRotation;
+  }
+  return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!parent_) return localScale_;
+  if (!Remembers(kScale)) {
+    worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+    remembered_ |= kScale;
+  }
+  return worldScale_;
 }
 
 void Transform::SetPosition(const Vector3& v) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(v) : v);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -154,8 +188,12 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  if (!Remembers(kMatrix)) {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    remembered_ |= kMatrix;
+  }
+  return worldMatrix_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {

@@ -1,7 +1,10 @@
 #pragma once
 // Transform: the placement of a scene object and its place in the hierarchy. Local values are
-// stored; world values are derived through the parents on demand.
+// stored; world values are derived through the parents on demand and remembered until this
+// transform or an ancestor changes (a remembered value is the very one worked out afresh).
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +39,11 @@ class Transform final : public Component {
   const Vector3& localPosition() const { return localPosition_; }
   const Quaternion& localRotation() const { return localRotation_; }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
-  void SetLocalScale(const Vector3& v) { localScale_ = v; }
+  void SetLocalPosition(const Vector3& v) { Assign(localPosition_, v); }
+  void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, q.normalized()); }
+  void SetLocalScale(const Vector3& v) { Assign(localScale_, v); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) { Assign(localRotation_, Quaternion::Euler(e)); }
 
   // World placement.
   Vector3 position() const;
@@ -60,6 +63,9 @@ class Transform final : public Component {
   void SetRight(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::right(), v)); }
 
   Matrix4x4 localToWorldMatrix() const;
+  // Rises with every change that may move this transform in the world: a new local value here or
+  // on an ancestor, or a new parent anywhere up the chain. While it reads the same, nothing moved.
+  std::uint64_t placementStamp() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
   // Conversions: points take position, rotation and scale; directions only rotation; vectors
@@ -83,13 +89,39 @@ class Transform final : public Component {
  private:
   friend class SceneObject;
   friend class World;
+  enum Remembered : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
+
   void DetachFromParent();
+  // Stores a new local value; one equal to the old bit for bit changes nothing.
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    Moved();
+  }
+  void Moved() { stamp_ = ++clock_; }
+  // True when `what` is remembered and nothing above has changed since; otherwise the caller
+  // works it out and sets its bit.
+  bool Remembers(Remembered what) const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+
+  // Change stamps: one clock for every transform (the engine runs on one thread); a transform's
+  // stamp is the clock at its last local change or new parent.
+  inline static std::uint64_t clock_ = 0;
+  std::uint64_t stamp_ = ++clock_;
+  // World values remembered at clock `rememberedAt_`, each valid while its bit is set and no
+  // stamp up the chain is later.
+  mutable std::uint64_t rememberedAt_ = 0;
+  mutable std::uint8_t remembered_ = 0;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable Matrix4x4 worldMatrix_;
 };
 
 }  // namespace engine
