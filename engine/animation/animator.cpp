@@ -104,15 +104,6 @@ int Animator::ParameterFor(const AnimatorParam& parameter, std::string_view use,
   return index;
 }
 
-void Animator::Write(int index, bool value) {
-  // A parameter added to the controller after this animator was bound has no value here yet.
-  if (index < 0 || size_t(index) >= values_.size()) return;
-  char& slot = values_[size_t(index)];
-  if (bool(slot) == value) return;
-  slot = value;
-  settled_ = false;
-}
-
 bool Animator::GetBool(std::string_view name) const {
   const int index = ParameterFor(name, "GetBool", false);
   return index >= 0 && size_t(index) < values_.size() && values_[size_t(index)];
@@ -133,10 +124,6 @@ void Animator::ResetTrigger(std::string_view name) {
 bool Animator::GetBool(const AnimatorParam& parameter) const {
   const int index = ParameterFor(parameter, "GetBool", false);
   return index >= 0 && size_t(index) < values_.size() && values_[size_t(index)];
-}
-
-void Animator::SetBool(const AnimatorParam& parameter, bool value) {
-  Write(ParameterFor(parameter, "SetBool", false), value);
 }
 
 void Animator::SetTrigger(const AnimatorParam& parameter) {
@@ -278,20 +265,9 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, double before, doubl
   return before + kTimeEpsilon < lastPoint;
 }
 
-void Animator::Advance(float seconds) {
+void Animator::Step(float seconds) {
   // A state is set only while the controller has one (states are never taken away).
   if (!currentState_) return;
-  // Most updates only move the time: nothing to enter, no hooks, no transition able to fire.
-  if (!pending_ && entered_ && settled_ && behaviours_[size_t(state_)].empty() &&
-      settledRevision_ == controller_->revision()) {
-    const double step = double(seconds) * double(speed_) * double(currentState_->speed());
-    if (step > 0) time_ += step;
-    return;
-  }
-  Step(seconds);
-}
-
-void Animator::Step(float seconds) {
   if (pending_) {
     const PendingPlay play = *pending_;
     pending_.reset();

@@ -70,7 +70,10 @@ class Animator : public Behaviour {
   void ResetTrigger(std::string_view name);
   // The same through a key that remembers where the parameter is.
   bool GetBool(const AnimatorParam& parameter) const;
-  void SetBool(const AnimatorParam& parameter, bool value);
+  void SetBool(const AnimatorParam& parameter, bool value) {
+    const int known = controller_ ? parameter.Recall(controller_->serial(), false) : -1;
+    Write(known >= 0 ? known : ParameterFor(parameter, "SetBool", false), value);
+  }
   void SetTrigger(const AnimatorParam& parameter);
   void ResetTrigger(const AnimatorParam& parameter);
 
@@ -105,7 +108,16 @@ class Animator : public Behaviour {
 
   // Advances the state machine by `seconds` of frame time. The AnimationSystem calls it; tests
   // and tools may too.
-  void Advance(float seconds);
+  void Advance(float seconds) {
+    // Most updates only move the time: nothing to enter, no hooks, no transition able to fire.
+    if (currentState_ && !pending_ && entered_ && settled_ && behaviours_[size_t(state_)].empty() &&
+        settledRevision_ == controller_->revision()) {
+      const double step = double(seconds) * double(speed_) * double(currentState_->speed());
+      if (step > 0) time_ += step;
+      return;
+    }
+    Step(seconds);
+  }
 
   void Awake() override;
   void OnDisable() override;
@@ -119,11 +131,18 @@ class Animator : public Behaviour {
 
   const AnimatorState* current() const;
   // The whole update, for when Advance cannot take its short way.
-  [[gnu::noinline]] void Step(float seconds);
+  void Step(float seconds);
   int ParameterFor(std::string_view name, std::string_view use, bool trigger) const;
   int ParameterFor(const AnimatorParam& parameter, std::string_view use, bool trigger) const;
-  // Stores a parameter value; a change means the transitions must be looked at again.
-  void Write(int index, bool value);
+  // Stores a parameter value; a change means the transitions must be looked at again. A
+  // parameter added to the controller after this animator was bound has no value here yet.
+  void Write(int index, bool value) {
+    if (index < 0 || size_t(index) >= values_.size()) return;
+    char& slot = values_[size_t(index)];
+    if (bool(slot) == value) return;
+    slot = value;
+    settled_ = false;
+  }
   void Warn(const std::string& key, const std::string& message) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
   bool ExitTimeReached(const AnimatorTransition& t, double before, double after) const;

@@ -87,10 +87,12 @@ void GroupEnemy::Start() {
 void GroupEnemy::Update() {
   Player* player = A::Player();
   if (player && player->isFighting) {
-    // A copy: a falling man leaves the group at once.
-    const std::vector<Transform*> children = tf()->children();
+    // A copy: a falling man leaves the group at once. It reuses the last copy's storage.
+    std::vector<Transform*> children = std::move(childScratch_);
+    children.assign(tf()->children().begin(), tf()->children().end());
     for (Transform* child : children)
       if (child->gameObject()->name() != "Canvas") CheckPos(child->gameObject());
+    childScratch_ = std::move(children);
   }
 
   if (Text* label = groupPower.get()) label->transform()->SetPosition(initialPosText);

@@ -77,6 +77,9 @@ class GroupEnemy : public Singleton<GroupEnemy> {
 
   // The group's "Canvas" child, or nullptr.
   SceneObject* CanvasObject() const;
+
+ private:
+  std::vector<Transform*> childScratch_;  // Update's copy of the child list, kept for reuse
 };
 
 }  // namespace crowdpull

@@ -16,6 +16,20 @@
 
 namespace crowdpull {
 
+namespace {
+
+// The man's first child named "Trail", as Find("Trail") answers it, lengths compared first.
+Transform* TrailOf(const Transform* man) {
+  constexpr std::string_view kTrail = "Trail";
+  for (Transform* child : man->children()) {
+    const std::string& name = child->gameObject()->name();
+    if (name.size() == kTrail.size() && name == kTrail) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Transform* Player::gateParent() const { return A::LS()->gateTf.get(); }
 Transform* Player::enemyParent() const { return A::LS()->enemyTf.get(); }
 Transform* Player::trashParent() const { return A::LS()->trashTf.get(); }
@@ -73,7 +87,7 @@ void Player::Update() {
 
   if (men) {
     for (Transform* man : men->children()) {
-      Transform* trail = man->Find("Trail");
+      Transform* trail = TrailOf(man);
       if (!trail) continue;
       if (auto* renderer = trail->gameObject()->GetComponent<TrailRenderer>())
         renderer->SetEnabled(isFighting);
@@ -85,9 +99,12 @@ void Player::CheckToHide(Transform* obj) {
   if (!obj) return;
   const float rootZ = transform()->position().z;
   // A copy: destroying marks objects, but keep the walk independent of the child list anyway.
-  const std::vector<Transform*> children = obj->children();
+  // The copy reuses the last one's storage (a nested call would simply find it empty).
+  std::vector<Transform*> children = std::move(hideScratch_);
+  children.assign(obj->children().begin(), obj->children().end());
   for (Transform* child : children)
     if (child->position().z + 4 <= rootZ) FadeObj(child->gameObject());
+  hideScratch_ = std::move(children);
 }
 
 void Player::FadeObj(SceneObject* obj) {

@@ -124,6 +124,8 @@ class Player : public Singleton<Player> {
   // Starts a fight with the group whose volume was touched.
   void FightContact(SceneObject* group);
   void PickUp(SceneObject* holder);
+
+  std::vector<Transform*> hideScratch_;  // CheckToHide's copy of a child list, kept for reuse
 };
 
 }  // namespace crowdpull

@@ -7,7 +7,7 @@ namespace crowdpull {
 
 Transform* ChildOrNull(const Transform* parent, int index) {
   if (!parent || index < 0 || index >= parent->childCount()) return nullptr;
-  return parent->GetChild(index);
+  return parent->children()[size_t(index)];
 }
 
 Animator* ModelAnimator(const Transform* man) {

@@ -12,9 +12,10 @@ void SnakeMovement::Update() {
   if (count < 2 || PlayerStampedeController::Instance()->Victory) return;
   const float k = std::clamp(DT() * 15, 0.0f, 1.0f);
   // From the man behind the head down to the tail: each trails the next one by 1 unit.
+  const std::vector<Transform*>& chain = men->children();  // moving men leaves it as it is
   for (int i = count - 2; i >= 0; --i) {
-    desPos = men->GetChild(i + 1)->position() - Vector3(0, 0, 1);
-    Transform* man = men->GetChild(i);
+    desPos = chain[size_t(i) + 1]->position() - Vector3(0, 0, 1);
+    Transform* man = chain[size_t(i)];
     const Vector3 p = man->position();
     man->SetPosition(p + (desPos - p) * k);
   }

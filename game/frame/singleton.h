@@ -20,6 +20,17 @@ class Singleton : public MB {
  public:
   static T* Instance() {
     if (T* live = _Instance.get()) return live;
+    return FindOrCreate();
+  }
+
+  // The instance if one is live, without looking up or creating one.
+  static T* InstanceOrNull() {
+    std::lock_guard<std::recursive_mutex> lock(lockObj);
+    return _Instance.get();
+  }
+
+ private:
+  [[gnu::noinline]] static T* FindOrCreate() {
     std::lock_guard<std::recursive_mutex> lock(lockObj);
     if (!_Instance) _Instance = FindObjectOfType<T>();
     if (!_Instance) {
@@ -31,13 +42,6 @@ class Singleton : public MB {
     return _Instance.get();
   }
 
-  // The instance if one is live, without looking up or creating one.
-  static T* InstanceOrNull() {
-    std::lock_guard<std::recursive_mutex> lock(lockObj);
-    return _Instance.get();
-  }
-
- private:
   static inline std::recursive_mutex lockObj;  // recursive: T::Awake may ask for Instance()
   static inline Ref<T> _Instance;
 };
