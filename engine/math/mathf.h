@@ -39,12 +39,9 @@ inline float Log10(float v) { return std::log10(v); }
 inline float Floor(float v) { return std::floor(v); }
 inline float Ceil(float v) { return std::ceil(v); }
 
-// Rounds to the nearest integer; halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
-inline float Round(float v) {
-  float r = std::round(v);
-  if (std::fabs(v - std::trunc(v)) == 0.5f) r = 2.0f * std::round(v * 0.5f);
-  return r;
-}
+// Rounds to the nearest integer; halves go to the even neighbour (2.5 -> 2, 3.5 -> 4). That is
+// the floating-point environment's rounding, which the engine never changes from to-nearest.
+inline float Round(float v) { return std::nearbyint(v); }
 inline int RoundToInt(float v) { return static_cast<int>(Round(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
