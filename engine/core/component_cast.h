@@ -14,14 +14,19 @@
 namespace engine {
 namespace detail {
 
-// Answers for casts to T: a small direct-mapped table of dynamic types, each slot holding the
-// address of the type's type_info with the answer in its lowest bit (type_info objects are
-// pointer-aligned). Two types sharing a slot only cost extra dynamic_casts. Relaxed atomics keep
-// concurrent worlds on other threads well-defined.
+// Answers for casts to T: a direct-mapped table of dynamic types, each slot holding the address
+// of the type's type_info with the answer in its lowest bit (type_info objects are
+// pointer-aligned). Two types sharing a slot only cost extra dynamic_casts; the table is roomy
+// and the address well mixed, since a game has a few hundred component types. Relaxed atomics
+// keep concurrent worlds on other threads well-defined.
 template <class T>
 struct CastAnswers {
-  static constexpr std::size_t kSlots = 64;
+  static constexpr int kSlotBits = 8;
+  static constexpr std::size_t kSlots = std::size_t(1) << kSlotBits;
   static inline std::atomic<std::uintptr_t> slots[kSlots] = {};
+  static std::size_t SlotOf(std::uintptr_t key) {
+    return std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+  }
 };
 
 }  // namespace detail
@@ -36,7 +41,7 @@ T* ComponentCast(Component* component) {
     const std::type_info& type = typeid(*component);
     const auto key = reinterpret_cast<std::uintptr_t>(&type);
     using Answers = detail::CastAnswers<std::remove_cv_t<T>>;
-    auto& slot = Answers::slots[((key >> 3) ^ (key >> 11)) % Answers::kSlots];
+    auto& slot = Answers::slots[Answers::SlotOf(key)];
     const std::uintptr_t seen = slot.load(std::memory_order_relaxed);
     if ((seen & ~std::uintptr_t(1)) == key) {
       if (!(seen & 1)) return nullptr;
