@@ -91,14 +91,12 @@ void ObstacleManager::Kind1() {
 void ObstacleManager::Swing() {
   Transform* t = transform();
   rotSpeed = std::fabs(t->rotation().z) > 0.4f ? 0.8f : 1.5f;
-  if (rotatingRight) {
-    t->Rotate(Vector3(0, 0, -100 * rotSpeed * DT()), Space::Self);
-    if (t->rotation().z <= -0.675f) rotatingRight = false;
-  } else {
-    t->Rotate(Vector3(0, 0, 100 * rotSpeed * DT()), Space::Self);
-    if (t->rotation().z >= 0.675f) rotatingRight = true;
-  }
-  isFromRight = t->rotation().z >= 0;
+  const bool right = rotatingRight;
+  t->Rotate(Vector3(0, 0, (right ? -100 : 100) * rotSpeed * DT()), Space::Self);
+  const float z = t->rotation().z;  // after the turn, for both tests
+  if (right && z <= -0.675f) rotatingRight = false;
+  if (!right && z >= 0.675f) rotatingRight = true;
+  isFromRight = z >= 0;
 }
 
 void ObstacleManager::Kind5() {

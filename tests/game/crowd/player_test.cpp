@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "crowd_fixture.h"
+#include "engine/render/trail_renderer.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -215,6 +216,31 @@ TEST_F(CrowdTest, FollowersTrailTheHeadInSingleFile) {
     const Vector3 b = ManAt(i + 1)->transform()->position();
     EXPECT_NEAR(a.x, b.x, 1e-3);
     EXPECT_NEAR(b.z - a.z, 1, 1e-3);
+  }
+}
+
+// Each man's trail (his first child named "Trail") shows only while the crowd fights; children
+// with other names, or a later "Trail", are not the trail and keep what they had.
+TEST_F(CrowdTest, TrailsShowOnlyDuringAFight) {
+  MakeCrowd(3, 5, 0);
+  GameController::State = GameState::Starting;
+  Transform* tail = ManAt(0)->transform();
+  std::vector<TrailRenderer*> decoys;
+  for (const char* name : {"Trails", "Trai", "Trail"}) {
+    SceneObject* decoy = world.CreateObject(name, tail);
+    if (std::string_view(name) != "Trail") decoy->transform()->SetAsFirstSibling();
+    decoys.push_back(decoy->AddComponent<TrailRenderer>());
+  }
+  auto trailOf = [&](int i) {
+    return ManAt(i)->transform()->Find("Trail")->gameObject()->GetComponent<TrailRenderer>();
+  };
+  ASSERT_NE(trailOf(0), decoys.back());
+  for (bool fighting : {true, false, true}) {
+    SCOPED_TRACE(fighting);
+    player->isFighting = fighting;
+    Frames(1);
+    for (int i = 0; i < MenCount(); ++i) EXPECT_EQ(trailOf(i)->enabled(), fighting) << i;
+    for (TrailRenderer* decoy : decoys) EXPECT_TRUE(decoy->enabled());
   }
 }
 
