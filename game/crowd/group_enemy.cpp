@@ -1,5 +1,6 @@
 #include "game/crowd/group_enemy.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -95,7 +96,7 @@ void GroupEnemy::Update() {
     childScratch_ = std::move(children);
   }
 
-  if (Text* label = groupPower.get()) label->transform()->SetPosition(initialPosText);
+  if (Text* label = groupPower.get()) HoldLabel(label->transform());
 
   if (isFighting && !setOnce) {
     if (Text* label = groupPower.get()) label->gameObject()->SetActive(false);
@@ -109,6 +110,18 @@ void GroupEnemy::Update() {
     for (int i = 1; i < tf()->childCount(); ++i)
       if (Animator* model = fight::ModelOf(tf()->GetChild(i))) model->SetBool("isPulling", false);
   }
+}
+
+void GroupEnemy::HoldLabel(Transform* label) {
+  // Placed there before and nothing moved since (the label, its parents, the target): setting
+  // the same world position again would store the local position it already has.
+  if (label == heldLabel_ && label->placementStamp() == heldStamp_ &&
+      std::memcmp(&heldAt_, &initialPosText, sizeof(Vector3)) == 0)
+    return;
+  label->SetPosition(initialPosText);
+  heldLabel_ = label;
+  heldStamp_ = label->placementStamp();
+  heldAt_ = initialPosText;
 }
 
 void GroupEnemy::OnDestroy() {

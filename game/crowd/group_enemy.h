@@ -8,6 +8,7 @@
 // Scene structure: child 0 "Canvas" (not a man) holds the power label groupPower; the men Go()
 // creates follow it. The root carries a box trigger volume tagged "enemyLow" or "enemyHigh".
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -79,7 +80,13 @@ class GroupEnemy : public Singleton<GroupEnemy> {
   SceneObject* CanvasObject() const;
 
  private:
+  // Puts the power label at initialPosText, unless it is still where it was put last.
+  void HoldLabel(Transform* label);
+
   std::vector<Transform*> childScratch_;  // Update's copy of the child list, kept for reuse
+  Transform* heldLabel_ = nullptr;        // the label last put at heldAt_ …
+  std::uint64_t heldStamp_ = 0;           // … and its placement stamp right after
+  Vector3 heldAt_;
 };
 
 }  // namespace crowdpull

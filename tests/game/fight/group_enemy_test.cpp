@@ -1,6 +1,7 @@
 // Enemy groups: their size and strength by fighting ground, their men, the fall test and the
 // count-off after waitSecondAfterWin.
 
+#include <functional>
 #include <map>
 
 #include "engine/animation/animator.h"
@@ -129,6 +130,34 @@ TEST_F(FightTest, GroupStopsPullingOutsideThePlayingState) {
   Step();
   EXPECT_FALSE(model->GetBool("isPulling"));
   GameController::State = GameState::Playing;
+}
+
+// The power label holds its first world position while the group or the label is moved, and
+// follows a new target.
+TEST_F(FightTest, PowerLabelHoldsItsPlaceWhateverMovesIt) {
+  BuildFight();
+  Step();
+  Transform* label = left->groupPower->transform();
+  Transform* group = left->transform();
+  auto near = [](const Vector3& a, const Vector3& b) { return Vector3::Distance(a, b) < 1e-4f; };
+  const Vector3 start = left->initialPosText;
+  EXPECT_TRUE(near(label->position(), start));
+
+  const std::function<void()> moves[] = {
+      [&] { group->SetPosition(group->position() + Vector3(2, 0, 0)); },
+      [&] { group->SetEulerAngles(Vector3(0, 30, 0)); },
+      [&] { label->SetLocalPosition(label->localPosition() + Vector3(0, 1, 0)); },
+      [&] { label->SetParent(nullptr, true); },
+      [&] { left->initialPosText = start + Vector3(0, 0, 3); },
+  };
+  for (size_t i = 0; i < std::size(moves); ++i) {
+    SCOPED_TRACE(i);
+    moves[i]();
+    Step();
+    EXPECT_TRUE(near(label->position(), left->initialPosText));
+    Step(2);  // and stays there
+    EXPECT_TRUE(near(label->position(), left->initialPosText));
+  }
 }
 
 }  // namespace
