@@ -1,6 +1,8 @@
 // The scene "Main" under load: simulation time per frame while the crowd runs, with the crowd
-// grown to 10, 100 and 1,000 men, and a whole autoplayed level headless against real time.
-// Peak memory is the process's maximum resident set size (getrusage) after each benchmark.
+// grown to 10, 100 and 1,000 men, and a whole autoplayed level headless against real time
+// ("speedup": simulated seconds per wall-clock second; "speedup_cpu": per second of this thread's
+// processor time, which a busy machine does not distort). Peak memory is the process's maximum
+// resident set size (getrusage) after each benchmark.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +35,13 @@ using crowdpull::Player;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// Processor time of this thread: what the simulation itself cost, whatever else the machine runs.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 double PeakMemoryMB() {
   rusage usage{};
@@ -76,7 +86,7 @@ void StartRun(World& world) {
 void BM_AutoplayedLevel(benchmark::State& state) {
   const auto dir = FreshDir("level");
   long frames = 0;
-  double wall = 0;
+  double wall = 0, cpu = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(dir);
     crowdpull::app::Options options;
@@ -89,8 +99,10 @@ void BM_AutoplayedLevel(benchmark::State& state) {
     crowdpull::app::Runner runner(options);
     runner.output = [](const std::string&) {};
     const auto t0 = Clock::now();
+    const double c0 = ThreadSeconds();
     runner.Run();
     wall += std::chrono::duration<double>(Clock::now() - t0).count();
+    cpu += ThreadSeconds() - c0;
     frames += runner.framesRun();
   }
   std::filesystem::remove_all(dir);
@@ -98,6 +110,7 @@ void BM_AutoplayedLevel(benchmark::State& state) {
   state.counters["frames"] = double(frames) / double(state.iterations());
   state.counters["sim_s"] = simulated / double(state.iterations());
   state.counters["speedup"] = simulated / wall;
+  state.counters["speedup_cpu"] = simulated / cpu;
   state.counters["peak_MB"] = PeakMemoryMB();
 }
 // First, so that its peak memory is that of a level alone, and cold, as a fresh process plays it
