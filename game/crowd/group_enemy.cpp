@@ -10,6 +10,7 @@
 #include "game/crowd/emoji_manager.h"
 #include "game/crowd/fight_parts.h"
 #include "game/crowd/man.h"
+#include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
 #include "game/frame/a.h"
@@ -108,7 +109,8 @@ void GroupEnemy::Update() {
 
   if (!IsPlaying()) {
     for (int i = 1; i < tf()->childCount(); ++i)
-      if (Animator* model = fight::ModelOf(tf()->GetChild(i))) model->SetBool("isPulling", false);
+      if (Animator* model = fight::ModelOf(tf()->GetChild(i)))
+        model->SetBool(man_params::kIsPulling, false);
   }
 }
 
@@ -137,7 +139,7 @@ void GroupEnemy::StartAnimation() {
   isPulling = true;
   for (Transform* child : tf()->children())
     if (child->gameObject()->GetComponent<Man>())
-      if (Animator* model = fight::ModelOf(child)) model->SetBool("isPulling", true);
+      if (Animator* model = fight::ModelOf(child)) model->SetBool(man_params::kIsPulling, true);
 }
 
 void GroupEnemy::CheckPos(SceneObject* obj) {

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/crowd/game_manager.h"
+#include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
 #include "game/crowd/player_fight_links.h"
 #include "game/crowd/player_parts.h"
@@ -17,9 +18,6 @@
 namespace crowdpull {
 
 namespace {
-
-const AnimatorParam kRun2("run2");
-const AnimatorParam kRun3("run3");
 
 // The scene's gameManager, looked up once and again only after it is gone (many men ask).
 crowdpull::gameManager* FindGameManager() {
@@ -106,8 +104,8 @@ void Man::ApplyGrade() {
   }
   SetStats();
   if (Animator* animator = ModelAnimator()) {
-    animator->SetBool(kRun2, run2);
-    animator->SetBool(kRun3, run3);
+    animator->SetBool(man_params::kRun2, run2);
+    animator->SetBool(man_params::kRun3, run3);
   }
 }
 
@@ -157,14 +155,14 @@ void Man::StartAnim() {
   isFalling = true;
   ShowFallEmoji(gameObject());
   if (Animator* animator = ModelAnimator()) {
-    animator->SetBool("IsFalling", true);
-    animator->SetBool("isPulling", false);
+    animator->SetBool(man_params::kIsFalling, true);
+    animator->SetBool(man_params::kIsPulling, false);
   }
   StartCoroutine(FallDown());
 }
 
 void Man::StopAnim() {
-  if (Animator* animator = ModelAnimator()) animator->SetBool("IsPlaying", false);
+  if (Animator* animator = ModelAnimator()) animator->SetBool(man_params::kIsPlaying, false);
 }
 
 void Man::RemoveFromParent() {
@@ -194,7 +192,7 @@ Routine Man::BeforeFall2() {
   co_await WaitForSeconds(0.55f);
   Player* crowd = Player::Instance();
   std::erase_if(crowd->clones, [&](const Ref<SceneObject>& c) { return c == gameObject(); });
-  if (Animator* animator = ModelAnimator()) animator->SetBool("isdead", true);
+  if (Animator* animator = ModelAnimator()) animator->SetBool(man_params::kIsDead, true);
   transform()->SetParent(nullptr, true);
   if (Transform* men = crowd->Men(); !men || men->childCount() == 0) A::GameOver(true);
   if (Transform* part = ChildOrNull(transform(), 2)) part->gameObject()->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/text.h"
 #include "game/crowd/man.h"
+#include "game/crowd/man_params.h"
 #include "game/crowd/player_parts.h"
 #include "game/frame/a.h"
 #include "game/frame/camera_controller.h"
@@ -243,7 +244,7 @@ Routine Player::StackTogether() {
 
 void Player::LostFight() {
   if (Transform* men = Men())
-    for (Transform* man : men->children()) SetModelBool(man, "isdead", true);
+    for (Transform* man : men->children()) SetModelBool(man, man_params::kIsDead, true);
   if (tapManager) tapManager->SetActive(false);
   A::GameOver(true);
 }

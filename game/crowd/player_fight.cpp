@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
 #include "game/crowd/man.h"
+#include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
 #include "game/crowd/player_fight_links.h"
 #include "game/crowd/player_parts.h"
@@ -29,7 +30,7 @@ void Player::FightContact(SceneObject* group) {
 
 Routine Player::Fight(Ref<SceneObject> other) {
   if (Transform* men = Men())
-    for (Transform* man : men->children()) SetModelBool(man, "finishFight", false);
+    for (Transform* man : men->children()) SetModelBool(man, man_params::kFinishFight, false);
   PlayerStampedeController* mover = PlayerStampedeController::Instance();
   mover->readyToMove = false;
   if (!other) co_return;
@@ -135,7 +136,7 @@ void Player::WinAndMove() {
   RemoveComponents();
   PlayerStampedeController::Instance()->readyToMove = true;
   if (Transform* men = Men())
-    for (Transform* man : men->children()) SetModelBool(man, "finishFight", true);
+    for (Transform* man : men->children()) SetModelBool(man, man_params::kFinishFight, true);
 }
 
 Routine Player::GoOnEn() {

@@ -19,6 +19,10 @@ void SetModelBool(const Transform* man, std::string_view name, bool value) {
   if (Animator* animator = ModelAnimator(man)) animator->SetBool(name, value);
 }
 
+void SetModelBool(const Transform* man, const AnimatorParam& parameter, bool value) {
+  if (Animator* animator = ModelAnimator(man)) animator->SetBool(parameter, value);
+}
+
 void PlayModelState(const Transform* man, std::string_view state) {
   if (Animator* animator = ModelAnimator(man)) animator->Play(state, -1, 0);
 }

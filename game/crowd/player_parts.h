@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class AnimatorParam;
 class Text;
 }  // namespace engine
 
@@ -20,6 +21,7 @@ Transform* ChildOrNull(const Transform* parent, int index);
 Animator* ModelAnimator(const Transform* man);
 // Sets a bool of the man's model animator when there is one.
 void SetModelBool(const Transform* man, std::string_view name, bool value);
+void SetModelBool(const Transform* man, const AnimatorParam& parameter, bool value);
 // Plays a state of the man's model animator from its start.
 void PlayModelState(const Transform* man, std::string_view state);
 // Writes a label's text; nothing when the label is gone.

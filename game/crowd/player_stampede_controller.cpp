@@ -5,18 +5,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/crowd/man.h"
+#include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
 #include "game/crowd/player_parts.h"
 #include "game/level/level_spawner.h"
 
 namespace crowdpull {
-
-namespace {
-
-const AnimatorParam kIsPlaying("IsPlaying");
-const AnimatorParam kIsPulling("isPulling");
-
-}  // namespace
 
 void PlayerStampedeController::Awake() { speed = initialSpeed; }
 
@@ -36,8 +30,8 @@ void PlayerStampedeController::SetRunParameters(bool playing, bool onlyActive) {
     Transform* model = ChildOrNull(t, 0);
     if (!model || (onlyActive && !model->gameObject()->activeSelf())) continue;
     if (Animator* animator = model->gameObject()->GetComponent<Animator>()) {
-      animator->SetBool(kIsPlaying, playing);
-      animator->SetBool(kIsPulling, false);
+      animator->SetBool(man_params::kIsPlaying, playing);
+      animator->SetBool(man_params::kIsPulling, false);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
 #include "game/crowd/player_parts.h"
 #include "game/crowd/player_stampede_controller.h"
@@ -28,8 +29,8 @@ void PlayerStampedeController::VictoryStep() {
   if (Transform* men = player ? player->Men() : nullptr) {
     for (Transform* t : men->children()) {
       if (Animator* animator = ModelAnimator(t)) {
-        animator->SetBool("IsPlaying", false);
-        animator->SetBool("isvictory", true);
+        animator->SetBool(man_params::kIsPlaying, false);
+        animator->SetBool(man_params::kIsVictory, true);
       }
     }
   }
