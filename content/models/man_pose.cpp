@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/crowd/man_params.h"
 
 namespace crowdpull::content {
 
@@ -28,7 +29,8 @@ Pose PoseFor(const engine::Animator& animator) {
   const float t = animator.stateTime();
   Pose p;
   if (state == "Run") {
-    const bool run3 = animator.GetBool("run3"), run2 = animator.GetBool("run2");
+    const bool run3 = animator.GetBool(man_params::kRun3),
+               run2 = animator.GetBool(man_params::kRun2);
     const float rate = run3 ? 14.0f : run2 ? 12.0f : 10.0f;
     const float stride = run3 ? 55.0f : run2 ? 45.0f : 35.0f;
     const float s = std::sin(t * rate);
