@@ -43,7 +43,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
-    Moved();
+    Reparented();
   } else {
     gameObject()->world().RootsChanged(gameObject(), false);
   }
@@ -63,7 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   parent_ = parent;
-  if (parent_) Moved();
+  if (parent_) Reparented();
   gameObject()->world().HierarchyChanged();
   if (parent_) {
     parent_->children_.push_back(this);
@@ -130,46 +130,46 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(at);
 }
 
-std::uint64_t Transform::placementStamp() const {
-  std::uint64_t stamp = stamp_;
-  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+std::uint64_t Transform::turnStamp() const {
+  std::uint64_t stamp = turnStamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->turnStamp_);
   return stamp;
 }
 
-bool Transform::Remembers(Remembered what) const {
-  if (placementStamp() > rememberedAt_) {
-    remembered_ = 0;
-    rememberedAt_ = clock_;
+bool Transform::Remembers(Memo& memo, std::uint64_t stamp, Remembered what) {
+  if (stamp > memo.at) {
+    memo.bits = 0;
+    memo.at = clock_;
     return false;
   }
-  return remembered_ & what;
+  return memo.bits & what;
 }
 
 // Each world value is worked out exactly as without remembering (the same operations in the same
 // order), so remembered values are bit for bit those of a fresh walk up the parents.
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
-  if (!Remembers(kPosition)) {
+  if (!Remembers(placed_, placementStamp(), kPosition)) {
     worldPosition_ = parent_->TransformPoint(localPosition_);
-    remembered_ |= kPosition;
+    placed_.bits |= kPosition;
   }
   return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
   if (!parent_) return localRotation_;
-  if (!Remembers(kRotation)) {
+  if (!Remembers(turned_, turnStamp(), kRotation)) {
     worldRotation_ = parent_->rotation() * localRotation_;
-    remembered_ |= kRotation;
+    turned_.bits |= kRotation;
   }
   return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
-  if (!Remembers(kScale)) {
+  if (!Remembers(turned_, turnStamp(), kScale)) {
     worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
-    remembered_ |= kScale;
+    turned_.bits |= kScale;
   }
   return worldScale_;
 }
@@ -188,10 +188,10 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  if (!Remembers(kMatrix)) {
+  if (!Remembers(placed_, placementStamp(), kMatrix)) {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    remembered_ |= kMatrix;
+    placed_.bits |= kMatrix;
   }
   return worldMatrix_;
 }

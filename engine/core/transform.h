@@ -39,11 +39,11 @@ class Transform final : public Component {
   const Vector3& localPosition() const { return localPosition_; }
   const Quaternion& localRotation() const { return localRotation_; }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vector3& v) { Assign(localPosition_, v); }
-  void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, q.normalized()); }
-  void SetLocalScale(const Vector3& v) { Assign(localScale_, v); }
+  void SetLocalPosition(const Vector3& v) { Assign(localPosition_, v, false); }
+  void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, q.normalized(), true); }
+  void SetLocalScale(const Vector3& v) { Assign(localScale_, v, true); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { Assign(localRotation_, Quaternion::Euler(e)); }
+  void SetLocalEulerAngles(const Vector3& e) { Assign(localRotation_, Quaternion::Euler(e), true); }
 
   // World placement.
   Vector3 position() const;
@@ -90,19 +90,29 @@ class Transform final : public Component {
   friend class SceneObject;
   friend class World;
   enum Remembered : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8 };
+  // Remembered world values of one kind: valid while their bit is set and no stamp they depend
+  // on, up the chain, is later than `at`.
+  struct Memo {
+    std::uint64_t at = 0;
+    std::uint8_t bits = 0;
+  };
 
   void DetachFromParent();
-  // Stores a new local value; one equal to the old bit for bit changes nothing.
+  // Stores a new local value (`turns`: a rotation or scale); one equal to the old bit for bit
+  // changes nothing.
   template <class T>
-  void Assign(T& field, const T& value) {
+  void Assign(T& field, const T& value, bool turns) {
     if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
     field = value;
-    Moved();
+    stamp_ = ++clock_;
+    if (turns) turnStamp_ = stamp_;
   }
-  void Moved() { stamp_ = ++clock_; }
-  // True when `what` is remembered and nothing above has changed since; otherwise the caller
-  // works it out and sets its bit.
-  bool Remembers(Remembered what) const;
+  void Reparented() { turnStamp_ = stamp_ = ++clock_; }
+  // The latest rotation, scale or parent change up the chain: all world rotation and scale hang on.
+  std::uint64_t turnStamp() const;
+  // True when `what` is remembered in `memo` and still valid against `stamp`; otherwise the
+  // caller works it out and sets its bit.
+  static bool Remembers(Memo& memo, std::uint64_t stamp, Remembered what);
 
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -111,17 +121,24 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
 
   // Change stamps: one clock for every transform (the engine runs on one thread); a transform's
-  // stamp is the clock at its last local change or new parent.
+  // stamp is the clock at its last local change or new parent, its turn stamp that of its last
+  // rotation, scale or parent change.
   inline static std::uint64_t clock_ = 0;
   std::uint64_t stamp_ = ++clock_;
-  // World values remembered at clock `rememberedAt_`, each valid while its bit is set and no
-  // stamp up the chain is later.
-  mutable std::uint64_t rememberedAt_ = 0;
-  mutable std::uint8_t remembered_ = 0;
+  std::uint64_t turnStamp_ = stamp_;
+  // Position and matrix hang on every change up the chain; rotation and scale only on turns.
+  mutable Memo placed_, turned_;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable Matrix4x4 worldMatrix_;
 };
+
+inline std::uint64_t Transform::placementStamp() const {
+  std::uint64_t stamp = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_)
+    stamp = stamp > t->stamp_ ? stamp : t->stamp_;
+  return stamp;
+}
 
 }  // namespace engine

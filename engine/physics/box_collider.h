@@ -11,6 +11,9 @@ class BoxCollider final : public Collider {
 
   WorldShape ShapeAt(const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale) const override;
+
+ private:
+  Vector3 shapeSize() const override { return size; }
 };
 
 }  // namespace engine

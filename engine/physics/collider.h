@@ -37,6 +37,10 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  // The size that ShapeAt reads besides `center` (a box's size, a sphere's radius in x), so the
+  // physics world can tell a resized volume without working it out.
+  virtual Vector3 shapeSize() const = 0;
+
   PhysicsWorld* physics_ = nullptr;
   int slot_ = -1;  // place in the physics world's collider table
   bool enabled_ = true;

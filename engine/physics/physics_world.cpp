@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -8,6 +9,11 @@
 #include "engine/physics/rigid_body.h"
 
 namespace engine {
+namespace {
+
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
 
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : colliders_)
@@ -25,12 +31,16 @@ void PhysicsWorld::Add(Collider* collider) {
     freeSlots_.pop_back();
     colliders_[slot] = collider;
     proxies_[slot] = Proxy{};
+    inputs_[slot] = ShapeInputs{};
+    Changed(slot);
   } else {
     slot = std::uint32_t(colliders_.size());
     colliders_.push_back(collider);
     proxies_.emplace_back();
     shapes_.emplace_back();
     boxes_.emplace_back();
+    inputs_.emplace_back();
+    versions_.push_back(1);
   }
   collider->physics_ = this;
   collider->slot_ = int(slot);
@@ -42,6 +52,9 @@ void PhysicsWorld::Remove(Collider* collider) {
   const auto slot = std::uint32_t(collider->slot_);
   colliders_[slot] = nullptr;
   proxies_[slot] = Proxy{};
+  Changed(slot);
+  rolesChanged_ = true;
+  queryGridDirty_ = true;
   releasedSlots_.push_back(slot);
   collider->physics_ = nullptr;
   collider->slot_ = -1;
@@ -119,14 +132,22 @@ void PhysicsWorld::SyncAll() {
 
   live_.clear();
   triggers_.clear();
+  bool anyChanged = false;
   const auto count = std::uint32_t(colliders_.size());
   for (std::uint32_t slot = 0; slot < count; ++slot) {
     Collider* c = colliders_[slot];
     Proxy& proxy = proxies_[slot];
+    const std::uint8_t wasFlags = proxy.flags;
+    const RigidBody* wasBody = proxy.body;
     proxy.flags = 0;
-    if (!c || !c->enabled_ || !c->gameObject()) continue;
+    if (!c || !c->enabled_ || !c->gameObject() || !c->gameObject()->activeInHierarchy()) {
+      if (wasFlags) {
+        Changed(slot);
+        rolesChanged_ = anyChanged = true;
+      }
+      continue;
+    }
     SceneObject* object = c->gameObject();
-    if (!object->activeInHierarchy()) continue;
     const Transform* t = object->transform();
     // The nearest body stays the same until a body comes or goes or anything changes parent.
     const std::uint64_t parents = object->world().parentVersion();
@@ -139,18 +160,33 @@ void PhysicsWorld::SyncAll() {
       proxy.bodyVersion = bodyVersion_;
       proxy.parentVersion = parents;
     }
-    const WorldShape shape =
-        t->parent() ? c->ShapeAt(t->position(), t->rotation(), t->lossyScale())
-                    : c->ShapeAt(t->localPosition(), t->localRotation(), t->localScale());
-    shapes_[slot] = shape;
-    boxes_[slot] = shape.bounds();
+    // The shape is worked out again only when the transform or the volume's own fields changed.
+    ShapeInputs& inputs = inputs_[slot];
+    const std::uint64_t placement = t->placementStamp();
+    const Vector3 size = c->shapeSize();
+    bool changed = false;
+    if (!inputs.valid || inputs.placement != placement || !SameBits(inputs.center, c->center) ||
+        !SameBits(inputs.size, size)) {
+      const WorldShape shape =
+          t->parent() ? c->ShapeAt(t->position(), t->rotation(), t->lossyScale())
+                      : c->ShapeAt(t->localPosition(), t->localRotation(), t->localScale());
+      shapes_[slot] = shape;
+      boxes_[slot] = shape.bounds();
+      inputs = ShapeInputs{placement, c->center, size, true};
+      changed = true;
+    }
     proxy.body = body;
     proxy.layer = std::uint8_t(object->layer());
     proxy.flags = std::uint8_t(kLive | (c->isTrigger ? kTrigger : 0));
+    if (proxy.flags != wasFlags || body != wasBody) changed = rolesChanged_ = true;
+    if (changed) {
+      Changed(slot);
+      anyChanged = true;
+    }
     live_.push_back(slot);
     if (c->isTrigger) triggers_.push_back(slot);
   }
-  queryGridDirty_ = true;
+  if (anyChanged) queryGridDirty_ = true;
 }
 
 }  // namespace engine

@@ -22,13 +22,19 @@
 // SyncTransforms()); colliders created since take part from then on. Enabled flags, activity and
 // layers are read as they are now. With autoSyncTransforms every query syncs first.
 //
-// Broadphase: a spatial hash of the trigger volumes, rebuilt every step; every collider looks up
-// the cells it covers. The triggers of the body holding most of them (a crowd) are filed apart,
-// and its members look only among the others, since pairs within one body never count. Cost
-// grows about linearly with the colliders. However the grids are split, the events of a step go
-// out in the order of one plain scan of a single grid (see OrderFoundPairs).
+// Broadphase: the triggers are filed in two indices kept between steps (see TriggerIndex): those
+// of the body holding most of them (a crowd; pairs within one body never count) and all others.
+// A collider whose shape, body and flags are as they were keeps its filing; the placement stamps
+// of the transforms tell which colliders to work out again. Colliders look up the triggers they
+// may meet: everything off the crowd among the others' triggers, and either the crowd's members
+// among the others' triggers (a crowd on the move) or the others among the crowd's (a crowd that
+// stands, such as the volumes along a track). A group of colliders first takes the members
+// near all of them together. Cost grows about linearly with the colliders. However the pairs are
+// found, the events of a step go out in the order of one plain scan of a single grid of every
+// trigger (see OrderFoundPairs).
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -38,6 +44,7 @@
 #include "engine/physics/flat_set.h"
 #include "engine/physics/shapes.h"
 #include "engine/physics/spatial_hash.h"
+#include "engine/physics/trigger_index.h"
 
 namespace engine {
 
@@ -81,7 +88,7 @@ class PhysicsWorld final : public EngineSystem {
   std::size_t lastExitCount() const { return exits_.size(); }
 
  private:
-  enum Flags : std::uint8_t { kLive = 1, kTrigger = 2, kOversized = 4 };
+  enum Flags : std::uint8_t { kLive = 1, kTrigger = 2 };
   struct Proxy {
     const RigidBody* body = nullptr;  // the body the collider belonged to at the last sync
     std::uint8_t flags = 0;           // 0 until synced: not seen by queries or pairs
@@ -89,6 +96,12 @@ class PhysicsWorld final : public EngineSystem {
     // `body` stays right while no body is added or removed and no object changes parent.
     std::uint32_t bodyVersion = 0;
     std::uint64_t parentVersion = 0;
+  };
+  // What a slot's shape was worked out from; while all of it stays the same, so does the shape.
+  struct ShapeInputs {
+    std::uint64_t placement = 0;  // the transform's placementStamp()
+    Vector3 center, size;
+    bool valid = false;
   };
   struct TriggerEvent {
     Ref<Collider> a, b;
@@ -101,13 +114,16 @@ class PhysicsWorld final : public EngineSystem {
 
   void IntegrateBodies(float dt);
   void SyncAll();
+  void Changed(std::uint32_t slot) { ++versions_[slot]; }
   void SplitTriggers();
-  template <class Visit>
-  static void ForTriggersAround(const SpatialHash& grid, std::uint32_t self, const CellRange& range,
-                                Visit&& visit);
   void FindPairs();
-  void OrderFoundPairs();
+  template <class Accept>
+  void Match(std::span<const std::uint32_t> lookers, const TriggerIndex& index, Accept&& accept);
   void Consider(std::uint32_t a, std::uint32_t b);
+  bool Touching(std::uint32_t a, std::uint32_t b);
+  const SpatialHash& ScanGrid();
+  bool ScanOversized(std::uint32_t slot);
+  void OrderFoundPairs();
   bool StillCounts(std::uint32_t a, std::uint32_t b) const;
   void DiffPairs();
   void DeliverEvents(World& world);
@@ -126,9 +142,13 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Proxy> proxies_;
   std::vector<WorldShape> shapes_;
   std::vector<Aabb> boxes_;
+  std::vector<ShapeInputs> inputs_;
+  // By slot: rises whenever the slot's shape, body or flags change (or its collider goes).
+  std::vector<std::uint64_t> versions_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> releasedSlots_;
   std::size_t colliderCount_ = 0;
+  bool rolesChanged_ = true;  // a slot's liveness, trigger flag or body changed since the split
 
   std::vector<RigidBody*> bodies_;
   std::vector<RigidBody*> pendingBodies_;  // created before their object was known
@@ -139,13 +159,19 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<std::uint32_t> live_;
   std::vector<std::uint32_t> triggers_;
   std::vector<float> scratchSizes_;
-  // Triggers of the crowd body (the one holding most of them) and all other triggers, each in a
-  // grid of its own; see FindPairs.
+  // The crowd: the body holding over half of the triggers, when there are enough of them to be
+  // worth an index of their own. The live colliders split by it, as of the last change of roles.
   static constexpr std::size_t kCrowdMinimum = 32;
-  bool hasCrowd_ = false, crowdGridBuilt_ = false;
+  bool hasCrowd_ = false;
   const RigidBody* crowdBody_ = nullptr;
-  std::vector<std::uint32_t> crowdTriggers_, otherTriggers_, oversized_;
-  SpatialHash triggerGrid_, crowdGrid_;
+  std::vector<std::uint32_t> crowdTriggers_, crowdSolids_;  // on the crowd's body
+  std::vector<std::uint32_t> others_;                       // everything else
+  std::vector<std::uint32_t> otherTriggers_, otherSolids_;  // the same, split
+  TriggerIndex otherIndex_, crowdIndex_;
+  std::vector<std::uint32_t> near_;  // members near a whole group of lookers
+  // The cells of the single grid whose scan the events' order follows, worked out when needed.
+  SpatialHash scanGrid_;
+  bool scanGridReady_ = false;
   std::vector<std::uint64_t> found_;
   struct FoundPair {
     std::uint64_t key;

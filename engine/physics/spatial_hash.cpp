@@ -17,10 +17,14 @@ void SpatialHash::Clear() {
   std::fill(starts_.begin(), starts_.end(), 0u);
 }
 
-void SpatialHash::Build(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
-                        float cellSize) {
+void SpatialHash::SetCellSize(float cellSize) {
   cellSize_ = cellSize > 1e-4f ? cellSize : 1e-4f;
   inverseCell_ = 1.0f / cellSize_;
+}
+
+void SpatialHash::Build(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
+                        float cellSize) {
+  SetCellSize(cellSize);
   if (ranges_.size() < boxes.size()) ranges_.resize(boxes.size());
   inGrid_.clear();
   oversized_.clear();

@@ -35,6 +35,8 @@ class SpatialHash {
   // Inserts the items `ids` (indices into `boxes`) with cells of edge `cellSize`.
   void Build(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids, float cellSize);
   void Clear();
+  // Only sets the cells' edge (as Build does), for working out cell ranges without filing.
+  void SetCellSize(float cellSize);
 
   float cellSize() const { return cellSize_; }
   CellRange RangeOf(const Aabb& box) const;

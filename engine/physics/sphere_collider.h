@@ -12,6 +12,9 @@ class SphereCollider final : public Collider {
 
   WorldShape ShapeAt(const Vector3& position, const Quaternion& rotation,
                      const Vector3& scale) const override;
+
+ private:
+  Vector3 shapeSize() const override { return Vector3(radius, 0, 0); }
 };
 
 }  // namespace engine

@@ -15,111 +15,164 @@
 namespace engine {
 
 inline void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b) {
-  const RigidBody* bodyA = proxies_[a].body;
-  const RigidBody* bodyB = proxies_[b].body;
-  if (bodyA == bodyB) return;  // one body, or none at all
+  if (proxies_[a].body == proxies_[b].body) return;  // one body, or none at all
   if (!Overlaps(boxes_[a], boxes_[b])) return;
-  if (!ShapesOverlap(shapes_[a], shapes_[b])) return;
+  if (!Touching(a, b)) return;
   found_.push_back(Key(a, b));
 }
 
-void PhysicsWorld::SplitTriggers() {
-  // The body holding the most triggers, when it holds enough of them to be worth a grid of its
-  // own (a crowd of men on one body): pairs among its colliders never count.
-  hasCrowd_ = false;
-  crowdTriggers_.clear();
-  otherTriggers_.assign(triggers_.begin(), triggers_.end());
-  if (triggers_.size() < kCrowdMinimum) return;
-  const RigidBody* candidate = nullptr;
-  std::size_t votes = 0;
-  for (std::uint32_t slot : triggers_) {  // majority vote: finds a body holding over half
-    const RigidBody* body = proxies_[slot].body;
-    if (votes == 0) candidate = body;
-    votes += body == candidate ? 1 : std::size_t(-1);
+const SpatialHash& PhysicsWorld::ScanGrid() {
+  if (!scanGridReady_) {
+    scanGrid_.SetCellSize(SuggestCellSize(boxes_, triggers_, scratchSizes_));
+    scanGridReady_ = true;
   }
-  std::size_t held = 0;
-  for (std::uint32_t slot : triggers_) held += proxies_[slot].body == candidate;
-  if (held * 2 <= triggers_.size()) return;
-  hasCrowd_ = true;
-  crowdBody_ = candidate;
-  otherTriggers_.clear();
-  for (std::uint32_t slot : triggers_)
-    (proxies_[slot].body == candidate ? crowdTriggers_ : otherTriggers_).push_back(slot);
+  return scanGrid_;
 }
 
-template <class Visit>
-void PhysicsWorld::ForTriggersAround(const SpatialHash& grid, std::uint32_t self,
-                                     const CellRange& range, Visit&& visit) {
-  if (grid.empty()) return;
-  // A pair is taken in the one cell holding the low corner of the two boxes' intersection, so
-  // it is found once per bucket it shares (repeats from hash collisions are dropped by the pair
-  // set).
-  for (int z = range.z0; z <= range.z1; ++z)
-    for (int y = range.y0; y <= range.y1; ++y)
-      for (int x = range.x0; x <= range.x1; ++x)
-        for (const SpatialHash::Entry& e : grid.Bucket(x, y, z)) {
-          if (std::max(range.x0, e.x0) != x || std::max(range.y0, e.y0) != y ||
-              std::max(range.z0, e.z0) != z || e.id == self)
-            continue;
-          visit(e.id);
-        }
+// A trigger too large for the cells of the single scanned grid: the scan tests it against every
+// collider before the cells.
+bool PhysicsWorld::ScanOversized(std::uint32_t slot) {
+  return (proxies_[slot].flags & kTrigger) &&
+         !SpatialHash::FitsInGrid(ScanGrid().RangeOf(boxes_[slot]));
+}
+
+bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) {
+  const WorldShape& sa = shapes_[a];
+  const WorldShape& sb = shapes_[b];
+  if (sa.kind != ShapeKind::Box || sb.kind != ShapeKind::Box || (sa.axisAligned && sb.axisAligned))
+    return ShapesOverlap(sa, sb);
+  // Two boxes, one of them turned: the separating-axis test may round differently either way
+  // round, so it runs with the pair in the order the single-grid scan tests it: an oversized
+  // trigger second (the later of two first), else a non-trigger first, else a crowd member
+  // first, else the lower slot first.
+  const bool bigA = ScanOversized(a), bigB = ScanOversized(b);
+  bool aFirst;
+  if (bigA || bigB) {
+    aFirst = bigA && bigB ? a > b : bigB;
+  } else if ((proxies_[a].flags & kTrigger) != (proxies_[b].flags & kTrigger)) {
+    aFirst = !(proxies_[a].flags & kTrigger);
+  } else if (hasCrowd_ && (proxies_[a].body == crowdBody_) != (proxies_[b].body == crowdBody_)) {
+    aFirst = proxies_[a].body == crowdBody_;
+  } else {
+    aFirst = a < b;
+  }
+  return aFirst ? ShapesOverlap(sa, sb) : ShapesOverlap(sb, sa);
+}
+
+void PhysicsWorld::SplitTriggers() {
+  // The body holding the most triggers, when it holds enough of them to be worth an index of its
+  // own (a crowd of men on one body): pairs among its colliders never count.
+  const bool hadCrowd = hasCrowd_;
+  const RigidBody* hadBody = crowdBody_;
+  hasCrowd_ = false;
+  if (triggers_.size() >= kCrowdMinimum) {
+    const RigidBody* candidate = nullptr;
+    std::size_t votes = 0;
+    for (std::uint32_t slot : triggers_) {  // majority vote: finds a body holding over half
+      const RigidBody* body = proxies_[slot].body;
+      if (votes == 0) candidate = body;
+      votes += body == candidate ? 1 : std::size_t(-1);
+    }
+    std::size_t held = 0;
+    for (std::uint32_t slot : triggers_) held += proxies_[slot].body == candidate;
+    if (held * 2 > triggers_.size()) {
+      hasCrowd_ = true;
+      crowdBody_ = candidate;
+    }
+  }
+  crowdTriggers_.clear();
+  crowdSolids_.clear();
+  others_.clear();
+  otherTriggers_.clear();
+  otherSolids_.clear();
+  for (std::uint32_t slot : live_) {
+    const bool trigger = proxies_[slot].flags & kTrigger;
+    if (hasCrowd_ && proxies_[slot].body == crowdBody_) {
+      (trigger ? crowdTriggers_ : crowdSolids_).push_back(slot);
+    } else {
+      others_.push_back(slot);
+      (trigger ? otherTriggers_ : otherSolids_).push_back(slot);
+    }
+  }
+  if (hadCrowd != hasCrowd_ || (hasCrowd_ && hadBody != crowdBody_)) {
+    otherIndex_.Forget();
+    crowdIndex_.Forget();
+  }
+}
+
+template <class Accept>
+void PhysicsWorld::Match(std::span<const std::uint32_t> lookers, const TriggerIndex& index,
+                         Accept&& accept) {
+  if (lookers.empty() || index.size() == 0) return;
+  if (lookers.size() > 1) {
+    // The members near the whole group first, leaving out those on the group's body when it has
+    // just one: when they are few, every looker takes just those.
+    constexpr std::size_t kFew = 16;
+    constexpr float kInf = mathf::kInfinity;
+    Aabb all{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
+    const RigidBody* body = proxies_[lookers[0]].body;
+    bool oneBody = true;
+    for (std::uint32_t slot : lookers) {  // min and max keep the first: NaN boxes touch nothing
+      const Aabb& b = boxes_[slot];
+      all.min.x = std::min(all.min.x, b.min.x);
+      all.min.y = std::min(all.min.y, b.min.y);
+      all.min.z = std::min(all.min.z, b.min.z);
+      all.max.x = std::max(all.max.x, b.max.x);
+      all.max.y = std::max(all.max.y, b.max.y);
+      all.max.z = std::max(all.max.z, b.max.z);
+      oneBody = oneBody && proxies_[slot].body == body;
+    }
+    near_.clear();
+    bool few = true;
+    index.ForCandidates(all, [&](std::uint32_t slot) {
+      if (few && !(oneBody && proxies_[slot].body == body) && Overlaps(all, boxes_[slot])) {
+        near_.push_back(slot);
+        few = near_.size() <= kFew;
+      }
+    });
+    if (few) {
+      for (std::uint32_t self : lookers)
+        for (std::uint32_t other : near_)
+          if (accept(self, other)) Consider(self, other);
+      return;
+    }
+  }
+  for (std::uint32_t self : lookers)
+    index.ForCandidates(boxes_[self], [&](std::uint32_t other) {
+      if (accept(self, other)) Consider(self, other);
+    });
 }
 
 void PhysicsWorld::FindPairs() {
   found_.clear();
+  scanGridReady_ = false;
   if (triggers_.empty()) return;
-  SplitTriggers();
-  const float cellSize = SuggestCellSize(boxes_, triggers_, scratchSizes_);
-  triggerGrid_.Build(boxes_, otherTriggers_, cellSize);
-  oversized_.assign(triggerGrid_.oversized().begin(), triggerGrid_.oversized().end());
-  // Only non-triggers off the crowd look among the crowd's triggers: without any, the crowd's
-  // grid is not built, and only its oversized triggers are picked out.
-  crowdGridBuilt_ = false;
-  if (hasCrowd_)
-    for (std::uint32_t slot : live_)
-      if (!(proxies_[slot].flags & kTrigger) && proxies_[slot].body != crowdBody_) {
-        crowdGridBuilt_ = true;
-        break;
-      }
-  if (crowdGridBuilt_) {
-    crowdGrid_.Build(boxes_, crowdTriggers_, cellSize);
-    oversized_.insert(oversized_.end(), crowdGrid_.oversized().begin(),
-                      crowdGrid_.oversized().end());
-  } else {
-    for (std::uint32_t slot : crowdTriggers_)
-      if (!SpatialHash::FitsInGrid(triggerGrid_.RangeOf(boxes_[slot]))) oversized_.push_back(slot);
+  if (rolesChanged_) {
+    SplitTriggers();
+    rolesChanged_ = false;
   }
-
-  // Pairs with an oversized trigger: tested against everything.
-  for (std::uint32_t big : oversized_) proxies_[big].flags |= kOversized;
-  auto isOversizedTrigger = [&](std::uint32_t slot) { return proxies_[slot].flags & kOversized; };
-  for (std::uint32_t big : oversized_)
-    for (std::uint32_t other : live_) {
-      if (other == big || (other < big && isOversizedTrigger(other))) continue;
-      Consider(other, big);
-    }
-
-  // Every other collider against the triggers filed in the cells it covers. The crowd's members
-  // look only among the other triggers; the others look among the crowd's triggers too unless
-  // they are triggers themselves (then the crowd's members find them).
-  for (std::uint32_t self : live_) {
-    if (isOversizedTrigger(self)) continue;
-    const bool selfTrigger = proxies_[self].flags & kTrigger;
-    const bool inCrowd = hasCrowd_ && proxies_[self].body == crowdBody_;
-    const CellRange range = triggerGrid_.RangeOf(boxes_[self]);
-    if (range.count() > SpatialHash::kMaxCellsPerItem) {
-      // A large non-trigger (triggers this large are oversized and handled above).
-      for (std::uint32_t t : triggers_)
-        if (!isOversizedTrigger(t)) Consider(self, t);
-      continue;
-    }
-    const bool oncePerPair = selfTrigger && !inCrowd;  // both sides would find the pair
-    ForTriggersAround(triggerGrid_, self, range, [&](std::uint32_t other) {
-      if (!(oncePerPair && other < self)) Consider(self, other);
-    });
-    if (crowdGridBuilt_ && !inCrowd && !selfTrigger)
-      ForTriggersAround(crowdGrid_, self, range,
-                        [&](std::uint32_t other) { Consider(self, other); });
+  otherIndex_.Refresh(otherTriggers_, versions_);
+  if (otherIndex_.Worn()) otherIndex_.Rebuild(boxes_, scratchSizes_);
+  // The crowd (it holds more triggers than all the others) looks among the others' triggers
+  // while it moves as a whole; when it stands, or the non-triggers off it must look among its
+  // triggers anyway, the others look among the crowd's instead.
+  bool othersLookInCrowd = false;
+  if (hasCrowd_) {
+    crowdIndex_.Refresh(crowdTriggers_, versions_);
+    othersLookInCrowd = !otherSolids_.empty() || crowdIndex_.Standing() || !crowdIndex_.Worn();
+    if (othersLookInCrowd && crowdIndex_.Worn()) crowdIndex_.Rebuild(boxes_, scratchSizes_);
+  }
+  auto always = [](std::uint32_t, std::uint32_t) { return true; };
+  // Everything off the crowd among the others' triggers; a pair of two of them from the lower.
+  Match(others_, otherIndex_, [&](std::uint32_t self, std::uint32_t other) {
+    return other != self && !(other < self && (proxies_[self].flags & kTrigger));
+  });
+  if (hasCrowd_) {
+    Match(crowdSolids_, otherIndex_, always);
+    if (othersLookInCrowd)
+      Match(others_, crowdIndex_, always);
+    else
+      Match(crowdTriggers_, otherIndex_, always);
   }
   OrderFoundPairs();
 }
@@ -127,28 +180,32 @@ void PhysicsWorld::FindPairs() {
 void PhysicsWorld::OrderFoundPairs() {
   // The order pairs are found in is the order their events go out in, which the game's
   // callbacks may notice (two men at one gate in one step). It is kept to that of one grid of
-  // all triggers scanned collider by collider, however the grids above are split: first each
+  // all triggers scanned collider by collider, however the pairs were found: first each
   // oversized trigger (in slot order) against every collider; then each collider in slot order,
   // taking a trigger in the cell holding the low corner of the two cell ranges' intersection
   // (cells in z, y, x order; triggers of one cell in slot order), a pair of triggers from the
-  // lower slot, a trigger and a non-trigger from the non-trigger.
+  // lower slot, a trigger and a non-trigger from the non-trigger. The grid's cells are those
+  // sized for all the triggers.
   if (found_.size() < 2) return;
   constexpr int kFirst = std::numeric_limits<int>::min();
+  const SpatialHash& grid = ScanGrid();
   ordered_.clear();
   for (std::uint64_t key : found_) {
     const auto a = std::uint32_t(key >> 32), b = std::uint32_t(key);  // a < b
-    const std::uint8_t fa = proxies_[a].flags, fb = proxies_[b].flags;
+    const bool ta = proxies_[a].flags & kTrigger, tb = proxies_[b].flags & kTrigger;
+    const CellRange ra = grid.RangeOf(boxes_[a]), rb = grid.RangeOf(boxes_[b]);
+    const bool bigA = ta && !SpatialHash::FitsInGrid(ra);
+    const bool bigB = tb && !SpatialHash::FitsInGrid(rb);
     FoundPair p{key, 1, a, kFirst, kFirst, kFirst, b};
-    if ((fa | fb) & kOversized) {
+    if (bigA || bigB) {
       p.pass = 0;
-      p.finder = (fa & kOversized) ? a : b;
-      p.other = p.finder == a ? b : a;
+      if (!bigA) std::swap(p.finder, p.other);
     } else {
-      p.finder = (fa & kTrigger) && !(fb & kTrigger) ? b : a;
-      p.other = p.finder == a ? b : a;
-      const CellRange f = triggerGrid_.RangeOf(boxes_[p.finder]);
+      const bool bFinds = ta && !tb;
+      if (bFinds) std::swap(p.finder, p.other);
+      const CellRange& f = bFinds ? rb : ra;
+      const CellRange& o = bFinds ? ra : rb;
       if (f.count() <= SpatialHash::kMaxCellsPerItem) {
-        const CellRange o = triggerGrid_.RangeOf(boxes_[p.other]);
         p.z = std::max(f.z0, o.z0);
         p.y = std::max(f.y0, o.y0);
         p.x = std::max(f.x0, o.x0);

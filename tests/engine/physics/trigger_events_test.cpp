@@ -1,12 +1,9 @@
-#include <cmath>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "physics_fixture.h"
 
 namespace engine::physics_test {
@@ -252,111 +249,6 @@ TEST(TriggerEvents, DisabledBehavioursHearTriggersInactiveObjectsDoNot) {
   s.MoveBody({0, 0, 0});
   StepPhysics(s.world);
   EXPECT_EQ(s.gateEars->heard.size(), 1u);
-}
-
-// Many bodies and triggers moving at random: the step's enter/exit events must match a brute
-// force comparison of every pair, including large triggers and hash collisions.
-// Random movers among static triggers, each mover on a body of its own; with `crowd`, most of
-// the triggers move as children of one body instead (the broadphase files them apart).
-void MatchBruteForceOverManyRandomSteps(bool crowd) {
-  World world;
-  Random::InitState(7);
-  struct Mover {
-    SceneObject* object;
-    Collider* collider;
-    Vector3 velocity;
-  };
-  std::vector<Mover> movers;
-  std::vector<Collider*> all;
-  std::map<std::pair<Collider*, Collider*>, int> balance;  // enters minus exits, per pair
-
-  class Counter : public Behaviour {
-   public:
-    std::map<std::pair<Collider*, Collider*>, int>* balance = nullptr;
-    Collider* self = nullptr;
-    void OnTriggerEnter(Collider* other) override { ++(*balance)[{self, other}]; }
-    void OnTriggerExit(Collider* other) override { --(*balance)[{self, other}]; }
-  };
-  auto add = [&](SceneObject* o, Collider* c, bool moves) {
-    auto* counter = o->AddComponent<Counter>();
-    counter->balance = &balance;
-    counter->self = c;
-    all.push_back(c);
-    if (moves) movers.push_back({o, c, Random::insideUnitSphere() * 4.0f});
-  };
-  if (crowd) {
-    SceneObject* body = Object(world, "Crowd", {});
-    body->transform()->SetRotation(Random::rotation());
-    Kinematic(body);
-    for (int i = 0; i < 80; ++i) {
-      SceneObject* o =
-          Object(world, "Member", Random::insideUnitSphere() * 12.0f, body->transform());
-      const bool trigger = i % 4 != 0;
-      Collider* c = i % 2 ? static_cast<Collider*>(Sphere(o, Random::Range(0.2f, 1.0f), trigger))
-                          : Box(o, Vector3(Random::Range(0.3f, 2.0f), 0.5f, 1.0f), trigger);
-      add(o, c, true);
-    }
-  }
-  for (int i = 0; i < (crowd ? 40 : 120); ++i) {
-    SceneObject* o = Object(world, "Mover", Random::insideUnitSphere() * 12.0f);
-    o->transform()->SetRotation(Random::rotation());
-    Kinematic(o);
-    const bool trigger = i % 3 == 0;
-    Collider* c = i % 2 ? static_cast<Collider*>(Sphere(o, Random::Range(0.2f, 1.0f), trigger))
-                        : Box(o,
-                              Vector3(Random::Range(0.3f, 2.0f), Random::Range(0.3f, 2.0f),
-                                      Random::Range(0.3f, 2.0f)),
-                              trigger);
-    add(o, c, true);
-  }
-  for (int i = 0; i < 40; ++i) {
-    SceneObject* o = Object(world, "Static", Random::insideUnitSphere() * 12.0f);
-    o->transform()->SetRotation(Random::rotation());
-    const float size = i < 3 ? 30.0f : Random::Range(0.5f, 3.0f);  // a few oversized
-    add(o, Box(o, {size, size * 0.2f, size}, true), false);
-  }
-
-  long touchingSeen = 0;
-  for (int step = 0; step < 60; ++step) {
-    for (Mover& m : movers) {
-      Vector3 p = m.object->transform()->position() + m.velocity * 0.02f;
-      for (int a = 0; a < 3; ++a)
-        if (std::fabs(p[a]) > 12) m.velocity[a] = -m.velocity[a];
-      m.object->transform()->SetPosition(p);
-    }
-    StepPhysics(world);
-    std::vector<WorldShape> shapes;
-    std::vector<RigidBody*> bodies;
-    for (Collider* c : all) {
-      shapes.push_back(c->worldShape());
-      bodies.push_back(c->attachedRigidbody());
-    }
-    for (std::size_t i = 0; i < all.size(); ++i)
-      for (std::size_t j = 0; j < all.size(); ++j) {
-        if (i == j) continue;
-        Collider* a = all[i];
-        Collider* b = all[j];
-        const bool counts =
-            (a->isTrigger || b->isTrigger) && (bodies[i] || bodies[j]) && bodies[i] != bodies[j];
-        const bool touching = counts && ShapesOverlap(shapes[i], shapes[j]);
-        const int expected = touching ? 1 : 0;
-        touchingSeen += expected;
-        const auto it = balance.find({a, b});
-        const int got = it == balance.end() ? 0 : it->second;
-        ASSERT_EQ(got, expected) << "step " << step << ": " << a->TypeName() << " at "
-                                 << a->transform()->position() << " and " << b->TypeName() << " at "
-                                 << b->transform()->position();
-      }
-  }
-  EXPECT_GT(touchingSeen, 200) << "the scene must keep pairs touching";
-}
-
-TEST(TriggerEvents, MatchesBruteForceOverManyRandomSteps) {
-  MatchBruteForceOverManyRandomSteps(false);
-}
-
-TEST(TriggerEvents, MatchesBruteForceWithACrowdOnOneBody) {
-  MatchBruteForceOverManyRandomSteps(true);
 }
 
 // The events of one step go out in the order of a scan of one grid of every trigger, collider

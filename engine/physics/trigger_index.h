@@ -1,0 +1,101 @@
+#pragma once
+// TriggerIndex: a set of trigger volumes (collider slots) to look up by box, kept from one
+// physics step to the next. A member is filed in a spatial hash together with the state version
+// it had then; while its version stays the same its entry stands. Members that changed since
+// (moved, resized, newly joined) wait in a loose list that every lookup goes through, until so
+// many have gathered, or gone stale, that the members are filed anew. Members are filed twice:
+// in cells sized for them, and in cells eight times as large for boxes too large for the first
+// (a whole group of colliders looking up at once). A set this small is simply scanned whole.
+//
+// The index holds slots, not boxes: lookups hand out every member whose box may overlap, and
+// callers test the boxes themselves (a member may come twice when cells share a bucket).
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/shapes.h"
+#include "engine/physics/spatial_hash.h"
+
+namespace engine {
+
+class TriggerIndex {
+ public:
+  // Below this many members lookups scan them all.
+  static constexpr std::size_t kScanLimit = 32;
+
+  // Takes the members for this step. `versions` holds every slot's state version; it must stay
+  // in place until the next Refresh.
+  void Refresh(std::span<const std::uint32_t> members, std::span<const std::uint64_t> versions);
+  // True when lookups would go through too many loose members or stale entries (or nothing has
+  // been filed yet); Rebuild then.
+  bool Worn() const;
+  // Files every member at its box now.
+  void Rebuild(std::span<const Aabb> boxes, std::vector<float>& scratch);
+  // Forgets every filing (the members' roles changed).
+  void Forget();
+
+  std::size_t size() const { return members_.size(); }
+  // True when few members changed since the last Refresh: filing them pays off over the steps.
+  bool Standing() const { return moved_ * 4 <= members_.size(); }
+
+  // Calls visit(slot) for every member whose box may overlap `box`.
+  template <class Visit>
+  void ForCandidates(const Aabb& box, Visit&& visit) const;
+  template <class Visit>
+  void ForAll(Visit&& visit) const {
+    for (std::uint32_t slot : members_) visit(slot);
+  }
+
+ private:
+  bool Filed(std::uint32_t slot) const {
+    return slot < filedVersion_.size() && filedVersion_[slot] == versions_[slot];
+  }
+
+  std::vector<std::uint32_t> members_;
+  const std::uint64_t* versions_ = nullptr;
+  bool scanned_ = true;  // small: no grid
+  SpatialHash grid_, coarse_;
+  std::vector<std::uint32_t> filed_;         // the slots filed at the last Rebuild
+  std::vector<std::uint64_t> filedVersion_;  // by slot: its version when filed, 0 if not filed
+  std::vector<std::uint32_t> loose_;         // members not filed as they are now
+  std::size_t stale_ = 0;                    // filed entries no longer standing
+  std::vector<std::uint64_t> seen_;          // by slot: its version at the last Refresh
+  std::size_t moved_ = 0;                    // members changed since the last Refresh
+};
+
+template <class Visit>
+void TriggerIndex::ForCandidates(const Aabb& box, Visit&& visit) const {
+  if (scanned_) {
+    ForAll(visit);
+    return;
+  }
+  for (std::uint32_t slot : loose_) visit(slot);
+  const SpatialHash* grid = &grid_;
+  CellRange range = grid_.RangeOf(box);
+  if (!SpatialHash::FitsInGrid(range)) {
+    grid = &coarse_;
+    range = coarse_.RangeOf(box);
+    if (!SpatialHash::FitsInGrid(range)) {
+      for (std::uint32_t slot : filed_)
+        if (Filed(slot)) visit(slot);
+      return;
+    }
+  }
+  for (std::uint32_t slot : grid->oversized())
+    if (Filed(slot)) visit(slot);
+  // A member is taken in the one cell holding the low corner of the two cell ranges'
+  // intersection, so it comes once per bucket it shares with the box.
+  for (int z = range.z0; z <= range.z1; ++z)
+    for (int y = range.y0; y <= range.y1; ++y)
+      for (int x = range.x0; x <= range.x1; ++x)
+        for (const SpatialHash::Entry& e : grid->Bucket(x, y, z)) {
+          if (std::max(range.x0, e.x0) != x || std::max(range.y0, e.y0) != y ||
+              std::max(range.z0, e.z0) != z || !Filed(e.id))
+            continue;
+          visit(e.id);
+        }
+}
+
+}  // namespace engine
