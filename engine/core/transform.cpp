@@ -145,6 +145,36 @@ bool Transform::Remembers(Memo& memo, std::uint64_t stamp, Remembered what) {
   return memo.bits & what;
 }
 
+const float* Transform::Terms() const {
+  if (termsAt_ != turnStamp_) {
+    // As Quaternion * Vector3 works them out.
+    const Quaternion& q = localRotation_;
+    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    const float terms[9] = {1.0f - (yy + zz), xy - wz, xz + wy, xy + wz,         1.0f - (xx + zz),
+                            yz - wx,          xz - wy, yz + wx, 1.0f - (xx + yy)};
+    std::copy(terms, terms + 9, terms_);
+    termsAt_ = turnStamp_;
+  }
+  return terms_;
+}
+
+Vector3 Transform::Turn(const Vector3& v) const {
+  const float* m = Terms();
+  return {m[0] * v.x + m[1] * v.y + m[2] * v.z, m[3] * v.x + m[4] * v.y + m[5] * v.z,
+          m[6] * v.x + m[7] * v.y + m[8] * v.z};
+}
+
+// The conjugate's terms come out as the transpose: (-x) * (-2y) is x * 2y, xy - (-wz) is
+// xy + wz, and so on, exactly.
+Vector3 Transform::TurnBack(const Vector3& v) const {
+  const float* m = Terms();
+  return {m[0] * v.x + m[3] * v.y + m[6] * v.z, m[1] * v.x + m[4] * v.y + m[7] * v.z,
+          m[2] * v.x + m[5] * v.y + m[8] * v.z};
+}
+
 // Each world value is worked out exactly as without remembering (the same operations in the same
 // order), so remembered values are bit for bit those of a fresh walk up the parents.
 Vector3 Transform::position() const {
@@ -197,14 +227,13 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-  const Vector3 local = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
+  const Vector3 local = localPosition_ + Turn(Vector3::Scale(localScale_, p));
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
   const Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
-  return Vector3::Scale(SafeInverse(localScale_),
-                        Quaternion::Inverse(localRotation_) * (local - localPosition_));
+  return Vector3::Scale(SafeInverse(localScale_), TurnBack(local - localPosition_));
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
@@ -212,13 +241,13 @@ Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
-  const Vector3 local = localRotation_ * Vector3::Scale(localScale_, v);
+  const Vector3 local = Turn(Vector3::Scale(localScale_, v));
   return parent_ ? parent_->TransformVector(local) : local;
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
   const Vector3 local = parent_ ? parent_->InverseTransformVector(v) : v;
-  return Vector3::Scale(SafeInverse(localScale_), Quaternion::Inverse(localRotation_) * local);
+  return Vector3::Scale(SafeInverse(localScale_), TurnBack(local));
 }
 
 void Transform::Translate(const Vector3& delta, Space relativeTo) {

@@ -66,6 +66,9 @@ class Transform final : public Component {
   // Rises with every change that may move this transform in the world: a new local value here or
   // on an ancestor, or a new parent anywhere up the chain. While it reads the same, nothing moved.
   std::uint64_t placementStamp() const;
+  // The same for world rotation and scale alone: rises with a new local rotation or scale here or
+  // up the chain, or a new parent anywhere up the chain (not with positions).
+  std::uint64_t turnStamp() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
   // Conversions: points take position, rotation and scale; directions only rotation; vectors
@@ -108,8 +111,12 @@ class Transform final : public Component {
     if (turns) turnStamp_ = stamp_;
   }
   void Reparented() { turnStamp_ = stamp_ = ++clock_; }
-  // The latest rotation, scale or parent change up the chain: all world rotation and scale hang on.
-  std::uint64_t turnStamp() const;
+  // localRotation_ as the terms of the matrix Quaternion * Vector3 works out, kept while the turn
+  // stamp stays the same. Turn(v) is localRotation_ * v and TurnBack(v) is
+  // Quaternion::Inverse(localRotation_) * v, bit for bit (the inverse's terms are the transpose).
+  const float* Terms() const;
+  Vector3 Turn(const Vector3& v) const;
+  Vector3 TurnBack(const Vector3& v) const;
   // True when `what` is remembered in `memo` and still valid against `stamp`; otherwise the
   // caller works it out and sets its bit.
   static bool Remembers(Memo& memo, std::uint64_t stamp, Remembered what);
@@ -128,6 +135,8 @@ class Transform final : public Component {
   std::uint64_t turnStamp_ = stamp_;
   // Position and matrix hang on every change up the chain; rotation and scale only on turns.
   mutable Memo placed_, turned_;
+  mutable std::uint64_t termsAt_ = 0;  // the turn stamp terms_ were worked out at
+  mutable float terms_[9] = {};
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;

@@ -2,10 +2,9 @@
 
 namespace engine {
 
-WorldShape BoxCollider::ShapeAt(const Vector3& position, const Quaternion& rotation,
-                                const Vector3& scale) const {
-  const Vector3 worldCenter = position + rotation * Vector3::Scale(scale, center);
-  return WorldShape::Box(worldCenter, Vector3::Scale(scale, size) * 0.5f, rotation);
+WorldShape BoxCollider::ShapeAtOrigin(const Quaternion& rotation, const Vector3& scale) const {
+  return WorldShape::Box(rotation * Vector3::Scale(scale, center),
+                         Vector3::Scale(scale, size) * 0.5f, rotation);
 }
 
 }  // namespace engine

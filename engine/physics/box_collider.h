@@ -9,8 +9,7 @@ class BoxCollider final : public Collider {
  public:
   Vector3 size = Vector3::one();  // full edge lengths in the object's own space
 
-  WorldShape ShapeAt(const Vector3& position, const Quaternion& rotation,
-                     const Vector3& scale) const override;
+  WorldShape ShapeAtOrigin(const Quaternion& rotation, const Vector3& scale) const override;
 
  private:
   Vector3 shapeSize() const override { return size; }

@@ -19,6 +19,13 @@ RigidBody* Collider::attachedRigidbody() const {
   return gameObject() ? gameObject()->GetComponentInParent<RigidBody>() : nullptr;
 }
 
+WorldShape Collider::ShapeAt(const Vector3& position, const Quaternion& rotation,
+                             const Vector3& scale) const {
+  WorldShape shape = ShapeAtOrigin(rotation, scale);
+  shape.center = position + shape.center;
+  return shape;
+}
+
 WorldShape Collider::worldShape() const {
   const Transform* t = transform();
   return ShapeAt(t->position(), t->rotation(), t->lossyScale());

@@ -27,10 +27,13 @@ class Collider : public Component {
   // The world-space axis-aligned box around the volume, from the transform as it is now.
   Bounds bounds() const;
 
-  // The volume in world space for a world placement of the object.
-  virtual WorldShape ShapeAt(const Vector3& position, const Quaternion& rotation,
-                             const Vector3& scale) const = 0;
+  // The volume in world space for a world placement of the object: its shape for the rotation and
+  // scale, centred at position + rotation * (scale * center).
+  WorldShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                     const Vector3& scale) const;
   WorldShape worldShape() const;
+  // The same volume with the object at the world origin (its centre rotation * (scale * center)).
+  virtual WorldShape ShapeAtOrigin(const Quaternion& rotation, const Vector3& scale) const = 0;
 
  protected:
   Collider();

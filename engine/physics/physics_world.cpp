@@ -160,19 +160,27 @@ void PhysicsWorld::SyncAll() {
       proxy.bodyVersion = bodyVersion_;
       proxy.parentVersion = parents;
     }
-    // The shape is worked out again only when the transform or the volume's own fields changed.
+    // The shape is worked out again only when the transform or the volume's own fields changed,
+    // and only shifted when nothing but positions changed.
     ShapeInputs& inputs = inputs_[slot];
     const std::uint64_t placement = t->placementStamp();
     const Vector3 size = c->shapeSize();
+    const bool sameVolume =
+        inputs.valid && SameBits(inputs.center, c->center) && SameBits(inputs.size, size);
     bool changed = false;
-    if (!inputs.valid || inputs.placement != placement || !SameBits(inputs.center, c->center) ||
-        !SameBits(inputs.size, size)) {
-      const WorldShape shape =
-          t->parent() ? c->ShapeAt(t->position(), t->rotation(), t->lossyScale())
-                      : c->ShapeAt(t->localPosition(), t->localRotation(), t->localScale());
-      shapes_[slot] = shape;
-      boxes_[slot] = shape.bounds();
-      inputs = ShapeInputs{placement, c->center, size, true};
+    if (!sameVolume || inputs.placement != placement) {
+      const bool root = !t->parent();
+      const std::uint64_t turn = t->turnStamp();
+      WorldShape& shape = shapes_[slot];
+      if (!sameVolume || inputs.turn != turn) {
+        shape = root ? c->ShapeAtOrigin(t->localRotation(), t->localScale())
+                     : c->ShapeAtOrigin(t->rotation(), t->lossyScale());
+        inputs = ShapeInputs{0, turn, c->center, size, shape.center, shape.reach(), true};
+      }
+      // As ShapeAt places it, and as WorldShape::bounds() boxes it.
+      shape.center = (root ? t->localPosition() : t->position()) + inputs.offset;
+      boxes_[slot] = {shape.center - inputs.reach, shape.center + inputs.reach};
+      inputs.placement = placement;
       changed = true;
     }
     proxy.body = body;

@@ -97,10 +97,14 @@ class PhysicsWorld final : public EngineSystem {
     std::uint32_t bodyVersion = 0;
     std::uint64_t parentVersion = 0;
   };
-  // What a slot's shape was worked out from; while all of it stays the same, so does the shape.
+  // What a slot's shape was worked out from. While the volume's own fields and the transform's
+  // turn stamp stay the same, so do the shape's size and axes, its centre's offset from the
+  // object's position and its box's reach: a moved object only shifts them.
   struct ShapeInputs {
     std::uint64_t placement = 0;  // the transform's placementStamp()
-    Vector3 center, size;
+    std::uint64_t turn = 0;       // and its turnStamp()
+    Vector3 center, size;         // the collider's own fields
+    Vector3 offset, reach;        // the centre from the position, half the box's extent
     bool valid = false;
   };
   struct TriggerEvent {

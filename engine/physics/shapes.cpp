@@ -145,12 +145,17 @@ WorldShape WorldShape::Box(const Vector3& center, const Vector3& halfExtents,
   return s;
 }
 
-Aabb WorldShape::bounds() const {
-  if (kind == ShapeKind::Sphere || axisAligned) return {center - half, center + half};
+Vector3 WorldShape::reach() const {
+  if (kind == ShapeKind::Sphere || axisAligned) return half;
   Vector3 e;
   for (int i = 0; i < 3; ++i)
     e[i] = std::fabs(axis[0][i]) * half.x + std::fabs(axis[1][i]) * half.y +
            std::fabs(axis[2][i]) * half.z;
+  return e;
+}
+
+Aabb WorldShape::bounds() const {
+  const Vector3 e = reach();
   return {center - e, center + e};
 }
 

@@ -32,7 +32,9 @@ struct WorldShape {
   static WorldShape Box(const Vector3& center, const Vector3& halfExtents,
                         const Quaternion& rotation);
 
-  Aabb bounds() const;
+  Aabb bounds() const;  // {center - reach(), center + reach()}
+  // Half the extent of the world box around the shape.
+  Vector3 reach() const;
 };
 
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b);

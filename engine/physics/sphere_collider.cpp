@@ -4,12 +4,10 @@
 
 namespace engine {
 
-WorldShape SphereCollider::ShapeAt(const Vector3& position, const Quaternion& rotation,
-                                   const Vector3& scale) const {
-  const Vector3 worldCenter = position + rotation * Vector3::Scale(scale, center);
+WorldShape SphereCollider::ShapeAtOrigin(const Quaternion& rotation, const Vector3& scale) const {
   const float factor =
       std::fmax(std::fabs(scale.x), std::fmax(std::fabs(scale.y), std::fabs(scale.z)));
-  return WorldShape::Sphere(worldCenter, radius * factor);
+  return WorldShape::Sphere(rotation * Vector3::Scale(scale, center), radius * factor);
 }
 
 }  // namespace engine

@@ -10,8 +10,7 @@ class SphereCollider final : public Collider {
  public:
   float radius = 0.5f;  // in the object's own space
 
-  WorldShape ShapeAt(const Vector3& position, const Quaternion& rotation,
-                     const Vector3& scale) const override;
+  WorldShape ShapeAtOrigin(const Quaternion& rotation, const Vector3& scale) const override;
 
  private:
   Vector3 shapeSize() const override { return Vector3(radius, 0, 0); }

@@ -1,6 +1,7 @@
 // Remembered world values: after any mix of local changes, world moves and new parents, every
-// world value read is bit for bit the one a fresh walk up the parents gives, and the placement
-// stamp rises exactly when something above (or the transform itself) changed.
+// world value read (and every point or vector converted) is bit for bit the one a fresh walk up
+// the parents gives, and the placement stamp rises exactly when something above (or the
+// transform itself) changed.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,17 @@ Vector3 FreshPoint(const Transform* t, const Vector3& p) {
   const Vector3 local =
       t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), p);
   return t->parent() ? FreshPoint(t->parent(), local) : local;
+}
+Vector3 FreshInversePoint(const Transform* t, const Vector3& p) {
+  const Vector3 local = t->parent() ? FreshInversePoint(t->parent(), p) : p;
+  auto inverse = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
+  const Vector3 s = t->localScale();
+  return Vector3::Scale(Vector3(inverse(s.x), inverse(s.y), inverse(s.z)),
+                        Quaternion::Inverse(t->localRotation()) * (local - t->localPosition()));
+}
+Vector3 FreshVector(const Transform* t, const Vector3& v) {
+  const Vector3 local = t->localRotation() * Vector3::Scale(t->localScale(), v);
+  return t->parent() ? FreshVector(t->parent(), local) : local;
 }
 Vector3 FreshPosition(const Transform* t) {
   return t->parent() ? FreshPoint(t->parent(), t->localPosition()) : t->localPosition();
@@ -107,6 +119,10 @@ TEST_F(TransformRememberedTest, WorldValuesMatchAFreshWalkAfterEveryKindOfChange
       ASSERT_TRUE(SameBits(t->localToWorldMatrix(), FreshMatrix(t)));
       ASSERT_TRUE(SameBits(t->TransformDirection(Vector3::forward()),
                            FreshRotation(t) * Vector3::forward()));
+      const Vector3 p(1.5f, -2, 0.25f);
+      ASSERT_TRUE(SameBits(t->TransformPoint(p), FreshPoint(t, p)));
+      ASSERT_TRUE(SameBits(t->InverseTransformPoint(p), FreshInversePoint(t, p)));
+      ASSERT_TRUE(SameBits(t->TransformVector(p), FreshVector(t, p)));
     }
   }
 }
