@@ -23,6 +23,10 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // True once a destroy has marked this component (it goes at the end of the frame). GetComponent
+  // passes over a marked component, so a remembered look-up that finds it marked should too.
+  bool markedForDestroy() const { return markedForDestroy_; }
+
  protected:
   Component() = default;
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string_view name) : world_(&world), name_(name) {}
+SceneObject::SceneObject(World& world, std::string_view name)
+    : world_(&world), activityVersion_(&world.activityVersion_), name_(name) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -54,9 +55,8 @@ void SceneObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
-bool SceneObject::activeInHierarchy() const {
+bool SceneObject::WorkOutActiveInHierarchy() const {
   const std::uint64_t version = world_->activityVersion_;
-  if (activityStamp_ == version) return activeInHierarchy_;
   // Up to the first inactive object or the first one whose answer is still known; everything
   // passed on the way has the same answer.
   bool active = true;

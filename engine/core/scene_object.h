@@ -43,7 +43,9 @@ class SceneObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   // Own flag and every ancestor's; remembered until any object's activity or parent changes.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    return activityStamp_ == *activityVersion_ ? activeInHierarchy_ : WorkOutActiveInHierarchy();
+  }
   void SetActive(bool active);
 
   // Adds a component; `init` (optional) runs on it before Awake, so fields set there are seen by
@@ -97,8 +99,10 @@ class SceneObject final : public Object {
   static void SetFramePasses(Behaviour* behaviour, FramePassMask passes);
   // Runs enable/disable callbacks on the subtree after an activity change.
   void PropagateActivity();
+  bool WorkOutActiveInHierarchy() const;
 
   World* world_;
+  const std::uint64_t* activityVersion_;  // the world's, read on every activity question
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

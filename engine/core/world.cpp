@@ -49,6 +49,9 @@ SceneObject* World::CreateObject(std::string_view name, Transform* parent) {
   auto transform = std::unique_ptr<Transform>(new Transform());
   object->transform_ = transform.get();
   transform->owner_ = object;
+  // Room for the transform and the few components most objects get (a mesh and its renderer,
+  // say), so that adding them does not move the list.
+  object->components_.reserve(4);
   object->components_.push_back(std::move(transform));
   roots_.push_back(object);
   if (parent) object->transform_->SetParent(parent, false);

@@ -76,6 +76,36 @@ TEST_F(CoreTest, DestroyingAComponentLeavesItsObject) {
   EXPECT_NE(o->transform(), nullptr);
 }
 
+// Destroys a component of its own object from Update, then looks the component up again.
+class ComponentDestroyer : public Behaviour {
+ public:
+  Component* target = nullptr;
+  bool markedAfter = false;
+  bool foundAfter = true;
+  void Update() override {
+    if (!target) return;
+    gameObject()->world().Destroy(target);
+    markedAfter = target->markedForDestroy();
+    foundAfter = gameObject()->GetComponent<Recorder>() != nullptr;
+    target = nullptr;
+  }
+};
+
+TEST_F(CoreTest, ADestroyedComponentIsMarkedUntilTheFrameEnds) {
+  SceneObject* o = world.CreateObject("Obj");
+  auto* r = Record(o, "R");
+  auto* d = o->AddComponent<ComponentDestroyer>([&](ComponentDestroyer& c) { c.target = r; });
+  Ref<Recorder> handle(r);
+  EXPECT_FALSE(r->markedForDestroy());
+  EXPECT_FALSE(o->transform()->markedForDestroy());
+  world.Step(kFrame);
+  // Inside the frame the component was marked and no longer found; at its end it went.
+  EXPECT_TRUE(d->markedAfter);
+  EXPECT_FALSE(d->foundAfter);
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(d->markedForDestroy());
+}
+
 TEST_F(CoreTest, DestroyedHandleTestsFalseAndRaisesOnUse) {
   SceneObject* o = world.CreateObject("Gone");
   Ref<SceneObject> handle(o);
