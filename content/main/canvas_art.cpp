@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <vector>
 
+#include "content/main/pixel_bytes.h"
 #include "engine/render/texture.h"
 
 namespace crowdpull::content {
@@ -19,10 +20,14 @@ using engine::Vector4;
 // Coverage of a pixel by a shape given as a signed distance (negative inside), one-pixel edge.
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-std::shared_ptr<Texture2D> Paint(int size, const std::function<Color(float, float)>& shade) {
+template <class Shade>
+std::shared_ptr<Texture2D> Paint(int size, const Shade& shade) {
   auto tex = std::make_shared<Texture2D>(size, size);
+  std::vector<Color> pixels;
+  pixels.reserve(size_t(size) * size_t(size));
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) tex->SetPixel(x, y, shade(x + 0.5f, y + 0.5f));
+    for (int x = 0; x < size; ++x) pixels.push_back(shade(x + 0.5f, y + 0.5f));
+  tex->SetPixels32(PixelBytes(pixels));
   tex->filterMode = engine::FilterMode::Bilinear;
   tex->wrapMode = engine::TextureWrapMode::Clamp;
   tex->Apply();

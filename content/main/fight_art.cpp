@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "content/main/pixel_bytes.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -164,7 +165,7 @@ class Canvas2D {
     auto texture = std::make_shared<Texture2D>(size_, size_);
     texture->name = std::string(name);
     texture->wrapMode = TextureWrapMode::Clamp;
-    texture->SetPixels(pixels_);
+    texture->SetPixels32(PixelBytes(pixels_));
     texture->Apply();
     auto sprite = Sprite::Create(texture, Rect(0, 0, float(size_), float(size_)));
     sprite->name = std::string(name);
