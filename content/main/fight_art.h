@@ -30,6 +30,15 @@ engine::SceneObject* Block(engine::Transform* parent, std::string_view name,
                            const engine::Vector3& min, const engine::Vector3& max,
                            const engine::Color& color);
 
+// Boxes of one colour drawn by a single child: the same picture as a Block per box, in one mesh
+// (cached by the boxes' extents) and one object.
+struct Box {
+  engine::Vector3 min, max;
+};
+std::shared_ptr<engine::Mesh> BoxesMesh(const std::vector<Box>& boxes);
+engine::SceneObject* Blocks(engine::Transform* parent, std::string_view name,
+                            const std::vector<Box>& boxes, const engine::Color& color);
+
 // A UI child with a RectTransform anchored at the parent's centre.
 engine::SceneObject* UiPart(engine::Transform* parent, std::string_view name,
                             engine::Vector2 position, engine::Vector2 size);
