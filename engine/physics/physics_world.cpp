@@ -184,7 +184,6 @@ void PhysicsWorld::SyncAll() {
       changed = true;
     }
     proxy.body = body;
-    proxy.layer = std::uint8_t(object->layer());
     proxy.flags = std::uint8_t(kLive | (c->isTrigger ? kTrigger : 0));
     if (proxy.flags != wasFlags || body != wasBody) changed = rolesChanged_ = true;
     if (changed) {

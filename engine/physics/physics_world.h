@@ -92,7 +92,6 @@ class PhysicsWorld final : public EngineSystem {
   struct Proxy {
     const RigidBody* body = nullptr;  // the body the collider belonged to at the last sync
     std::uint8_t flags = 0;           // 0 until synced: not seen by queries or pairs
-    std::uint8_t layer = 0;
     // `body` stays right while no body is added or removed and no object changes parent.
     std::uint32_t bodyVersion = 0;
     std::uint64_t parentVersion = 0;
@@ -121,8 +120,17 @@ class PhysicsWorld final : public EngineSystem {
   void Changed(std::uint32_t slot) { ++versions_[slot]; }
   void SplitTriggers();
   void FindPairs();
+  // Colliders that look up triggers together: the box around them all, and their body when
+  // they share one.
+  struct Lookers {
+    std::span<const std::uint32_t> slots;
+    Aabb box;
+    const RigidBody* body = nullptr;
+    bool oneBody = true;
+  };
+  Lookers Gather(std::span<const std::uint32_t> slots) const;
   template <class Accept>
-  void Match(std::span<const std::uint32_t> lookers, const TriggerIndex& index, Accept&& accept);
+  void Match(const Lookers& lookers, const TriggerIndex& index, Accept&& accept);
   void Consider(std::uint32_t a, std::uint32_t b);
   bool Touching(std::uint32_t a, std::uint32_t b);
   const SpatialHash& ScanGrid();

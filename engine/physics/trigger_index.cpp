@@ -7,22 +7,21 @@ void TriggerIndex::Refresh(std::span<const std::uint32_t> members,
   members_.assign(members.begin(), members.end());
   versions_ = versions.data();
   if (seen_.size() < versions.size()) seen_.resize(versions.size(), 0);
-  moved_ = 0;
-  for (std::uint32_t slot : members_) {
-    moved_ += seen_[slot] != versions_[slot];
-    seen_[slot] = versions_[slot];
-  }
   scanned_ = members_.size() < kScanLimit;
   loose_.clear();
-  if (scanned_) return;
+  moved_ = 0;
   std::size_t standing = 0;
   for (std::uint32_t slot : members_) {
+    const std::uint64_t version = versions_[slot];
+    moved_ += seen_[slot] != version;
+    seen_[slot] = version;
+    if (scanned_) continue;
     if (Filed(slot))
       ++standing;
     else
       loose_.push_back(slot);
   }
-  stale_ = filed_.size() - standing;
+  stale_ = scanned_ ? 0 : filed_.size() - standing;
 }
 
 bool TriggerIndex::Worn() const {

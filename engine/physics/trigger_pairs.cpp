@@ -100,44 +100,48 @@ void PhysicsWorld::SplitTriggers() {
   }
 }
 
+PhysicsWorld::Lookers PhysicsWorld::Gather(std::span<const std::uint32_t> slots) const {
+  constexpr float kInf = mathf::kInfinity;
+  Lookers group{slots, {{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}}};
+  if (slots.empty()) return group;
+  group.body = proxies_[slots[0]].body;
+  for (std::uint32_t slot : slots) {  // min and max keep the first: NaN boxes touch nothing
+    const Aabb& b = boxes_[slot];
+    group.box.min.x = std::min(group.box.min.x, b.min.x);
+    group.box.min.y = std::min(group.box.min.y, b.min.y);
+    group.box.min.z = std::min(group.box.min.z, b.min.z);
+    group.box.max.x = std::max(group.box.max.x, b.max.x);
+    group.box.max.y = std::max(group.box.max.y, b.max.y);
+    group.box.max.z = std::max(group.box.max.z, b.max.z);
+    group.oneBody = group.oneBody && proxies_[slot].body == group.body;
+  }
+  return group;
+}
+
 template <class Accept>
-void PhysicsWorld::Match(std::span<const std::uint32_t> lookers, const TriggerIndex& index,
-                         Accept&& accept) {
-  if (lookers.empty() || index.size() == 0) return;
-  if (lookers.size() > 1) {
+void PhysicsWorld::Match(const Lookers& lookers, const TriggerIndex& index, Accept&& accept) {
+  if (lookers.slots.empty() || index.size() == 0) return;
+  if (lookers.slots.size() > 1) {
     // The members near the whole group first, leaving out those on the group's body when it has
     // just one: when they are few, every looker takes just those.
     constexpr std::size_t kFew = 16;
-    constexpr float kInf = mathf::kInfinity;
-    Aabb all{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
-    const RigidBody* body = proxies_[lookers[0]].body;
-    bool oneBody = true;
-    for (std::uint32_t slot : lookers) {  // min and max keep the first: NaN boxes touch nothing
-      const Aabb& b = boxes_[slot];
-      all.min.x = std::min(all.min.x, b.min.x);
-      all.min.y = std::min(all.min.y, b.min.y);
-      all.min.z = std::min(all.min.z, b.min.z);
-      all.max.x = std::max(all.max.x, b.max.x);
-      all.max.y = std::max(all.max.y, b.max.y);
-      all.max.z = std::max(all.max.z, b.max.z);
-      oneBody = oneBody && proxies_[slot].body == body;
-    }
     near_.clear();
     bool few = true;
-    index.ForCandidates(all, [&](std::uint32_t slot) {
-      if (few && !(oneBody && proxies_[slot].body == body) && Overlaps(all, boxes_[slot])) {
+    index.ForCandidates(lookers.box, [&](std::uint32_t slot) {
+      if (few && !(lookers.oneBody && proxies_[slot].body == lookers.body) &&
+          Overlaps(lookers.box, boxes_[slot])) {
         near_.push_back(slot);
         few = near_.size() <= kFew;
       }
     });
     if (few) {
-      for (std::uint32_t self : lookers)
+      for (std::uint32_t self : lookers.slots)
         for (std::uint32_t other : near_)
           if (accept(self, other)) Consider(self, other);
       return;
     }
   }
-  for (std::uint32_t self : lookers)
+  for (std::uint32_t self : lookers.slots)
     index.ForCandidates(boxes_[self], [&](std::uint32_t other) {
       if (accept(self, other)) Consider(self, other);
     });
@@ -164,15 +168,16 @@ void PhysicsWorld::FindPairs() {
   }
   auto always = [](std::uint32_t, std::uint32_t) { return true; };
   // Everything off the crowd among the others' triggers; a pair of two of them from the lower.
-  Match(others_, otherIndex_, [&](std::uint32_t self, std::uint32_t other) {
+  const Lookers others = Gather(others_);
+  Match(others, otherIndex_, [&](std::uint32_t self, std::uint32_t other) {
     return other != self && !(other < self && (proxies_[self].flags & kTrigger));
   });
   if (hasCrowd_) {
-    Match(crowdSolids_, otherIndex_, always);
+    Match(Gather(crowdSolids_), otherIndex_, always);
     if (othersLookInCrowd)
-      Match(others_, crowdIndex_, always);
+      Match(others, crowdIndex_, always);
     else
-      Match(crowdTriggers_, otherIndex_, always);
+      Match(Gather(crowdTriggers_), otherIndex_, always);
   }
   OrderFoundPairs();
 }
