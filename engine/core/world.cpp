@@ -241,8 +241,11 @@ void World::DestroyComponentNow(Component* component) {
 
 void World::DestroyNow(SceneObject* object) {
   ++destroyDepth_;
-  // Gather the subtree, parents before children.
-  std::vector<SceneObject*> subtree{object};
+  // Gather the subtree, parents before children, into the kept list (a destroy started by a
+  // callback below finds it taken and makes its own).
+  std::vector<SceneObject*> subtree = std::move(subtreeScratch_);
+  subtree.clear();
+  subtree.push_back(object);
   for (size_t i = 0; i < subtree.size(); ++i)
     for (Transform* child : subtree[i]->transform()->children())
       subtree.push_back(child->gameObject());
@@ -283,6 +286,8 @@ void World::DestroyNow(SceneObject* object) {
     o->transform()->children_.clear();
     RemoveObject(o);
   }
+  subtree.clear();
+  subtreeScratch_ = std::move(subtree);
   --destroyDepth_;
 }
 

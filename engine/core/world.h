@@ -215,6 +215,7 @@ class World {
   };
   std::vector<Delayed> delayed_;
   std::vector<SceneObject*> destroyQueue_;
+  std::vector<SceneObject*> subtreeScratch_;  // DestroyNow's list, kept for its room
   std::vector<Component*> componentDestroyQueue_;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
