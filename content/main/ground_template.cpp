@@ -97,23 +97,23 @@ void BuildStair(Transform* parent) {
 void BuildEndLine(Transform* parent) {
   SceneObject* line = Part(parent, "EndLine", {0, 0, 20});
   Volume(line, {-kHalfWidth, 0, -0.25f}, {kHalfWidth, 3, 0.25f}, "endingLine");
-  // A chequered strip across the track.
-  std::vector<Box> dark, light;
+  // A chequered strip across the track. Each square is its own object: a small caster gets a
+  // soft shadow under it.
   for (int i = 0; i < 12; ++i)
     for (int row = 0; row < 2; ++row) {
       const float x = -kDrawnHalfWidth + float(i);
       const float z = -0.5f + 0.5f * float(row);
-      ((i + row) % 2 == 0 ? dark : light).push_back({{x, 0, z}, {x + 1, 0.02f, z + 0.5f}});
+      const bool dark = (i + row) % 2 == 0;
+      Block(line->transform(), "Square", {x, 0, z}, {x + 1, 0.02f, z + 0.5f},
+            dark ? Color(0.1f, 0.1f, 0.1f, 1) : Color::white());
     }
-  Blocks(line->transform(), "Squares", dark, Color(0.1f, 0.1f, 0.1f, 1));
-  Blocks(line->transform(), "Squares", light, Color::white());
   const float w = kDrawnHalfWidth;
   const Color gold(1.0f, 0.78f, 0.18f, 1);
   Block(line->transform(), "PostL", {-w - 0.4f, 0, -0.2f}, {-w, 5, 0.2f}, gold);
   Block(line->transform(), "PostR", {w, 0, -0.2f}, {w + 0.4f, 5, 0.2f}, gold);
-  // A chequered banner between the posts.
-  dark.clear();
-  light.clear();
+  // A chequered banner between the posts, one object per colour: it hangs too high for a
+  // shadow of its squares to show.
+  std::vector<Box> dark, light;
   for (int i = 0; i < 24; ++i)
     for (int row = 0; row < 2; ++row) {
       const float x = -w + 0.5f * float(i);
@@ -148,15 +148,13 @@ void BuildTrack(Transform* parent) {
   // Curbs: alternating red and white blocks, 2.5 units each, a little proud of the floor.
   constexpr int kCurbs = 20;
   const float step = kLength / kCurbs;
-  std::vector<Box> red, white;
+  // Each curb block is its own object, so that each casts its soft shadow on the water's edge.
   for (int side = -1; side <= 1; side += 2)
     for (int i = 0; i < kCurbs; ++i) {
       const float x0 = side < 0 ? -w - 0.2f : w - 0.25f, x1 = x0 + 0.45f;
-      (i % 2 == 0 ? red : white)
-          .push_back({{x0, -0.4f, step * float(i)}, {x1, 0.12f, step * float(i + 1)}});
+      Block(parent, "Curb", {x0, -0.4f, step * float(i)}, {x1, 0.12f, step * float(i + 1)},
+            i % 2 == 0 ? kCurbRed : kCurbWhite);
     }
-  Blocks(parent, "Curbs", red, kCurbRed);
-  Blocks(parent, "Curbs", white, kCurbWhite);
 }
 
 void BuildGround(SceneObject& root) {
