@@ -130,70 +130,101 @@ void PhysicsWorld::SyncAll() {
   std::erase_if(pendingBodies_, [](RigidBody* b) { return b->gameObject() != nullptr; });
   const bool anyBodies = !bodies_.empty();
 
-  live_.clear();
-  triggers_.clear();
-  bool anyChanged = false;
+  // Raw views for the loop: nothing in it adds or removes colliders.
   const auto count = std::uint32_t(colliders_.size());
+  live_.resize(count);
+  triggers_.resize(count);
+  std::uint32_t* live = live_.data();
+  std::uint32_t* triggers = triggers_.data();
+  std::size_t liveCount = 0, triggerCount = 0;
+  Collider* const* colliders = colliders_.data();
+  Proxy* proxies = proxies_.data();
+  ShapeInputs* inputs = inputs_.data();
+  std::uint64_t* versions = versions_.data();
+  const std::uint32_t bodyVersion = bodyVersion_;
+  bool anyChanged = false, rolesChanged = false;
   for (std::uint32_t slot = 0; slot < count; ++slot) {
-    Collider* c = colliders_[slot];
-    Proxy& proxy = proxies_[slot];
+    Collider* c = colliders[slot];
+    Proxy& proxy = proxies[slot];
     const std::uint8_t wasFlags = proxy.flags;
-    const RigidBody* wasBody = proxy.body;
-    proxy.flags = 0;
-    if (!c || !c->enabled_ || !c->gameObject() || !c->gameObject()->activeInHierarchy()) {
+    SceneObject* object = c ? c->gameObject() : nullptr;
+    if (!object || !c->enabled_ || !object->activeInHierarchy()) {
       if (wasFlags) {
-        Changed(slot);
-        rolesChanged_ = anyChanged = true;
+        proxy.flags = 0;
+        ++versions[slot];
+        changed_.push_back(slot);
+        rolesChanged = anyChanged = true;
       }
       continue;
     }
-    SceneObject* object = c->gameObject();
     const Transform* t = object->transform();
     // The nearest body stays the same until a body comes or goes or anything changes parent.
     const std::uint64_t parents = object->world().parentVersion();
     const RigidBody* body = proxy.body;
-    if (proxy.bodyVersion != bodyVersion_ || proxy.parentVersion != parents) {
-      body = nullptr;
-      if (anyBodies)
-        for (const Transform* at = t; at && !body; at = at->parent())
-          body = static_cast<const RigidBody*>(bodyOfObject_.Get(at->gameObject()));
-      proxy.bodyVersion = bodyVersion_;
+    if (proxy.bodyVersion != bodyVersion || proxy.parentVersion != parents) {
+      body = anyBodies ? NearestBody(t) : nullptr;
+      proxy.bodyVersion = bodyVersion;
       proxy.parentVersion = parents;
     }
     // The shape is worked out again only when the transform or the volume's own fields changed,
     // and only shifted when nothing but positions changed.
-    ShapeInputs& inputs = inputs_[slot];
+    ShapeInputs& in = inputs[slot];
     const std::uint64_t placement = t->placementStamp();
     const Vector3 size = c->shapeSize();
-    const bool sameVolume =
-        inputs.valid && SameBits(inputs.center, c->center) && SameBits(inputs.size, size);
+    const bool sameVolume = in.valid && SameBits(in.center, c->center) && SameBits(in.size, size);
     bool changed = false;
-    if (!sameVolume || inputs.placement != placement) {
-      const bool root = !t->parent();
-      const std::uint64_t turn = t->turnStamp();
-      WorldShape& shape = shapes_[slot];
-      if (!sameVolume || inputs.turn != turn) {
-        shape = root ? c->ShapeAtOrigin(t->localRotation(), t->localScale())
-                     : c->ShapeAtOrigin(t->rotation(), t->lossyScale());
-        inputs = ShapeInputs{0, turn, c->center, size, shape.center, shape.reach(), true};
-      }
-      // As ShapeAt places it, and as WorldShape::bounds() boxes it.
-      shape.center = (root ? t->localPosition() : t->position()) + inputs.offset;
-      boxes_[slot] = {shape.center - inputs.reach, shape.center + inputs.reach};
-      inputs.placement = placement;
+    if (!sameVolume || in.placement != placement) {
+      Reshape(slot, *c, *t, size, sameVolume);
+      in.placement = placement;
       changed = true;
     }
-    proxy.body = body;
-    proxy.flags = std::uint8_t(kLive | (c->isTrigger ? kTrigger : 0));
-    if (proxy.flags != wasFlags || body != wasBody) changed = rolesChanged_ = true;
+    const auto flags = std::uint8_t(kLive | (c->isTrigger ? kTrigger : 0));
+    if (flags != wasFlags || body != proxy.body) {
+      proxy.body = body;
+      proxy.flags = flags;
+      changed = rolesChanged = true;
+    }
     if (changed) {
-      Changed(slot);
+      ++versions[slot];
+      changed_.push_back(slot);
       anyChanged = true;
     }
-    live_.push_back(slot);
-    if (c->isTrigger) triggers_.push_back(slot);
+    live[liveCount++] = slot;
+    if (flags & kTrigger) triggers[triggerCount++] = slot;
   }
+  live_.resize(liveCount);
+  triggers_.resize(triggerCount);
+  // Syncs without steps between them (queries syncing themselves) pile up repeats: past a bound
+  // the indices take their members anew instead.
+  if (changed_.size() > 2 * std::size_t(count) + 64) {
+    changed_.clear();
+    rolesChanged = true;
+  }
+  if (rolesChanged) rolesChanged_ = true;
   if (anyChanged) queryGridDirty_ = true;
+}
+
+const RigidBody* PhysicsWorld::NearestBody(const Transform* t) const {
+  for (const Transform* at = t; at; at = at->parent())
+    if (auto* body = static_cast<const RigidBody*>(bodyOfObject_.Get(at->gameObject())))
+      return body;
+  return nullptr;
+}
+
+void PhysicsWorld::Reshape(std::uint32_t slot, const Collider& c, const Transform& t,
+                           const Vector3& size, bool sameVolume) {
+  ShapeInputs& inputs = inputs_[slot];
+  WorldShape& shape = shapes_[slot];
+  const bool root = !t.parent();
+  const std::uint64_t turn = t.turnStamp();
+  if (!sameVolume || inputs.turn != turn) {
+    shape = root ? c.ShapeAtOrigin(t.localRotation(), t.localScale())
+                 : c.ShapeAtOrigin(t.rotation(), t.lossyScale());
+    inputs = ShapeInputs{0, turn, c.center, size, shape.center, shape.reach(), true};
+  }
+  // As ShapeAt places it, and as WorldShape::bounds() boxes it.
+  shape.center = (root ? t.localPosition() : t.position()) + inputs.offset;
+  boxes_[slot] = {shape.center - inputs.reach, shape.center + inputs.reach};
 }
 
 }  // namespace engine

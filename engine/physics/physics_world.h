@@ -51,6 +51,7 @@ namespace engine {
 class Behaviour;
 class Collider;
 class RigidBody;
+class Transform;
 
 class PhysicsWorld final : public EngineSystem {
  public:
@@ -117,7 +118,14 @@ class PhysicsWorld final : public EngineSystem {
 
   void IntegrateBodies(float dt);
   void SyncAll();
-  void Changed(std::uint32_t slot) { ++versions_[slot]; }
+  const RigidBody* NearestBody(const Transform* t) const;
+  // Works out a slot's shape and box again (only shifts them when just the position changed).
+  void Reshape(std::uint32_t slot, const Collider& c, const Transform& t, const Vector3& size,
+               bool sameVolume);
+  void Changed(std::uint32_t slot) {
+    ++versions_[slot];
+    changed_.push_back(slot);
+  }
   void SplitTriggers();
   void FindPairs();
   // Colliders that look up triggers together: the box around them all, and their body when
@@ -157,6 +165,7 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<ShapeInputs> inputs_;
   // By slot: rises whenever the slot's shape, body or flags change (or its collider goes).
   std::vector<std::uint64_t> versions_;
+  std::vector<std::uint32_t> changed_;  // slots whose version rose since the last step (repeats)
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> releasedSlots_;
   std::size_t colliderCount_ = 0;

@@ -25,9 +25,13 @@ class TriggerIndex {
   // Below this many members lookups scan them all.
   static constexpr std::size_t kScanLimit = 32;
 
-  // Takes the members for this step. `versions` holds every slot's state version; it must stay
-  // in place until the next Refresh.
-  void Refresh(std::span<const std::uint32_t> members, std::span<const std::uint64_t> versions);
+  // Takes the members anew (their roles changed). `changed` lists the slots whose state version
+  // rose since the last call (repeats allowed); `versions` holds every slot's state version and
+  // must stay in place until the next call.
+  void Refresh(std::span<const std::uint32_t> members, std::span<const std::uint32_t> changed,
+               std::span<const std::uint64_t> versions);
+  // The same members as at the last call: only the changed ones are looked at.
+  void Update(std::span<const std::uint32_t> changed, std::span<const std::uint64_t> versions);
   // True when lookups would go through too many loose members or stale entries (or nothing has
   // been filed yet); Rebuild then.
   bool Worn() const;
@@ -37,7 +41,7 @@ class TriggerIndex {
   void Forget();
 
   std::size_t size() const { return members_.size(); }
-  // True when few members changed since the last Refresh: filing them pays off over the steps.
+  // True when few members changed since the last call: filing them pays off over the steps.
   bool Standing() const { return moved_ * 4 <= members_.size(); }
 
   // Calls visit(slot) for every member whose box may overlap `box`.
@@ -49,6 +53,11 @@ class TriggerIndex {
   }
 
  private:
+  // By slot: not a member, a member looked up through the loose list (every member of a scanned
+  // index), or one whose filing stands.
+  enum State : std::uint8_t { kOut, kLoose, kStanding };
+
+  void CountMoved(std::span<const std::uint32_t> changed);
   bool Filed(std::uint32_t slot) const {
     return slot < filedVersion_.size() && filedVersion_[slot] == versions_[slot];
   }
@@ -61,8 +70,8 @@ class TriggerIndex {
   std::vector<std::uint64_t> filedVersion_;  // by slot: its version when filed, 0 if not filed
   std::vector<std::uint32_t> loose_;         // members not filed as they are now
   std::size_t stale_ = 0;                    // filed entries no longer standing
-  std::vector<std::uint64_t> seen_;          // by slot: its version at the last Refresh
-  std::size_t moved_ = 0;                    // members changed since the last Refresh
+  std::vector<State> state_;                 // by slot
+  std::size_t moved_ = 0;                    // members changed since the last call
 };
 
 template <class Visit>

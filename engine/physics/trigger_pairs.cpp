@@ -150,19 +150,26 @@ void PhysicsWorld::Match(const Lookers& lookers, const TriggerIndex& index, Acce
 void PhysicsWorld::FindPairs() {
   found_.clear();
   scanGridReady_ = false;
-  if (triggers_.empty()) return;
+  if (triggers_.empty()) {
+    changed_.clear();
+    return;
+  }
   if (rolesChanged_) {
     SplitTriggers();
     rolesChanged_ = false;
+    otherIndex_.Refresh(otherTriggers_, changed_, versions_);
+    if (hasCrowd_) crowdIndex_.Refresh(crowdTriggers_, changed_, versions_);
+  } else {
+    otherIndex_.Update(changed_, versions_);
+    if (hasCrowd_) crowdIndex_.Update(changed_, versions_);
   }
-  otherIndex_.Refresh(otherTriggers_, versions_);
+  changed_.clear();
   if (otherIndex_.Worn()) otherIndex_.Rebuild(boxes_, scratchSizes_);
   // The crowd (it holds more triggers than all the others) looks among the others' triggers
   // while it moves as a whole; when it stands, or the non-triggers off it must look among its
   // triggers anyway, the others look among the crowd's instead.
   bool othersLookInCrowd = false;
   if (hasCrowd_) {
-    crowdIndex_.Refresh(crowdTriggers_, versions_);
     othersLookInCrowd = !otherSolids_.empty() || crowdIndex_.Standing() || !crowdIndex_.Worn();
     if (othersLookInCrowd && crowdIndex_.Worn()) crowdIndex_.Rebuild(boxes_, scratchSizes_);
   }
