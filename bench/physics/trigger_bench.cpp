@@ -1,6 +1,7 @@
 // Trigger detection per physics step: N moving sphere colliders, each on a kinematic body and
 // moved by setting its transform, among N/10 static box triggers (and, ours only, the game's
-// case of a crowd of trigger men on one body). Our PhysicsWorld against
+// cases: a crowd of trigger men on one body, and a few men on one body running along a track of
+// N standing trigger volumes). Our PhysicsWorld against
 // Bullet's btCollisionWorld (dbvt broadphase, default dispatcher) on the same layout; both report
 // the pairs touching and the enter/exit changes they found.
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "crowd_layout.h"
@@ -101,6 +103,51 @@ void OursCrowd(benchmark::State& state) {
     changes += double(physics.lastEnterCount() + physics.lastExitCount());
   }
   state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(n));
+  state.counters["pairs"] = double(physics.pairCount());
+  state.counters["changes/step"] = changes / double(state.iterations());
+}
+
+// The game's track: N standing bodiless trigger boxes (gates, pick-ups, detectors) along a strip
+// 10 wide, and a squad of 30 trigger men (radius 0.4) on one kinematic body running down it. The
+// volumes keep their filing; only the men move.
+void OursMenAlongATrack(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const float length = float(n) * 0.5f;
+  std::mt19937 rng(777);
+  std::uniform_real_distribution<float> across(0, 10), along(0, length), size(0.5f, 3.0f);
+  engine::World world;
+  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  for (int i = 0; i < n; ++i) {
+    engine::SceneObject* o = world.CreateObject("Volume");
+    o->transform()->SetPosition({across(rng), 1, along(rng)});
+    const engine::Vector3 extent(size(rng), size(rng), size(rng));
+    o->AddComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
+      b.size = extent;
+      b.isTrigger = true;
+    });
+  }
+  engine::SceneObject* squad = world.CreateObject("Squad");
+  squad->AddComponent<engine::RigidBody>([](engine::RigidBody& b) { b.isKinematic = true; });
+  for (int i = 0; i < 30; ++i) {
+    engine::SceneObject* man = world.CreateObject("Man", squad->transform());
+    man->transform()->SetLocalPosition({float(i % 5) * 0.9f, 0.5f, -float(i / 5) * 0.9f});
+    man->AddComponent<engine::SphereCollider>([](engine::SphereCollider& s) {
+      s.radius = 0.4f;
+      s.isTrigger = true;
+    });
+  }
+  physics.FixedStep(world, crowd_bench::kStep);
+
+  double changes = 0;
+  float z = 0;
+  for (auto _ : state) {
+    z += 0.2f;
+    if (z > length) z = 0;
+    squad->transform()->SetPosition({3, 0, z});
+    physics.FixedStep(world, crowd_bench::kStep);
+    changes += double(physics.lastEnterCount() + physics.lastExitCount());
+  }
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(n + 30));
   state.counters["pairs"] = double(physics.pairCount());
   state.counters["changes/step"] = changes / double(state.iterations());
 }
@@ -196,6 +243,11 @@ void Bullet(benchmark::State& state) {
 BENCHMARK(Ours)->Name("TriggerStep/Ours")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OursCrowd)
     ->Name("TriggerStep/OursCrowdOnOneBody")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(OursMenAlongATrack)
+    ->Name("TriggerStep/OursMenAlongATrack")
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
