@@ -75,6 +75,7 @@ Text* Label(Transform* parent, const char* name, Vector3 local, int fontSize, Co
     t.fontSize = fontSize;
     t.alignment = TextAnchor::MiddleCenter;
     t.color = color;
+    t.raycastTarget = false;  // a caption in the world, not a control
   });
 }
 

@@ -122,6 +122,7 @@ void BuildGroup(SceneObject& root) {
   canvas->transform()->SetLocalScale(Vector3::one() * 0.015f);
   SceneObject* label = UiPart(canvas->transform(), "Power", {}, {160, 80});
   Text* power = AddLabel(label, "0", 48, Color(1.0f, 0.85f, 0.8f, 1));
+  power->raycastTarget = false;
   label->GetComponent<Outline>()->effectColor = Color(0.6f, 0.05f, 0.05f, 1);
   label->GetComponent<Outline>()->effectDistance = Vector2(2, -2);
 

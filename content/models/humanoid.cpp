@@ -202,7 +202,7 @@ void BuildMan(SceneObject& man, const ManLook& look,
   canvas->transform()->SetLocalScale(Vector3::one() * 0.01f);
   SceneObject* face = world.CreateObject("Emoji", canvas->transform());
   face->AddComponent<RectTransform>();
-  face->AddComponent<Image>();
+  face->AddComponent<Image>()->raycastTarget = false;  // a face over his head, not a control
   canvas->SetActive(false);
 
   SceneObject* shadow = Part(root, "Shadow", {0, 0.03f, 0});

@@ -88,7 +88,7 @@ void RaycastFrame(const UISystem::Frame& frame, Vector2 p, bool firstOnly,
 
 std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vector2 p) const {
   UISystem::Frame frame;
-  UISystem::GatherFrame(world, frame);
+  UISystem::GatherTargets(world, frame);
   std::vector<Graphic*> hits;
   RaycastFrame(frame, p, false, hits);
   return hits;
@@ -96,7 +96,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vector2 p) const {
 
 SceneObject* EventSystem::Raycast(World& world, Vector2 p) const {
   UISystem::Frame frame;
-  UISystem::GatherFrame(world, frame);
+  UISystem::GatherTargets(world, frame);
   return RaycastTop(frame, p);
 }
 
@@ -154,7 +154,7 @@ void EventSystem::PreUpdate(World& world) {
       world.screenWidth() != laidOutWidth_ || world.screenHeight() != laidOutHeight_;
   SceneObject* hit = nullptr;
   if (active) {
-    UISystem::GatherFrame(world, frame_);  // lays the canvases out for the raycast
+    UISystem::GatherTargets(world, frame_);  // lays the canvases out for the raycast
     hit = RaycastTop(frame_, pos);
   } else if (resized) {
     // Update code that reads the UI sees the new screen size before the frame is drawn.

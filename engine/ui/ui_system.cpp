@@ -119,15 +119,24 @@ void UISystem::UpdateLayouts(World& world) {
       c->UpdateLayout(world.screenWidth(), world.screenHeight());
 }
 
-void UISystem::GatherFrame(World& world, Frame& frame) {
+void UISystem::GatherFrame(World& world, Frame& frame) { Gather(world, frame, false); }
+
+void UISystem::GatherTargets(World& world, Frame& frame) { Gather(world, frame, true); }
+
+void UISystem::Gather(World& world, Frame& frame, bool targetsOnly) {
   frame.canvases.clear();
   frame.items.clear();
-  // Graphics first: a world-space canvas with nothing to draw is dropped before any other work.
+  // Graphics first: a world-space canvas with nothing to draw (or, for events, nothing that takes
+  // a raycast) is dropped before any other work.
   for (Canvas* c : Canvas::enabledCanvases()) {
     if (!InWorld(*c, world)) continue;
     const size_t begin = frame.items.size();
     CollectGraphics(*c, frame.items);
-    const bool empty = frame.items.size() == begin;
+    bool empty = frame.items.size() == begin;
+    if (targetsOnly && !empty && !c->isScreenSpace())
+      empty = std::none_of(
+          frame.items.begin() + std::ptrdiff_t(begin), frame.items.end(),
+          [](const Item& item) { return item.blocksRaycasts && item.graphic->raycastTarget; });
     if ((empty && !c->isScreenSpace()) || !c->isRootCanvas()) {
       frame.items.resize(begin);
       continue;

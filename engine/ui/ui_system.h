@@ -50,6 +50,9 @@ class UISystem : public EngineSystem {
   // Lays out and gathers the canvases of a frame in drawing order: every screen-space root
   // canvas, and the world-space ones that have something to draw.
   static void GatherFrame(World& world, Frame& frame);
+  // As GatherFrame, for events: world-space canvases with nothing that takes a raycast are left
+  // out (and not laid out).
+  static void GatherTargets(World& world, Frame& frame);
   // Canvas units to screen pixels near the canvas (its scale factor, or for world-space canvases
   // the projected size of one unit, rounded to a power of two).
   static float PixelScale(const Canvas& canvas);
@@ -59,6 +62,7 @@ class UISystem : public EngineSystem {
   void Render(World& world) override;
 
  private:
+  static void Gather(World& world, Frame& frame, bool targetsOnly);
   static void DrawItems(Canvas& canvas, const Item* begin, const Item* end, DrawList2D& list);
   Frame frame_;  // reused from frame to frame to keep its storage
 };

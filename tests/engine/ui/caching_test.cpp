@@ -303,6 +303,20 @@ TEST_F(CachingTest, WorldSpaceCanvasesTakePartOnlyWithSomethingToDraw) {
   EXPECT_EQ(taking(), (std::vector<Canvas*>{hud}));
   face->SetActive(true);
   EXPECT_EQ(DrawnFrame().size(), 4u);
+
+  // Events only look at canvases with something that takes a raycast.
+  auto targets = [&] {
+    UISystem::Frame frame;
+    UISystem::GatherTargets(world, frame);
+    std::vector<Canvas*> out;
+    for (const auto& e : frame.canvases) out.push_back(e.canvas);
+    return out;
+  };
+  EXPECT_EQ(targets(), (std::vector<Canvas*>{label, hud}));
+  image->raycastTarget = false;
+  EXPECT_EQ(targets(), (std::vector<Canvas*>{hud}));
+  EXPECT_EQ(taking(), (std::vector<Canvas*>{label, hud})) << "still drawn";
+  EXPECT_EQ(DrawnFrame().size(), 4u);
 }
 
 // A world-space label wholly off the screen draws nothing; any part on it draws the whole label.
