@@ -286,9 +286,10 @@ TEST_F(CachingTest, WorldSpaceCanvasesTakePartOnlyWithSomethingToDraw) {
   auto* image = face->AddComponent<Image>();
   Canvas* hud = MakeCanvas("Hud");  // screen-space, nothing drawn: still laid out
 
-  auto taking = [&] {
+  // The canvases a gathering takes part (drawing by default, events with GatherTargets).
+  auto taking = [&](void (*gather)(World&, UISystem::Frame&) = UISystem::GatherFrame) {
     UISystem::Frame frame;
-    UISystem::GatherFrame(world, frame);
+    gather(world, frame);
     std::vector<Canvas*> out;
     for (const auto& e : frame.canvases) out.push_back(e.canvas);
     return out;
@@ -305,16 +306,9 @@ TEST_F(CachingTest, WorldSpaceCanvasesTakePartOnlyWithSomethingToDraw) {
   EXPECT_EQ(DrawnFrame().size(), 4u);
 
   // Events only look at canvases with something that takes a raycast.
-  auto targets = [&] {
-    UISystem::Frame frame;
-    UISystem::GatherTargets(world, frame);
-    std::vector<Canvas*> out;
-    for (const auto& e : frame.canvases) out.push_back(e.canvas);
-    return out;
-  };
-  EXPECT_EQ(targets(), (std::vector<Canvas*>{label, hud}));
+  EXPECT_EQ(taking(UISystem::GatherTargets), (std::vector<Canvas*>{label, hud}));
   image->raycastTarget = false;
-  EXPECT_EQ(targets(), (std::vector<Canvas*>{hud}));
+  EXPECT_EQ(taking(UISystem::GatherTargets), (std::vector<Canvas*>{hud}));
   EXPECT_EQ(taking(), (std::vector<Canvas*>{label, hud})) << "still drawn";
   EXPECT_EQ(DrawnFrame().size(), 4u);
 }
