@@ -10,17 +10,15 @@
 // replay), until all seven are in or N frames (default 20000) have passed. Saved values go to a
 // scratch data folder unless --data-dir names one, so the player's own progress is never touched.
 
-#include <unistd.h>
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/autoplay.h"
 #include "app/game_world.h"
 #include "content/content.h"
+#include "demos/common/shot_command.h"
 #include "demos/run_shots/moments.h"
 #include "engine/platform/window.h"
 
@@ -30,63 +28,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct Args {
-  int width = 540, height = 960;
-  long frames = 20000;
-  unsigned seed = 3;
-  fs::path out, dataDir;
-};
+using crowdpull::demos::ShotArgs;
 
 const char* const kUsage =
     "usage: demo_run_shots --out DIR [--seed S] [--width W] [--height H] [--frames N] "
     "[--data-dir DIR]\n";
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out, T low, T high) {
-  const char* end = text.data() + text.size();
-  T value{};
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || value < low || value > high) return false;
-  out = value;
-  return true;
-}
-
-bool Parse(const std::vector<std::string>& args, Args& a, std::string& error) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (i + 1 >= args.size()) {
-      error = "option " + arg + " needs a value";
-      return false;
-    }
-    const std::string& value = args[++i];
-    bool ok = true;
-    if (arg == "--width") {
-      ok = ParseNumber(value, a.width, 64, 8192);
-    } else if (arg == "--height") {
-      ok = ParseNumber(value, a.height, 64, 8192);
-    } else if (arg == "--frames") {
-      ok = ParseNumber(value, a.frames, 1L, 10000000L);
-    } else if (arg == "--seed") {
-      ok = ParseNumber(value, a.seed, 0u, 4294967295u);
-    } else if (arg == "--out") {
-      a.out = value;
-    } else if (arg == "--data-dir") {
-      a.dataDir = value;
-    } else {
-      error = "unknown option " + arg;
-      return false;
-    }
-    if (!ok) {
-      error = "option " + arg + " does not take '" + value + "'";
-      return false;
-    }
-  }
-  if (a.out.empty()) error = "--out DIR is required";
-  return error.empty();
-}
-
 // Plays until every moment is shot or the frame budget is spent; returns the exit status.
-int Play(const Args& args, std::string& error) {
+int Play(const ShotArgs& args, std::string& error) {
   auto owned = crowdpull::app::NewGameWorld(
       {.dataDir = args.dataDir, .seed = args.seed, .width = args.width, .height = args.height});
   engine::World& world = *owned;
@@ -141,24 +90,12 @@ int Play(const Args& args, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Args args;
-  std::string error;
-  if (!Parse(std::vector<std::string>(argv + 1, argv + argc), args, error)) {
-    std::cerr << "demo_run_shots: " << error << "\n" << kUsage;
-    return 2;
-  }
-  std::error_code ec;
-  fs::create_directories(args.out, ec);
-  if (ec) {
-    std::cerr << "demo_run_shots: cannot create " << args.out.string() << ": " << ec.message()
-              << "\n";
-    return 1;
-  }
-  const bool scratch = args.dataDir.empty();
-  if (scratch)
-    args.dataDir = fs::temp_directory_path() / ("crowdpull-run-shots-" + std::to_string(getpid()));
-  const int status = Play(args, error);
-  if (!error.empty()) std::cerr << "demo_run_shots: cannot render offscreen: " << error << "\n";
-  if (scratch) fs::remove_all(args.dataDir, ec);
-  return status;
+  return crowdpull::demos::RunShotCommand(
+      "demo_run_shots", kUsage, true, argc, argv, [](const ShotArgs& args) {
+        std::string error;
+        const int status = Play(args, error);
+        if (!error.empty())
+          std::cerr << "demo_run_shots: cannot render offscreen: " << error << "\n";
+        return status;
+      });
 }

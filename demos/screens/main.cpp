@@ -8,16 +8,13 @@
 // writes DIR/<screen>.png. Saved values go to a scratch data folder (removed at the end) unless
 // --data-dir names one, so the player's own progress is never touched.
 
-#include <unistd.h>
-#include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/autoplay.h"
+#include "demos/common/shot_command.h"
 #include "demos/screens/shooter.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
@@ -32,45 +29,10 @@ using crowdpull::demos::Shooter;
 
 namespace {
 
-struct Args {
-  int width = 540, height = 960;
-  fs::path out, dataDir;
-};
+using crowdpull::demos::ShotArgs;
 
 const char* const kUsage =
     "usage: demo_screens --out DIR [--width W] [--height H] [--data-dir DIR]\n";
-
-bool ParseSize(const std::string& text, int& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out >= 64 && out <= 8192;
-}
-
-bool Parse(const std::vector<std::string>& args, Args& a, std::string& error) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (i + 1 >= args.size()) {
-      error = "option " + arg + " needs a value";
-      return false;
-    }
-    const std::string& value = args[++i];
-    if (arg == "--width" || arg == "--height") {
-      if (!ParseSize(value, arg == "--width" ? a.width : a.height)) {
-        error = arg + " must be a whole number of pixels from 64 to 8192, not '" + value + "'";
-        return false;
-      }
-    } else if (arg == "--out") {
-      a.out = value;
-    } else if (arg == "--data-dir") {
-      a.dataDir = value;
-    } else {
-      error = "unknown option " + arg;
-      return false;
-    }
-  }
-  if (a.out.empty()) error = "--out DIR is required";
-  return error.empty();
-}
 
 bool On(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
 template <class C>
@@ -190,32 +152,14 @@ class Tour {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Args args;
-  std::string error;
-  if (!Parse(std::vector<std::string>(argv + 1, argv + argc), args, error)) {
-    std::cerr << "demo_screens: " << error << "\n" << kUsage;
-    return 2;
-  }
-  std::error_code ec;
-  fs::create_directories(args.out, ec);
-  if (ec) {
-    std::cerr << "demo_screens: cannot create " << args.out.string() << ": " << ec.message()
-              << "\n";
-    return 1;
-  }
-  const bool scratch = args.dataDir.empty();
-  if (scratch)
-    args.dataDir = fs::temp_directory_path() / ("crowdpull-screens-" + std::to_string(getpid()));
-  int status = 0;
-  {
-    Shooter shooter;
-    if (!shooter.Open(args.width, args.height, args.dataDir, error)) {
-      std::cerr << "demo_screens: cannot render offscreen: " << error << "\n";
-      status = 1;
-    } else if (!Tour(shooter, args.out).Run()) {
-      status = 1;
-    }
-  }
-  if (scratch) fs::remove_all(args.dataDir, ec);
-  return status;
+  return crowdpull::demos::RunShotCommand(
+      "demo_screens", kUsage, false, argc, argv, [](const ShotArgs& args) {
+        Shooter shooter;
+        std::string error;
+        if (!shooter.Open(args.width, args.height, args.dataDir, error)) {
+          std::cerr << "demo_screens: cannot render offscreen: " << error << "\n";
+          return 1;
+        }
+        return Tour(shooter, args.out).Run() ? 0 : 1;
+      });
 }
