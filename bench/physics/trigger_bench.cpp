@@ -31,6 +31,22 @@ void Report(benchmark::State& state, const Layout& layout, std::size_t colliders
   state.counters["changes/step"] = changes / double(state.iterations());
 }
 
+// A kinematic body of `count` trigger men (radius 0.4), man i at place(i) under it.
+template <class Place>
+engine::SceneObject* TriggerSquad(engine::World& world, const char* name, int count, Place place) {
+  engine::SceneObject* body = world.CreateObject(name);
+  body->AddComponent<engine::RigidBody>([](engine::RigidBody& b) { b.isKinematic = true; });
+  for (int i = 0; i < count; ++i) {
+    engine::SceneObject* man = world.CreateObject("Man", body->transform());
+    man->transform()->SetLocalPosition(place(i));
+    man->AddComponent<engine::SphereCollider>([](engine::SphereCollider& s) {
+      s.radius = 0.4f;
+      s.isTrigger = true;
+    });
+  }
+  return body;
+}
+
 void Ours(benchmark::State& state) {
   Layout layout(int(state.range(0)));
   engine::World world;
@@ -80,17 +96,10 @@ void OursCrowd(benchmark::State& state) {
       b.isTrigger = true;
     });
   }
-  engine::SceneObject* body = world.CreateObject("Player");
-  body->AddComponent<engine::RigidBody>([](engine::RigidBody& b) { b.isKinematic = true; });
   const int across = int(std::sqrt(float(n)));
-  for (int i = 0; i < n; ++i) {
-    engine::SceneObject* man = world.CreateObject("Man", body->transform());
-    man->transform()->SetLocalPosition({float(i % across) * 0.5f, 0, float(i / across) * 0.5f});
-    man->AddComponent<engine::SphereCollider>([](engine::SphereCollider& s) {
-      s.radius = 0.4f;
-      s.isTrigger = true;
-    });
-  }
+  engine::SceneObject* body = TriggerSquad(world, "Player", n, [&](int i) {
+    return engine::Vector3(float(i % across) * 0.5f, 0, float(i / across) * 0.5f);
+  });
   physics.FixedStep(world, crowd_bench::kStep);
 
   double changes = 0;
@@ -126,16 +135,9 @@ void OursMenAlongATrack(benchmark::State& state) {
       b.isTrigger = true;
     });
   }
-  engine::SceneObject* squad = world.CreateObject("Squad");
-  squad->AddComponent<engine::RigidBody>([](engine::RigidBody& b) { b.isKinematic = true; });
-  for (int i = 0; i < 30; ++i) {
-    engine::SceneObject* man = world.CreateObject("Man", squad->transform());
-    man->transform()->SetLocalPosition({float(i % 5) * 0.9f, 0.5f, -float(i / 5) * 0.9f});
-    man->AddComponent<engine::SphereCollider>([](engine::SphereCollider& s) {
-      s.radius = 0.4f;
-      s.isTrigger = true;
-    });
-  }
+  engine::SceneObject* squad = TriggerSquad(world, "Squad", 30, [](int i) {
+    return engine::Vector3(float(i % 5) * 0.9f, 0.5f, -float(i / 5) * 0.9f);
+  });
   physics.FixedStep(world, crowd_bench::kStep);
 
   double changes = 0;
