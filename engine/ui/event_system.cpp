@@ -74,7 +74,7 @@ void RaycastFrame(const UISystem::Frame& frame, Vector2 p, bool firstOnly,
     if (!canvas.isScreenSpace() && !cam) continue;
     for (size_t k = it->end; k-- > it->begin;) {
       const UISystem::Item& item = frame.items[k];
-      if (!item.blocksRaycasts || !item.graphic->raycastTarget) continue;
+      if (!item.takesRaycasts()) continue;
       const RectTransform* rt = item.graphic->rectTransform();
       if (rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, p, cam)) {
         hits.push_back(item.graphic);

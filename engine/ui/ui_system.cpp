@@ -95,6 +95,8 @@ bool InWorld(const Canvas& c, const World& world) {
 
 }  // namespace
 
+bool UISystem::Item::takesRaycasts() const { return blocksRaycasts && graphic->raycastTarget; }
+
 std::vector<Canvas*> UISystem::SortedCanvases(World& world) {
   std::vector<Canvas*> roots;
   for (Canvas* c : Canvas::enabledCanvases())
@@ -134,9 +136,8 @@ void UISystem::Gather(World& world, Frame& frame, bool targetsOnly) {
     CollectGraphics(*c, frame.items);
     bool empty = frame.items.size() == begin;
     if (targetsOnly && !empty && !c->isScreenSpace())
-      empty = std::none_of(
-          frame.items.begin() + std::ptrdiff_t(begin), frame.items.end(),
-          [](const Item& item) { return item.blocksRaycasts && item.graphic->raycastTarget; });
+      empty = std::none_of(frame.items.begin() + std::ptrdiff_t(begin), frame.items.end(),
+                           [](const Item& item) { return item.takesRaycasts(); });
     if ((empty && !c->isScreenSpace()) || !c->isRootCanvas()) {
       frame.items.resize(begin);
       continue;

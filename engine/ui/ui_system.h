@@ -27,6 +27,8 @@ class UISystem : public EngineSystem {
     Graphic* graphic;
     float alpha;          // CanvasGroup alpha above it
     bool blocksRaycasts;  // false inside a CanvasGroup that lets events through
+    // Whether pointer events can hit it.
+    bool takesRaycasts() const;
   };
 
   // The canvases that take part in a frame, bottom first, each with its graphics in drawing
