@@ -1,7 +1,7 @@
 #pragma once
 // A linked GLSL program with cached uniform locations.
 
-#include <epoxy/gl.h>
+#include "engine/gl/gl_api.h"
 
 #include <string>
 #include <string_view>

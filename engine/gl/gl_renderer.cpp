@@ -45,10 +45,10 @@ GlRenderer::~GlRenderer() = default;  // GL objects are freed by Shutdown (needs
 
 bool GlRenderer::Init() {
   if (ready_) return true;
-  if (epoxy_gl_version() < 33) {
-    Debug::LogError("GL: OpenGL 3.3 is needed, the context offers " +
-                    std::to_string(epoxy_gl_version() / 10) + "." +
-                    std::to_string(epoxy_gl_version() % 10));
+  if (const ContextVersion version = CurrentContextVersion(); !version.supported()) {
+    Debug::LogError(std::string("GL: OpenGL 3.3 or OpenGL ES 3.0 is needed, the context offers ") +
+                    (version.es ? "OpenGL ES " : "OpenGL ") + std::to_string(version.major) + "." +
+                    std::to_string(version.minor));
     return false;
   }
   if (!mesh_.Build("mesh", sources::kMeshVertex, sources::kMeshFragment) ||
@@ -136,7 +136,6 @@ void GlRenderer::SetupFrame(int width, int height, const Camera* camera) {
     if (camera->clearFlags == CameraClearFlags::Nothing) clear = 0;
   }
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
-  glClearDepth(1.0);
   if (clear) glClear(clear);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -5,7 +5,7 @@
 // instanced; blob shadows under small shadow casters; trails; debug lines; then the overlay
 // layers. Needs a current GL context: call Init() once it exists.
 
-#include <epoxy/gl.h>
+#include "engine/gl/gl_api.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 // version changes. Entries hold weak pointers: Collect() frees the GL objects of data objects
 // that are gone (and of entries unused for a while).
 
-#include <epoxy/gl.h>
+#include "engine/gl/gl_api.h"
 
 #include <cstdint>
 #include <memory>

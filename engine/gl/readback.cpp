@@ -1,6 +1,6 @@
 #include "engine/gl/readback.h"
 
-#include <epoxy/gl.h>
+#include "engine/gl/gl_api.h"
 
 namespace engine::gl {
 

@@ -2,8 +2,7 @@
 
 namespace engine::gl::sources {
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -58,8 +57,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kMeshFragment = R"(in vec2 vUv;
 in vec4 vDiffuse;
 in vec4 vAdd;
 
@@ -90,8 +88,7 @@ void main() {
 }
 )";
 
-const char* const kWorldVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kWorldVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
@@ -104,8 +101,7 @@ void main() {
 }
 )";
 
-const char* const kWorldFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kWorldFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uMainTex;
 uniform int uMode;  // 0 textured, 1 soft disc (blob shadow)
@@ -121,8 +117,7 @@ void main() {
 }
 )";
 
-const char* const kOverlayVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* const kOverlayVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
@@ -135,8 +130,7 @@ void main() {
 }
 )";
 
-const char* const kOverlayFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kOverlayFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 fragColor;

@@ -1,5 +1,6 @@
 #pragma once
-// GLSL 330 core sources of the renderer's programs.
+// GLSL sources of the renderer's programs, without their version line: Program::Build puts
+// ShaderPreamble() first, so the same text compiles as GLSL 330 core and as GLSL ES 300.
 
 namespace engine::gl::sources {
 

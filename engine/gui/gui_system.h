@@ -35,7 +35,6 @@ class GuiSystem : public EngineSystem {
  private:
   World* world_ = nullptr;
   bool inPass_ = false;
-  bool firstPassOpened_ = false;
   int controlIds_ = 0;
   std::vector<Group> layout_;
 };
