@@ -31,13 +31,13 @@ function(cp_add_subdirectories dir)
 endfunction()
 
 # cp_library(name [DEPS targets...] [SKIP subfolders...]): a static library of the folder's .cpp
-# files, less those under the SKIP subfolders (an interface library when the folder is
+# files, less the SKIP files and subfolders (an interface library when the folder is
 # header-only). Includes are rooted at the project folder.
 function(cp_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS;SKIP" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(skip IN LISTS ARG_SKIP)
-    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${skip}/")
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${skip}(/|$)")
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
