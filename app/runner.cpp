@@ -14,6 +14,7 @@
 #include "content/content.h"
 #include "engine/core/log.h"
 #if CROWDPULL_HAS_PLATFORM
+#include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 #endif
 
@@ -168,21 +169,34 @@ int Runner::CloseWindow() { return 0; }
 #endif
 
 void Runner::RunFrames(ScriptPlayer& script) {
+#if CROWDPULL_HAS_PLATFORM
+  if (paced_) {
+    // The platform's loop; in a browser it takes over the page and this call does not return.
+    engine::RunMainLoop([this, &script] { return RunPacedFrame(script); });
+    return;
+  }
+#endif
   while (!ShouldStop()) {
     script.Apply(frame_, world_->input());
     if (beforeFrame) beforeFrame(*world_, world_->input());
 #if CROWDPULL_HAS_PLATFORM
-    if (paced_) {
-      if (!window_->RunFrame()) break;
-      ++frame_;
-      continue;
-    }
     if (window_) window_->PollEvents();
 #endif
     world_->Step(kHeadlessFrame);
     ++frame_;
   }
 }
+
+#if CROWDPULL_HAS_PLATFORM
+bool Runner::RunPacedFrame(ScriptPlayer& script) {
+  if (ShouldStop()) return false;
+  script.Apply(frame_, world_->input());
+  if (beforeFrame) beforeFrame(*world_, world_->input());
+  if (!window_->RunFrame()) return false;
+  ++frame_;
+  return true;
+}
+#endif
 
 int Runner::WriteSceneDump() const {
   if (options_.dumpScene.empty()) return 0;

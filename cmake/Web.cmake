@@ -26,3 +26,28 @@ add_link_options(-fexceptions)
 
 # No SDL, no libepoxy: the platform layer is engine/platform/web on WebGL2.
 set(CROWDPULL_WEB ON)
+
+# cp_web_page(target): links `target` as the browser game and packs the page into
+# CROWDPULL_WEB_DIR (build/web): index.html, <target>.js, .wasm and .data (the fonts).
+set(CROWDPULL_WEB_DIR ${PROJECT_SOURCE_DIR}/build/web CACHE PATH "Where the browser build's page goes")
+set(CP_WEB_FONTS /usr/share/fonts/truetype/dejavu)
+function(cp_web_page target)
+  foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    if(NOT EXISTS ${CP_WEB_FONTS}/${font})
+      message(FATAL_ERROR "the browser build packs ${CP_WEB_FONTS}/${font} (fonts-dejavu-core)")
+    endif()
+    # At the same path as on the desktop, where the font loader looks.
+    list(APPEND preload "SHELL:--preload-file ${CP_WEB_FONTS}/${font}@${CP_WEB_FONTS}/${font}")
+  endforeach()
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -lidbfs.js "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js" ${preload})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
+  set(out ${CROWDPULL_WEB_DIR})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/index.html
+            $<TARGET_FILE_DIR:${target}>/${target}.js $<TARGET_FILE_DIR:${target}>/${target}.wasm
+            $<TARGET_FILE_DIR:${target}>/${target}.data ${out}
+    COMMENT "Packing the page into ${out}")
+endfunction()

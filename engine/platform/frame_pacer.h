@@ -14,6 +14,8 @@ class FramePacer {
   // Marks the start of a frame; returns the seconds since the previous one began (1/60 for the
   // first frame).
   float BeginFrame();
+  // Forgets the previous frame: the next one counts as a first frame (after a pause).
+  void Restart() { first_ = true; }
   // Sleeps until 1/fps seconds after the start of the frame begun last.
   void WaitForFrameEnd(int fps) const;
 

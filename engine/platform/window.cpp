@@ -14,6 +14,10 @@ bool Window::RunFrame() {
   World* world = attached();
   if (!world) return false;
   PollEvents();
+  if (suspended()) {
+    pacer_.Restart();
+    return !world->quitRequested();
+  }
   world->Step(pacer_.BeginFrame());
   if (screenshotRequested_) {
     screenshotRequested_ = false;
@@ -21,7 +25,7 @@ bool Window::RunFrame() {
     if (SaveScreenshotPng(path)) Debug::Log("screenshot saved to " + path.string());
   }
   SwapBuffers();
-  pacer_.WaitForFrameEnd(world->time().targetFrameRate > 0 ? world->time().targetFrameRate : 60);
+  if (!hostPacesFrames()) pacer_.WaitForFrameEnd(world->time().targetFrameRate > 0 ? world->time().targetFrameRate : 60);
   return !world->quitRequested();
 }
 

@@ -70,8 +70,9 @@ class Window {
   virtual bool ReadPixels(std::vector<Color32>& out) const = 0;
 
   // One whole frame: events, the world's frame (which draws), pending screenshot, buffer swap,
-  // then a wait that holds the frame rate to the world's target (60 when it sets none).
-  // Returns false once the world wants to quit.
+  // then a wait that holds the frame rate to the world's target (60 when it sets none). While
+  // the platform says it is suspended only events are read, and the time spent suspended does
+  // not count as frame time. Returns false once the world wants to quit.
   bool RunFrame();
 
   // Writes the back buffer as a PNG (creating folders as needed); false, with the reason in the
@@ -84,6 +85,10 @@ class Window {
 
  protected:
   Window() = default;
+  // True while the platform holds the game still (a browser page that is hidden).
+  virtual bool suspended() const { return false; }
+  // True when the host paces frames itself (a browser's animation frames): no wait then.
+  virtual bool hostPacesFrames() const { return false; }
 
  private:
   FramePacer pacer_;

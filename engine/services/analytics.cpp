@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_dir.h"
+#include "engine/storage/data_written.h"
 
 namespace engine {
 namespace {
@@ -86,7 +87,9 @@ void Append(std::string line) {
   if (!error.empty()) {
     Debug::LogWarning("Analytics: cannot write to " + path.string() + ": " + error +
                       "; event dropped");
+    return;
   }
+  NotifyDataWritten();
 }
 
 void Record(ProgressionStatus status, std::string_view name, const int* score) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/storage/data_written.h"
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  NotifyDataWritten();
   return true;
 }
 

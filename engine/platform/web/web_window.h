@@ -1,0 +1,62 @@
+#pragma once
+// WebWindow: the browser platform behind Window. The page's canvas (#canvas) with a WebGL2
+// context, sized to the canvas's CSS box at the device's pixel ratio; its mouse, touch and
+// keyboard events through WebInput (F11 and F12 stay the browser's: its own fullscreen and
+// developer tools); a hidden page suspends the run (no frames step while it is
+// hidden, and the time away is not frame time). The browser paces the frames. Writes under the
+// data folder are copied to IndexedDB (see web/pre.js) as soon as they are made.
+
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/web/web_input.h"
+#include "engine/platform/window.h"
+
+namespace engine {
+
+class WebWindow final : public Window {
+ public:
+  static std::unique_ptr<WebWindow> Create(const WindowOptions& options, std::string* error);
+  ~WebWindow() override;
+
+  bool Attach(World& world) override;
+  void Detach() override;
+  World* attached() const override;
+  gl::GlRenderer* renderer() const override;
+
+  void PollEvents() override;
+  void SwapBuffers() override {}  // the browser shows the frame when the callback returns
+
+  int drawableWidth() const override { return drawableWidth_; }
+  int drawableHeight() const override { return drawableHeight_; }
+  bool offscreen() const override { return false; }
+  bool fullscreen() const override;
+  void SetFullscreen(bool on) override;
+  bool ReadPixels(std::vector<Color32>& out) const override;
+
+ protected:
+  bool suspended() const override { return hidden_; }
+  bool hostPacesFrames() const override { return true; }
+
+ private:
+  WebWindow();
+  static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user);
+  void MakeCurrent() const;
+  // Matches the canvas's backing store to its CSS size times the pixel ratio.
+  void UpdateDrawableSize();
+  WebInput::Geometry Geometry() const;
+
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+  WebInput input_;
+  World* world_ = nullptr;
+  gl::GlRenderer* renderer_ = nullptr;
+  std::weak_ptr<const int> rendererLifetime_;
+  int drawableWidth_ = 0, drawableHeight_ = 0;
+  double cssWidth_ = 0, cssHeight_ = 0;
+  bool hidden_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Runs before the game's main(): the data folder on IndexedDB, and the command line from the
+// page's address.
+//
+// The game keeps its files (prefs.json, analytics.jsonl, saves) under $XDG_DATA_HOME/crowdpull.
+// Here that is /data, mounted on IndexedDB and loaded before main() starts; after each file the
+// game completes, it calls Module.persistData(), which copies the folder back (one copy at a
+// time: writes made during a copy are taken by one more copy after it).
+//
+// Options come from the query: ?seed=3&autoplay becomes `--seed 3 --autoplay`. Only options that
+// make sense on a page are taken; others are reported on the console and ignored.
+
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+(function () {
+  var DATA = '/data';
+  var PAGE_OPTIONS = { seed: true, autoplay: false, editor: false, scene: true };
+
+  Module.arguments = Module.arguments || [];
+  var query = new URLSearchParams(typeof location !== 'undefined' ? location.search : '');
+  query.forEach(function (value, key) {
+    if (!(key in PAGE_OPTIONS)) {
+      console.warn('crowdpull: ignoring the page option "' + key + '"');
+      return;
+    }
+    Module.arguments.push('--' + key);
+    if (PAGE_OPTIONS[key]) Module.arguments.push(value);
+  });
+
+  var copying = false;
+  var again = false;
+  Module.persistData = function () {
+    if (copying) {
+      again = true;
+      return;
+    }
+    copying = true;
+    FS.syncfs(false, function (error) {
+      copying = false;
+      if (error) console.error('crowdpull: cannot store the data folder: ' + error);
+      if (again) {
+        again = false;
+        Module.persistData();
+      } else if (Module.onDataStored) {
+        Module.onDataStored();
+      }
+    });
+  };
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    ENV.XDG_DATA_HOME = DATA;
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    addRunDependency('crowdpull-data');
+    FS.syncfs(true, function (error) {
+      // Without IndexedDB (a private window may refuse it) the game still plays, unsaved.
+      if (error) console.warn('crowdpull: the stored data cannot be loaded: ' + error);
+      removeRunDependency('crowdpull-data');
+    });
+  });
+})();
