@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay.h"
+#include "app/game_probe.h"
 #include "app/game_world.h"
 #include "app/input_script.h"
 #include "app/scene_dump.h"
@@ -43,6 +44,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
 }
 
 Runner::~Runner() {
+  SetProbedWorld(nullptr);
   RunEvents::SetListener(nullptr);
   world_.reset();
 }
@@ -59,6 +61,7 @@ bool Runner::Setup(std::string& error) {
     return false;
   }
   RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
+  SetProbedWorld(world_.get());
   if (options_.autoplay && !beforeFrame) {
     auto player = std::make_shared<Autoplay>(options_.seedGiven ? options_.seed : 0u);
     beforeFrame = [player](engine::World& w, engine::InputState& in) {

@@ -48,7 +48,7 @@ class Runner {
   int OpenWindow();  // when the options want one (a window, or offscreen for a screenshot)
   void RunFrames(ScriptPlayer& script);
   bool RunPacedFrame(ScriptPlayer& script);  // one frame at the real rate; false to stop
-  int CloseWindow();  // writes the screenshot, then frees the window
+  int CloseWindow();                         // writes the screenshot, then frees the window
   int WriteSceneDump() const;
 
   Options options_;

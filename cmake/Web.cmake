@@ -41,6 +41,7 @@ function(cp_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -sEXPORTED_FUNCTIONS=_main,_crowdpull_probe -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     -lidbfs.js "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js" ${preload})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
   set(out ${CROWDPULL_WEB_DIR})

@@ -6,6 +6,9 @@
 // game completes, it calls Module.persistData(), which copies the folder back (one copy at a
 // time: writes made during a copy are taken by one more copy after it).
 //
+// Module.probe() tells the game's state (scene, screen, level, crowd, meter) to tools that watch
+// the page, such as the browser test suite.
+//
 // Options come from the query: ?seed=3&autoplay becomes `--seed 3 --autoplay`. Only options that
 // make sense on a page are taken; others are reported on the console and ignored.
 
@@ -25,6 +28,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     Module.arguments.push('--' + key);
     if (PAGE_OPTIONS[key]) Module.arguments.push(value);
   });
+
+  // The game at a glance (see app/game_probe.h), for tools that watch the page.
+  Module.probe = function () {
+    return JSON.parse(UTF8ToString(Module._crowdpull_probe()));
+  };
 
   var copying = false;
   var again = false;

@@ -126,8 +126,8 @@ void WebInput::Pointer(int action, float cssX, float cssY) {
 
 std::string WebInput::KeyName(const std::string& key, const std::string& code) {
   if (key == "Enter") return code == "NumpadEnter" ? "Keypad Enter" : "Return";
-  if (key == "Escape" || key == "Backspace" || key == "Tab" || key == "Delete" ||
-      key == "Home" || key == "End")
+  if (key == "Escape" || key == "Backspace" || key == "Tab" || key == "Delete" || key == "Home" ||
+      key == "End")
     return key;
   if (key == " ") return "Space";
   if (key.rfind("Arrow", 0) == 0) return key.substr(5);  // ArrowLeft -> Left
