@@ -25,8 +25,9 @@ bool Window::RunFrame() {
     if (SaveScreenshotPng(path)) Debug::Log("screenshot saved to " + path.string());
   }
   SwapBuffers();
-  if (!hostPacesFrames())
+  if (!hostPacesFrames()) {
     pacer_.WaitForFrameEnd(world->time().targetFrameRate > 0 ? world->time().targetFrameRate : 60);
+  }
   return !world->quitRequested();
 }
 
