@@ -34,6 +34,22 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return JSON.parse(UTF8ToString(Module._crowdpull_probe()));
   };
 
+  // The first frame drawn, and the first of the start menu (the "Main" scene), are marked on the
+  // page's performance timeline ("crowdpull-first-frame", "crowdpull-menu"); the page hides its
+  // loading indicator at the first.
+  var menuShown = false;
+  Module.postMainLoop = function () {
+    if (!Module.firstFrameDrawn) {
+      Module.firstFrameDrawn = true;
+      performance.mark('crowdpull-first-frame');
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    }
+    if (!menuShown && Module.probe().scene === 'Main') {
+      menuShown = true;
+      performance.mark('crowdpull-menu');
+    }
+  };
+
   var copying = false;
   var again = false;
   Module.persistData = function () {

@@ -1,0 +1,192 @@
+// The browser build as a player meets it: headless Chromium with WebGL2 in software, the page
+// served from build/web on 127.0.0.1, touch input, reloads in one browser profile.
+//
+// The steps of "a player's session" run in order on one page and share its state; the pages of
+// the other tests come and go. The game runs at the browser's frame rate, so waits are long
+// enough for a slow, busy machine.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer } from '../../web/serve.mjs';
+import { Browser, sleep } from './browser.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = process.env.CROWDPULL_WEB_DIR || path.join(here, '..', '..', 'build', 'web');
+
+let server;
+let browser;
+const pages = [];
+
+before(async () => {
+  server = await startServer(root);
+  browser = await Browser.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function open(query, metrics) {
+  const page = await browser.newPage(metrics);
+  pages.push(page);
+  await page.goto(server.url + query);
+  return page;
+}
+
+const probe = (page) => page.evaluate('Module.probe()');
+
+// Waits until the game's probe satisfies `ready` (a function of the probe); returns the probe.
+async function waitForGame(page, what, ready, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const started = await page.evaluate('!!(window.Module && Module.calledRun)');
+    const state = started ? await probe(page) : null;
+    if (state && ready(state)) return state;
+    if (Date.now() > end) {
+      assert.fail(`timed out waiting for ${what}; the game is at ${JSON.stringify(state)}`);
+    }
+    await sleep(100);
+  }
+}
+
+const onMenu = (s) => s.scene === 'Main' && s.state === 'Starting' && s.frame > 10;
+
+// Each place is [x, y, expected rgb, tolerance per channel]: CSS pixels from the top-left of a
+// 540x960 page; a `scale` multiplies the places for pages at a higher pixel ratio.
+function assertColours(image, places, scale = 1) {
+  for (const [x, y, want, tolerance, label] of places) {
+    const got = image.pixel(x * scale, y * scale).slice(0, 3);
+    const near = got.every((c, i) => Math.abs(c - want[i]) <= tolerance);
+    assert.ok(near, `${label} at (${x}, ${y}): expected about ${want}, got ${got}`);
+  }
+}
+
+const MENU = [
+  [130, 740, [56, 191, 92], 24, 'the green PLAY button'],
+  [400, 760, [56, 191, 92], 24, 'the green PLAY button'],
+  [100, 617, [40, 48, 72], 24, 'the dark name field'],
+  [270, 60, [230, 241, 255], 30, 'the light track far ahead'],
+  [30, 900, [37, 158, 229], 50, 'the blue water'],
+];
+const HUD = [
+  [145, 50, [76, 217, 102], 30, "the level bar's green current level"],
+  [224, 64, [255, 214, 51], 30, "the level bar's yellow next stage"],
+  [30, 64, [20, 73, 117], 30, 'the pause button'],
+];
+
+describe("a player's session", () => {
+  let page;
+  let started;
+
+  test('the page loads and draws the start menu', { timeout: 90000 }, async () => {
+    page = await open('?seed=1');
+    assert.equal(await page.evaluate('document.title'), 'crowdpull');
+    const viewport = await page.evaluate(
+      `document.querySelector('meta[name=viewport]').content`);
+    assert.match(viewport, /width=device-width/);
+    assert.equal(await page.evaluate('getComputedStyle(document.body).touchAction'), 'none');
+    const state = await waitForGame(page, 'the start menu', onMenu);
+    assert.deepEqual(state.screen, [540, 960]);
+    assert.equal(state.level, 1);
+    assert.equal(await page.evaluate(`getComputedStyle(loading).display`), 'none');
+    assertColours(await page.screenshot(), MENU);
+  });
+
+  test('a typed name and a touch tap on PLAY start the run; the HUD appears', { timeout: 60000 },
+    async () => {
+      await page.tap(270, 617);  // the name field
+      await sleep(300);
+      // Clears "Player" and types a new name, as a phone's keyboard would.
+      for (let i = 0; i < 6; ++i) {
+        await page.send('Input.dispatchKeyEvent', {
+          type: 'rawKeyDown', key: 'Backspace', code: 'Backspace', windowsVirtualKeyCode: 8,
+        });
+        await page.send('Input.dispatchKeyEvent', {
+          type: 'keyUp', key: 'Backspace', code: 'Backspace', windowsVirtualKeyCode: 8,
+        });
+      }
+      for (const ch of 'Ann') {
+        await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch });
+        await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+      }
+      await sleep(300);
+      // A tap without a move: it must press once, not once more through made-up mouse events.
+      await page.tap(270, 760);
+      started = await waitForGame(page, 'the run to start', (s) => s.state === 'Playing');
+      assert.equal(started.name, 'Ann');
+      await sleep(500);
+      assertColours(await page.screenshot(), HUD);
+    });
+
+  test('a horizontal touch drag moves the head of the crowd', { timeout: 60000 }, async () => {
+    const before = (await probe(page)).head;
+    await page.touch('touchStart', [[200, 700]]);
+    for (let x = 200; x <= 380; x += 20) {
+      await page.touch('touchMove', [[x, 700]]);
+      await sleep(40);
+    }
+    await sleep(300);
+    await page.touch('touchEnd', []);
+    const moved = (await probe(page)).head;
+    // A drag to the right steers the head to the right (+x), whatever it ran forward meanwhile.
+    assert.ok(moved[0] - before[0] > 1, `head x went from ${before[0]} to ${moved[0]}`);
+    await page.touch('touchStart', [[380, 700]]);
+    for (let x = 380; x >= 200; x -= 20) {
+      await page.touch('touchMove', [[x, 700]]);
+      await sleep(40);
+    }
+    await sleep(300);
+    await page.touch('touchEnd', []);
+    const back = (await probe(page)).head;
+    assert.ok(moved[0] - back[0] > 1, `head x went from ${moved[0]} back to ${back[0]}`);
+  });
+
+  test('the crowd reaches a rope fight and a tap on the meter is counted', { timeout: 300000 },
+    async () => {
+      const fight = await waitForGame(page, 'a rope fight',
+        (s) => (s.meter && s.meter.ready) || s.state !== 'Playing', 280000);
+      assert.equal(fight.state, 'Playing', 'the run ended before its first fight');
+      await page.tap(270, 480);
+      const tapped = await waitForGame(page, 'the tap to be rated',
+        (s) => s.meter.taps > fight.meter.taps, 10000);
+      assert.equal(tapped.meter.taps, fight.meter.taps + 1);
+    });
+});
+
+test('a page at device pixel ratio 2 renders at full resolution', { timeout: 90000 }, async () => {
+  const page = await open('?seed=2', { width: 540, height: 960, scale: 2 });
+  const state = await waitForGame(page, 'the start menu', onMenu);
+  assert.deepEqual(state.screen, [1080, 1920]);
+  assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'), [1080, 1920]);
+  const image = await page.screenshot();
+  assert.deepEqual([image.width, image.height], [1080, 1920]);
+  assertColours(image, MENU, 2);
+  await page.close();
+});
+
+test('a reload keeps the stored level and player name', { timeout: 400000 }, async () => {
+  // The built-in player finishes level 1 on a small page (quicker to draw in software).
+  const page = await open('?seed=4&autoplay', { width: 270, height: 480 });
+  await waitForGame(page, 'level 1 to be completed', (s) => s.state === 'LevelCompleted', 380000);
+  // Stored once the copy to IndexedDB that follows the save is done.
+  await page.waitFor(`Module.storedData = Module.storedData || new Promise(
+      (done) => { Module.onDataStored = done; Module.persistData(); })`);
+  await page.goto(server.url + '?seed=4');
+  const state = await waitForGame(page, 'the start menu', onMenu);
+  assert.equal(state.level, 2);
+  assert.equal(state.name, 'Ann');
+  const prefs = JSON.parse(await page.evaluate(
+    `new TextDecoder().decode(FS.readFile('/data/crowdpull/prefs.json'))`));
+  assert.equal(prefs.Level, 2);
+  assert.equal(prefs.PlayerName, 'Ann');
+  await page.close();
+});
+
+test('no page logged an error', () => {
+  const errors = pages.flatMap((p) => p.console.filter(
+    (m) => m.type === 'error' || m.type === 'exception' || /\[(Error|Exception)\]/.test(m.text)));
+  assert.deepEqual(errors, []);
+});
