@@ -2,13 +2,15 @@
 #   make play    build the game and play it (a window when a display exists, else an offscreen demo)
 #   make test    build the sanitizer and release presets and run every test
 #   make bench   build the release preset and run the benchmarks
+#   make web     build the browser version into build/web and serve it on 127.0.0.1
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev
+            libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev \
+            emscripten nodejs chromium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps play test bench format clean
+.PHONY: deps play test bench web web-build web-test web-bench format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -23,6 +25,12 @@ build/release/build.ninja: | deps
 build/dev/build.ninja: | deps
 	cmake --preset dev
 
+# The browser build's toolchain runs on node, which must see Debian's node modules.
+export NODE_PATH := /usr/share/nodejs
+
+build/emscripten/build.ninja: | deps
+	cmake --preset web
+
 play: deps build/release/build.ninja
 	cmake --build --preset release --target crowdpull
 	./scripts/play.sh
@@ -32,6 +40,20 @@ test: deps build/dev/build.ninja build/release/build.ninja
 	ctest --preset dev
 	cmake --build --preset release
 	ctest --preset release
+	$(MAKE) web-test
+
+web-build: deps build/emscripten/build.ninja
+	cmake --build --preset web
+
+web: web-build
+	node web/serve.mjs build/web
+
+# The browser suite: headless Chromium with WebGL2 in software, on the page in build/web.
+web-test: web-build
+	node --test --test-reporter=spec tests/web/
+
+web-bench: web-build
+	node scripts/web_bench.mjs
 
 bench: deps build/release/build.ninja
 	cmake --build --preset release

@@ -1,6 +1,7 @@
 // crowdpull: the game's executable.
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     std::cout << "crowdpull " << CROWDPULL_VERSION << "\n";
     return 0;
   }
-  Runner runner(options);
-  return runner.Run();
+  // On the heap: where the platform's main loop takes over (a browser page), Run hands control
+  // back without returning and the runner must outlive this frame of the stack.
+  auto runner = std::make_unique<Runner>(options);
+  return runner->Run();
 }

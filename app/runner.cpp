@@ -98,10 +98,10 @@ int Runner::Run() {
     std::cerr << "crowdpull: " << error << "\n";
     return 1;
   }
-  ScriptPlayer script(std::move(events));
+  script_ = ScriptPlayer(std::move(events));
   world_->LoadScene(FirstScene());
   if (const int status = OpenWindow()) return status;
-  RunFrames(script);
+  RunFrames();
   if (const int status = CloseWindow()) return status;
   world_->Quit();
   return WriteSceneDump();
@@ -175,16 +175,17 @@ int Runner::CloseWindow() { return 0; }
 
 #endif
 
-void Runner::RunFrames(ScriptPlayer& script) {
+void Runner::RunFrames() {
 #if CROWDPULL_HAS_PLATFORM
   if (paced_) {
-    // The platform's loop; in a browser it takes over the page and this call does not return.
-    engine::RunMainLoop([this, &script] { return RunPacedFrame(script); });
+    // The platform's loop; in a browser it takes over the page and this call does not return
+    // (so the frames use only the runner's members, never locals of Run).
+    engine::RunMainLoop([this] { return RunPacedFrame(); });
     return;
   }
 #endif
   while (!ShouldStop()) {
-    script.Apply(frame_, world_->input());
+    script_.Apply(frame_, world_->input());
     if (beforeFrame) beforeFrame(*world_, world_->input());
 #if CROWDPULL_HAS_PLATFORM
     if (window_) window_->PollEvents();
@@ -195,9 +196,9 @@ void Runner::RunFrames(ScriptPlayer& script) {
 }
 
 #if CROWDPULL_HAS_PLATFORM
-bool Runner::RunPacedFrame(ScriptPlayer& script) {
+bool Runner::RunPacedFrame() {
   if (ShouldStop()) return false;
-  script.Apply(frame_, world_->input());
+  script_.Apply(frame_, world_->input());
   if (beforeFrame) beforeFrame(*world_, world_->input());
   if (!window_->RunFrame()) return false;
   ++frame_;

@@ -48,13 +48,14 @@ class Runner {
   // Run's steps; each returns 0 or the exit status to stop with.
   int ReadScript(std::vector<ScriptEvent>& events) const;
   int OpenWindow();  // when the options want one (a window, or offscreen for a screenshot)
-  void RunFrames(ScriptPlayer& script);
-  bool RunPacedFrame(ScriptPlayer& script);  // one frame at the real rate; false to stop
-  int CloseWindow();                         // writes the screenshot, then frees the window
+  void RunFrames();
+  bool RunPacedFrame();  // one frame at the real rate; false to stop
+  int CloseWindow();     // writes the screenshot, then frees the window
   int WriteSceneDump() const;
 
   Options options_;
   std::unique_ptr<engine::World> world_;
+  ScriptPlayer script_{{}};  // the --script events, played as the frames come
   long frame_ = 0;
   long runStartFrame_ = 0;
   int runsFinished_ = 0;
