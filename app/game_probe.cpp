@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "game/crowd/gate.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
 #include "game/frame/game_controller.h"
@@ -50,7 +51,17 @@ std::string ProbeGame(engine::World& world) {
   j["head"] = nullptr;
   j["meter"] = nullptr;
   if (Player* player = Player::InstanceOrNull()) {
-    if (player->headMan) j["head"] = Position(player->headMan->transform()->position());
+    if (player->headMan) {
+      const engine::Vector3 head = player->headMan->transform()->position();
+      j["head"] = Position(head);
+      // How far ahead of the head the nearest gate stands.
+      float nearest = -1;
+      for (const Gate* gate : world.FindObjectsOfType<Gate>()) {
+        const float ahead = gate->transform()->position().z - head.z;
+        if (ahead >= 0 && (nearest < 0 || ahead < nearest)) nearest = ahead;
+      }
+      j["gate_ahead"] = nearest >= 0 ? nlohmann::json(nearest) : nlohmann::json(nullptr);
+    }
     j["men"] = player->manCount;
     j["power"] = player->manPower;
     j["fights_won"] = player->numberOfFightWin;

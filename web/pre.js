@@ -50,24 +50,29 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }
   };
 
+  // Copies are numbered: Module.dataRequested counts the requests, Module.dataStored is the
+  // number of the last request whose data is on IndexedDB.
   var copying = false;
   var again = false;
-  Module.persistData = function () {
-    if (copying) {
-      again = true;
-      return;
-    }
+  Module.dataRequested = 0;
+  Module.dataStored = 0;
+  function copy() {
     copying = true;
+    var upTo = Module.dataRequested;
     FS.syncfs(false, function (error) {
       copying = false;
       if (error) console.error('crowdpull: cannot store the data folder: ' + error);
+      else Module.dataStored = upTo;
       if (again) {
         again = false;
-        Module.persistData();
-      } else if (Module.onDataStored) {
-        Module.onDataStored();
+        copy();
       }
     });
+  }
+  Module.persistData = function () {
+    Module.dataRequested++;
+    if (copying) again = true;
+    else copy();
   };
 
   Module.preRun = Module.preRun || [];

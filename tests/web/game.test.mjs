@@ -52,6 +52,12 @@ async function waitForGame(page, what, ready, timeoutMs = 60000) {
   }
 }
 
+// Waits for the game's next frame: a key pressed twice within one frame counts once.
+async function nextFrame(page) {
+  const frame = (await probe(page)).frame;
+  await page.waitFor(`Module.probe().frame > ${frame}`, { what: 'the next frame' });
+}
+
 const onMenu = (s) => s.scene === 'Main' && s.state === 'Starting' && s.frame > 10;
 
 // Each place is [x, y, expected rgb, tolerance per channel]: CSS pixels from the top-left of a
@@ -80,6 +86,9 @@ const HUD = [
 describe("a player's session", () => {
   let page;
   let started;
+  // Closed before other pages load the stored data: two live pages of the game would each copy
+  // their own files back.
+  after(() => page?.close());
 
   test('the page loads and draws the start menu', { timeout: 90000 }, async () => {
     page = await open('?seed=1');
@@ -107,6 +116,7 @@ describe("a player's session", () => {
         await page.send('Input.dispatchKeyEvent', {
           type: 'keyUp', key: 'Backspace', code: 'Backspace', windowsVirtualKeyCode: 8,
         });
+        await nextFrame(page);
       }
       for (const ch of 'Ann') {
         await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch });
@@ -171,9 +181,14 @@ test('a reload keeps the stored level and player name', { timeout: 400000 }, asy
   // The built-in player finishes level 1 on a small page (quicker to draw in software).
   const page = await open('?seed=4&autoplay', { width: 270, height: 480 });
   await waitForGame(page, 'level 1 to be completed', (s) => s.state === 'LevelCompleted', 380000);
-  // Stored once the copy to IndexedDB that follows the save is done.
-  await page.waitFor(`Module.storedData = Module.storedData || new Promise(
-      (done) => { Module.onDataStored = done; Module.persistData(); })`);
+  // The game saves the new level soon after; its copy to IndexedDB follows on its own.
+  const requested = await page.waitFor(`(() => {
+    try {
+      const prefs = JSON.parse(new TextDecoder().decode(FS.readFile('/data/crowdpull/prefs.json')));
+      return prefs.Level === 2 && Module.dataRequested;
+    } catch { return false; }
+  })()`, { what: 'the saved level 2' });
+  await page.waitFor(`Module.dataStored >= ${requested}`, { what: 'the copy to IndexedDB' });
   await page.goto(server.url + '?seed=4');
   const state = await waitForGame(page, 'the start menu', onMenu);
   assert.equal(state.level, 2);
