@@ -4,6 +4,7 @@
 // every source file; on the desktop it is never seen. <coroutine> comes from std/ beside it.
 
 #include <charconv>
+#include <cmath>
 #include <compare>
 #include <cstdio>
 #include <cstdlib>
@@ -63,11 +64,11 @@ from_chars_result ParseFloat(const char* first, const char* last, F& value) {
   const double parsed = std::strtod(text.c_str(), &end);
   if (end == text.c_str()) return {first, errc::invalid_argument};
   const char* stop = first + (end - text.c_str());
-  if (parsed != 0 &&
-      (parsed > double(numeric_limits<F>::max()) || parsed < -double(numeric_limits<F>::max()))) {
-    return {stop, errc::result_out_of_range};
-  }
-  value = F(parsed);
+  // Out of range only when the value does not round to a finite F (the largest float's shortest
+  // text, 3.4028235e+38, lies a little above it and still reads back as it).
+  const F rounded = F(parsed);
+  if (std::isinf(rounded) && !std::isinf(parsed)) return {stop, errc::result_out_of_range};
+  value = rounded;
   return {stop, errc{}};
 }
 
