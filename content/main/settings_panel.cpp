@@ -25,7 +25,7 @@ const Color kFieldText{0.95f, 0.96f, 1, 1};
 
 // The card: 500 units wide, rows of 50 at a pitch of 58 under the title, the picker, buttons.
 constexpr float kCardWidth = 500, kCardHeight = 900;
-constexpr float kRowTop = 96, kRowPitch = 58, kRowHeight = 50;
+constexpr float kRowTop = 104, kRowPitch = 58, kRowHeight = 50;
 constexpr float kLabelWidth = 150, kControlWidth = 300, kPadding = 24;
 constexpr int kFontSize = 24;
 
@@ -165,9 +165,9 @@ void BuildSettingsPanel(Transform* canvasRoot, CanvasController& cc) {
   SceneObject* panel = Fill(settings->transform(), "Panel");
   Backdrop(panel, Color(0, 0, 0, 0.6f));
   SceneObject* card = Child(panel->transform(), "Card", kMid, {0, 0}, {kCardWidth, kCardHeight});
-  Rounded(card, kCard);
+  Rounded(card, Color(kCard.r, kCard.g, kCard.b, 0.98f));
   Transform* c = card->transform();
-  Title(c, "Title", kTop, {0, -48}, {kCardWidth - 40, 64}, 40, "SETTINGS", Color::white());
+  Title(c, "Title", kTop, {0, -40}, {kCardWidth - 40, 64}, 40, "SETTINGS", Color::white());
 
   using CT = InputField::ContentType;
   std::vector<SavedValueData> rows;
