@@ -14,6 +14,7 @@
 #include "content/content.h"
 #include "engine/core/log.h"
 #if CROWDPULL_HAS_PLATFORM
+#include "engine/inspector/inspector.h"
 #include "engine/platform/window.h"
 #endif
 
@@ -108,6 +109,7 @@ int Runner::Run() {
 
   world_->LoadScene(content::kFirstScene);
 #if CROWDPULL_HAS_PLATFORM
+  engine::Inspector inspector;  // outlives the window, which stops it
   std::unique_ptr<engine::Window> window;
   const bool wantWindow = !options_.headless || !options_.screenshot.empty();
   if (wantWindow) {
@@ -127,6 +129,8 @@ int Runner::Run() {
       options_.headless = true;  // so each finished run is reported
     }
   }
+  // The developer's live view of the scene (F2), inside the editor only.
+  if (window && options_.editor) window->SetOverlay(&inspector);
   // A screenshot run keeps the fixed frame time, so it shows exactly what a headless run does.
   const bool paced = window && options_.screenshot.empty() && !options_.headless;
 #else
@@ -147,6 +151,9 @@ int Runner::Run() {
     if (window) window->PollEvents();
 #endif
     world_->Step(kHeadlessFrame);
+#if CROWDPULL_HAS_PLATFORM
+    if (window) window->DrawOverlay();
+#endif
     ++frame_;
   }
 #if CROWDPULL_HAS_PLATFORM

@@ -19,6 +19,7 @@
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/readback.h"
 #include "engine/platform/rumble.h"
+#include "engine/platform/window_overlay.h"
 #include "engine/services/vibrator.h"
 #include "engine/storage/data_dir.h"
 
@@ -114,6 +115,7 @@ void KeepHeapForSoftwareRasterizer() {
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() {
+  SetOverlay(nullptr);
   Detach();
   Vibrator::SetBackend({});
 }
@@ -227,7 +229,22 @@ void Window::PollEvents() {
   impl_->rumble.Update();
 }
 
+bool Window::SetOverlay(WindowOverlay* overlay) {
+  SDL_GL_MakeCurrent(impl_->window, impl_->context);
+  if (overlay_) overlay_->Stop();
+  overlay_ = overlay && overlay->Start(impl_->window, impl_->context) ? overlay : nullptr;
+  return overlay_ == overlay;
+}
+
+void Window::DrawOverlay() {
+  World* world = attached();
+  if (!overlay_ || !world) return;
+  SDL_GL_MakeCurrent(impl_->window, impl_->context);
+  overlay_->Draw(*world);
+}
+
 void Window::HandleEvent(const void* raw) {
+  if (overlay_ && overlay_->TakeEvent(raw)) return;
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   World* world = attached();
   InputState* input = world ? &world->input() : nullptr;
@@ -319,6 +336,7 @@ bool Window::RunFrame() {
   impl_->first = false;
   impl_->lastFrame = now;
   world->Step(dt);
+  DrawOverlay();
   if (screenshotRequested_) {
     screenshotRequested_ = false;
     const auto path = NextScreenshotPath();

@@ -19,6 +19,7 @@
 namespace engine {
 
 class World;
+class WindowOverlay;
 namespace gl {
 class GlRenderer;
 }
@@ -62,6 +63,12 @@ class Window {
   bool fullscreen() const;
   void SetFullscreen(bool on);
 
+  // A view drawn over each frame that sees the events first (not owned; null removes it). It is
+  // started here and stopped when replaced, removed or when the window goes.
+  bool SetOverlay(WindowOverlay* overlay);
+  // Draws the overlay over the frame just drawn (RunFrame does this itself).
+  void DrawOverlay();
+
   // The back buffer's pixels, rows from the bottom.
   bool ReadPixels(std::vector<Color32>& out) const;
   // Writes the back buffer as a PNG (creating folders as needed); false, with the reason in the
@@ -81,6 +88,7 @@ class Window {
   std::unique_ptr<Impl> impl_;
   World* world_ = nullptr;
   gl::GlRenderer* renderer_ = nullptr;
+  WindowOverlay* overlay_ = nullptr;
   std::weak_ptr<const int> rendererLifetime_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
   bool offscreen_ = false;
