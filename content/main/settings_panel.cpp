@@ -125,7 +125,7 @@ SceneObject* Knob(Transform* widget, Vector2 size, bool ring) {
 
 void Button3(Transform* card, std::string_view name, float x, Color color, std::string_view text,
              UIButtonType type) {
-  Button(card, name, kBottom, {x, kPadding + 36}, {140, 72}, color, text, type);
+  Button(card, name, kBottom, {x, kPadding}, {140, 72}, color, text, type);
 }
 
 }  // namespace

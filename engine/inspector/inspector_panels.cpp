@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <typeinfo>
 
@@ -38,13 +39,15 @@ Layout LayoutFor(Vector2 display) {
     l.timesPos = {kGap, 3 * kGap + tree + object};
     l.timesSize = {width, display.y - (4 * kGap + tree + object)};
   } else {
-    const float times = 150;
-    l.treePos = {kGap, kGap};
-    l.treeSize = {width, display.y - 3 * kGap - times};
+    // Below the HUD's top strip, so its buttons stay in reach; the object's window also clears
+    // the button under the score.
+    const float times = 150, top = display.y * 0.14f, objectTop = display.y * 0.2f;
+    l.treePos = {kGap, top};
+    l.treeSize = {width, display.y - top - 2 * kGap - times};
     l.timesPos = {kGap, display.y - kGap - times};
     l.timesSize = {width, times};
-    l.objectPos = {display.x - kGap - width, kGap};
-    l.objectSize = {width, display.y * 0.7f};
+    l.objectPos = {display.x - kGap - width, objectTop};
+    l.objectSize = {width, display.y - objectTop - kGap};
   }
   return l;
 }
@@ -130,6 +133,8 @@ void Inspector::DrawTransform(SceneObject* o) {
   if (eulerOf_.get() != o || !(eulerRotation_ == t->localRotation())) {
     eulerOf_ = o;
     euler_ = t->localEulerAngles();
+    for (float* a : {&euler_.x, &euler_.y, &euler_.z})
+      if (std::abs(*a) < 5e-4f || std::abs(*a - 360) < 5e-4f) *a = 0;  // no "-0.000" or "360.000"
   }
   if (ImGui::DragFloat3("Rotation", &euler_.x, 0.5f)) t->SetLocalEulerAngles(euler_);
   eulerRotation_ = t->localRotation();
