@@ -31,15 +31,27 @@ class GameSettingsTest : public DevtoolsTest {
  protected:
   void SetUp() override {
     DevtoolsTest::SetUp();
-    GameController::State = GameState::Starting;
-    GameController::PlayerName = "Player";
-    GameController::DevVector = {0, 1, 0};
+    ResetFields();
     settings = Ui("Settings");
     panel = Ui("Panel", settings);
   }
   void TearDown() override {
     Time::SetTimeScale(1);
+    ResetFields();
     DevtoolsTest::TearDown();
+  }
+  // The game controller's fields the rows edit, at their defaults.
+  static void ResetFields() {
+    GameController::State = GameState::Starting;
+    GameController::Score = 0;
+    GameController::Level = 1;
+    GameController::Diamond = 0;
+    GameController::Coin = 0;
+    GameController::PlayerName = "Player";
+    GameController::IsVibration = true;
+    GameController::PlayerSkinIdx = 0;
+    GameController::DevColor = std::get<engine::Color>(GameController::Datas().at(Data::DevColor));
+    GameController::DevVector = {0, 1, 0};
   }
 
   // A row object of `name` under the panel, edited for `key`.
@@ -151,6 +163,18 @@ TEST_F(GameSettingsTest, EveryRowKindShowsItsFieldAndSavesItBack) {
   EXPECT_EQ(stored["PlayerSkinIdx"], 1);
   EXPECT_EQ(stored["DevVector"], "(1.5, -2, 4)");
   EXPECT_EQ(stored["DevColor"], "RGBA(1.000, 0.000, 0.000, 1.000)");
+}
+
+TEST_F(GameSettingsTest, SliderRowShowsAndSavesAFloat) {
+  auto* slider = Row(Data::Score, "Slider")->AddComponent<engine::Slider>();
+  GameController::Score = 0.25f;
+  GameSettings* gs = Make();
+  gs->Show();
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  slider->SetValue(0.75f);
+  gs->Save();
+  EXPECT_FLOAT_EQ(GameController::Score, 0.75f);
+  EXPECT_FLOAT_EQ(ExtensionTypeCast::F(Data::Score), 0.75f);
 }
 
 TEST_F(GameSettingsTest, ClearShowsTheDefaultsAndLeavesOnlyWhatIsWrittenAfterwards) {
