@@ -165,7 +165,7 @@ void BuildSettingsPanel(Transform* canvasRoot, CanvasController& cc) {
   SceneObject* panel = Fill(settings->transform(), "Panel");
   Backdrop(panel, Color(0, 0, 0, 0.6f));
   SceneObject* card = Child(panel->transform(), "Card", kMid, {0, 0}, {kCardWidth, kCardHeight});
-  Rounded(card, Color(kCard.r, kCard.g, kCard.b, 0.98f));
+  Rounded(card, Color(kCard.r, kCard.g, kCard.b, 1));  // opaque: the menu must not show through
   Transform* c = card->transform();
   Title(c, "Title", kTop, {0, -40}, {kCardWidth - 40, 64}, 40, "SETTINGS", Color::white());
 
