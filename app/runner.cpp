@@ -14,6 +14,9 @@
 #include "app/scene_dump.h"
 #include "content/content.h"
 #include "engine/core/log.h"
+#if CROWDPULL_HAS_INSPECTOR
+#include "engine/inspector/inspector.h"
+#endif
 #if CROWDPULL_HAS_PLATFORM
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
@@ -147,6 +150,13 @@ int Runner::OpenWindow() {
   }
   // A screenshot run keeps the fixed frame time, so it shows exactly what a headless run does.
   paced_ = window_ && options_.screenshot.empty() && !options_.headless;
+#if CROWDPULL_HAS_INSPECTOR
+  // The developer's live view of the scene (F2), inside the editor only.
+  if (window_ && options_.editor) {
+    inspector_ = std::make_unique<engine::Inspector>();
+    if (!window_->SetOverlay(inspector_.get())) inspector_.reset();
+  }
+#endif
   return 0;
 }
 
@@ -191,6 +201,9 @@ void Runner::RunFrames() {
     if (window_) window_->PollEvents();
 #endif
     world_->Step(kHeadlessFrame);
+#if CROWDPULL_HAS_PLATFORM
+    if (window_) window_->DrawOverlay();
+#endif
     ++frame_;
   }
 }

@@ -13,8 +13,9 @@
 #include "game/frame/run_events.h"
 
 namespace engine {
+class Inspector;
 class Window;
-}
+}  // namespace engine
 
 namespace crowdpull::app {
 
@@ -59,6 +60,9 @@ class Runner {
   long frame_ = 0;
   long runStartFrame_ = 0;
   int runsFinished_ = 0;
+#if CROWDPULL_HAS_INSPECTOR
+  std::unique_ptr<engine::Inspector> inspector_;  // the editor's scene view; outlives window_
+#endif
 #if CROWDPULL_HAS_PLATFORM
   std::unique_ptr<engine::Window> window_;
   bool paced_ = false;  // frames at the real frame rate, not the fixed headless frame time

@@ -19,6 +19,7 @@ bool Window::RunFrame() {
     return !world->quitRequested();
   }
   world->Step(pacer_.BeginFrame());
+  DrawOverlay();
   if (screenshotRequested_) {
     screenshotRequested_ = false;
     const auto path = NextScreenshotPath();

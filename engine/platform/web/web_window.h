@@ -36,6 +36,9 @@ class WebWindow final : public Window {
   bool fullscreen() const override;
   void SetFullscreen(bool on) override;
   bool ReadPixels(std::vector<Color32>& out) const override;
+  // Overlays (the inspector) run on the desktop's SDL window only: none starts here.
+  bool SetOverlay(WindowOverlay* overlay) override { return overlay == nullptr; }
+  void DrawOverlay() override {}
 
  protected:
   bool suspended() const override { return hidden_; }
