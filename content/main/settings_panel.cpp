@@ -18,7 +18,7 @@ namespace {
 using namespace engine;
 using namespace widgets;
 
-const Vector2 kTop{0.5f, 1}, kMid{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+const Vector2 kTop{0.5f, 1}, kMid{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f};
 const Vector2 kLowerLeft{0, 0};
 const Color kField{0.05f, 0.07f, 0.14f, 1};
 const Color kFieldText{0.95f, 0.96f, 1, 1};
