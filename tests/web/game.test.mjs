@@ -154,6 +154,27 @@ describe("a player's session", () => {
     assert.ok(moved[0] - back[0] > 1, `head x went from ${moved[0]} back to ${back[0]}`);
   });
 
+  test('a hidden page holds the run still', { timeout: 60000 }, async () => {
+    // As the browser does when the player switches away: the page reports itself hidden.
+    const setHidden = (hidden) => page.evaluate(`(() => {
+      Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
+      Object.defineProperty(document, 'visibilityState',
+                            { value: '${hidden ? 'hidden' : 'visible'}', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    })()`);
+    await setHidden(true);
+    await sleep(300);
+    const hidden = await probe(page);
+    await sleep(1500);
+    const later = await probe(page);
+    assert.equal(later.frame, hidden.frame, 'frames ran while the page was hidden');
+    assert.deepEqual(later.head, hidden.head);
+    await setHidden(false);
+    const back = await waitForGame(page, 'the run to go on', (s) => s.frame > hidden.frame + 2);
+    assert.equal(back.state, 'Playing');
+    assert.ok(back.head[2] > hidden.head[2], 'the crowd runs on');
+  });
+
   test('the crowd reaches a rope fight and a tap on the meter is counted', { timeout: 300000 },
     async () => {
       const fight = await waitForGame(page, 'a rope fight',
