@@ -50,7 +50,7 @@ web: web-build
 
 # The browser suite: headless Chromium with WebGL2 in software, on the page in build/web.
 web-test: web-build
-	node --test --test-reporter=spec tests/web/
+	node --test tests/web/
 
 web-bench: web-build
 	node scripts/web_bench.mjs

@@ -198,7 +198,7 @@ test('a page at device pixel ratio 2 renders at full resolution', { timeout: 900
   await page.close();
 });
 
-test('a reload keeps the stored level and player name', { timeout: 400000 }, async () => {
+test('a reload keeps the stored level, player name and analytics events', { timeout: 400000 }, async () => {
   // The built-in player finishes level 1 on a small page (quicker to draw in software).
   const page = await open('?seed=4&autoplay', { width: 270, height: 480 });
   await waitForGame(page, 'level 1 to be completed', (s) => s.state === 'LevelCompleted', 380000);
@@ -218,6 +218,12 @@ test('a reload keeps the stored level and player name', { timeout: 400000 }, asy
     `new TextDecoder().decode(FS.readFile('/data/crowdpull/prefs.json'))`));
   assert.equal(prefs.Level, 2);
   assert.equal(prefs.PlayerName, 'Ann');
+  // One JSON object per line, as on the desktop: level 1 started and completed.
+  const events = (await page.evaluate(
+    `new TextDecoder().decode(FS.readFile('/data/crowdpull/analytics.jsonl'))`))
+    .trim().split('\n').map((line) => JSON.parse(line));
+  assert.ok(events.some((e) => e.status === 'Start' && e.name === 'level_001'));
+  assert.ok(events.some((e) => e.status === 'Complete' && e.name === 'level_001'));
   await page.close();
 });
 
