@@ -1,0 +1,206 @@
+#include "game/navigation/float_field.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/error.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/physics.h"
+
+namespace crowdpull {
+
+using engine::Vector2Int;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kImpassibleLayer = 8;
+constexpr int kTerrainLayer = 9;
+constexpr int kTerrainCost = 3;
+
+// A share in [0, 1]; NaN counts as 0.
+float Share(float value) {
+  if (!(value > 0)) return 0;
+  return value < 1 ? value : 1;
+}
+
+}  // namespace
+
+FloatField::FloatField(float cellRadius, Vector2Int gridSize)
+    : cellDiametr(cellRadius + cellRadius), gridSize_(gridSize), cellRadius_(cellRadius) {}
+
+Cell& FloatField::grid(int x, int y) {
+  if (x < 0 || y < 0 || x >= gridSize_.x || y >= gridSize_.y || cells_.empty())
+    throw engine::EngineError("FloatField: no cell [" + std::to_string(x) + ", " +
+                              std::to_string(y) + "] in a grid of " + std::to_string(gridSize_.x) +
+                              " × " + std::to_string(gridSize_.y) +
+                              (cells_.empty() ? " without cells" : ""));
+  return cells_[Index(x, y)];
+}
+
+const Cell& FloatField::grid(int x, int y) const {
+  return const_cast<FloatField*>(this)->grid(x, y);
+}
+
+void FloatField::CreateGrid() {
+  cells_.clear();
+  destinationCell = nullptr;
+  const bool sizeOk =
+      gridSize_.x >= 1 && gridSize_.y >= 1 && long(gridSize_.x) * long(gridSize_.y) <= kMaxCells;
+  if (!sizeOk || !(cellRadius_ > 0) || !std::isfinite(cellRadius_)) {
+    engine::Debug::LogError("FloatField: cannot make a grid of " + std::to_string(gridSize_.x) +
+                            " × " + std::to_string(gridSize_.y) + " cells of radius " +
+                            std::to_string(cellRadius_) +
+                            "; it needs at least 1 × 1 cells, at most " +
+                            std::to_string(kMaxCells) + " in all, and a radius above 0");
+    return;
+  }
+  stride_ = gridSize_.y + 2;
+  Cell border;
+  border.cost = Cell::kImpassable;
+  cells_.assign(size_t(gridSize_.x + 2) * size_t(stride_), border);
+  for (int x = 0; x < gridSize_.x; ++x)
+    for (int y = 0; y < gridSize_.y; ++y)
+      cells_[Index(x, y)] = Cell(
+          Vector3(cellDiametr * float(x) + cellRadius_, 0, cellDiametr * float(y) + cellRadius_),
+          Vector2Int(x, y));
+}
+
+void FloatField::CreateCostField() {
+  if (cells_.empty()) return;
+  const int mask = engine::LayerMask::GetMask({"Impassible", "Terrain"});
+  const Vector3 halfExtents(cellRadius_, cellRadius_, cellRadius_);
+  // Probe the walls where they stand now, not where the last physics step saw them.
+  engine::Physics::SyncTransforms();
+  for (int x = 0; x < gridSize_.x; ++x) {
+    for (int y = 0; y < gridSize_.y; ++y) {
+      Cell& cell = cells_[Index(x, y)];
+      bool terrainApplied = false;
+      for (engine::Collider* collider : engine::Physics::OverlapBox(
+               cell.worldPos, halfExtents, engine::Quaternion::identity(), mask)) {
+        const int layer = collider->gameObject()->layer();
+        if (layer == kImpassibleLayer) {
+          cell.IncreaseCost(Cell::kImpassable);
+        } else if (!terrainApplied && layer == kTerrainLayer) {
+          cell.IncreaseCost(kTerrainCost);
+          terrainApplied = true;
+        }
+      }
+    }
+  }
+}
+
+int FloatField::SlotOf(const Cell& cell) const {
+  if (cells_.empty() || &cell < cells_.data() || &cell >= cells_.data() + cells_.size()) return -1;
+  const int slot = int(&cell - cells_.data());
+  const int x = slot / stride_ - 1, y = slot % stride_ - 1;
+  return x >= 0 && y >= 0 && x < gridSize_.x && y < gridSize_.y ? slot : -1;
+}
+
+// The relaxation of the four cardinal neighbours, in the order North, East, South, West, from a
+// first-in-first-out queue: a cell is queued again each time its best cost drops. Neighbours are
+// addressed by slot offsets; the border stands in for the positions outside the grid.
+void FloatField::CreateIntegrationField(Cell& destination) {
+  const int start = SlotOf(destination);
+  if (start < 0) {
+    engine::Debug::LogError("FloatField: the destination is not a cell of this grid");
+    return;
+  }
+  destinationCell = &destination;
+  destinationCost_ = destination.cost;
+  destination.cost = 0;
+  destination.bestCost = 0;
+
+  const int offsets[4] = {1, stride_, -1, -stride_};  // North, East, South, West
+  Cell* cells = cells_.data();
+  queue_.clear();
+  queue_.push_back(start);
+  for (size_t head = 0; head < queue_.size(); ++head) {
+    const int slot = queue_[head];
+    const int base = cells[slot].bestCost;
+    for (int offset : offsets) {
+      const int next = slot + offset;
+      Cell& neighbour = cells[next];
+      if (neighbour.cost == Cell::kImpassable) continue;
+      const int sum = base + neighbour.cost;
+      if (sum < neighbour.bestCost) {
+        neighbour.bestCost = std::uint16_t(sum);
+        queue_.push_back(next);
+      }
+    }
+  }
+}
+
+// Each cell takes the first strictly cheapest of itself and its eight neighbours, in the order of
+// AllDirections; when that is itself, it keeps its direction. The pass reads only best costs and
+// writes only directions, so the order of the cells does not matter.
+void FloatField::CreateFlowField() {
+  if (cells_.empty()) return;
+  const int s = stride_;
+  // NorthEast … NorthWest, as CardinalAndIntercardinalDirections lists them.
+  const int offsets[8] = {1, s + 1, s, s - 1, -1, -s - 1, -s, -s + 1};
+  const auto& directions = GridDirection::CardinalAndIntercardinalDirections;
+  Cell* cells = cells_.data();
+  for (int x = 0; x < gridSize_.x; ++x) {
+    Cell* column = cells + Index(x, 0);
+    for (int y = 0; y < gridSize_.y; ++y) {
+      Cell* cell = column + y;
+      unsigned best = cell->bestCost;
+      int pick = -1;
+      for (int k = 0; k < 8; ++k) {
+        const unsigned v = cell[offsets[k]].bestCost;
+        const bool better = v < best;
+        best = better ? v : best;
+        pick = better ? k : pick;
+      }
+      if (pick >= 0) cell->bestDirection = directions[size_t(pick)];
+    }
+  }
+}
+
+void FloatField::ResetIntegration() {
+  if (cells_.empty()) return;
+  if (destinationCell) destinationCell->cost = destinationCost_;
+  destinationCell = nullptr;
+  for (int x = 0; x < gridSize_.x; ++x) {
+    Cell* column = cells_.data() + Index(x, 0);
+    for (int y = 0; y < gridSize_.y; ++y) {
+      column[y].bestCost = Cell::kUnreached;
+      column[y].bestDirection = &GridDirection::None;
+    }
+  }
+}
+
+Cell* FloatField::GetCellFromWorldPos(const Vector3& worldPos) {
+  if (cells_.empty()) return nullptr;
+  const float percentX = Share(worldPos.x / (cellDiametr * float(gridSize_.x)));
+  const float percentY = Share(worldPos.z / (cellDiametr * float(gridSize_.y)));
+  const int x = std::min(int(std::floor(percentX * float(gridSize_.x))), gridSize_.x - 1);
+  const int y = std::min(int(std::floor(percentY * float(gridSize_.y))), gridSize_.y - 1);
+  return &cells_[Index(x, y)];
+}
+
+template <std::size_t N>
+std::vector<Cell*> FloatField::GetNeighborCells(
+    Vector2Int nodeIndex, const std::array<const GridDirection*, N>& directions) {
+  std::vector<Cell*> neighbours;
+  for (const GridDirection* d : directions)
+    if (Cell* c = GetCellAtRelativePos(nodeIndex, d->Vector)) neighbours.push_back(c);
+  return neighbours;
+}
+
+template std::vector<Cell*> FloatField::GetNeighborCells(
+    Vector2Int, const std::array<const GridDirection*, 4>&);
+template std::vector<Cell*> FloatField::GetNeighborCells(
+    Vector2Int, const std::array<const GridDirection*, 9>&);
+
+Cell* FloatField::GetCellAtRelativePos(Vector2Int orignPos, Vector2Int relativePos) {
+  const Vector2Int p(orignPos.x + relativePos.x, orignPos.y + relativePos.y);
+  if (p.x < 0 || p.y < 0 || p.x >= gridSize_.x || p.y >= gridSize_.y || cells_.empty())
+    return nullptr;
+  return &cells_[Index(p.x, p.y)];
+}
+
+}  // namespace crowdpull
