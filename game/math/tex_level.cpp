@@ -15,6 +15,14 @@ bool ATex::SameColor(const Color& a, const Color& b) {
   return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
 }
 
+std::shared_ptr<engine::Texture2D> ATex::LoadAtlas(const std::filesystem::path& path) {
+  auto tex = engine::Texture2D::LoadFromPng(path);
+  if (!tex)
+    engine::Debug::LogError("level atlas: '" + path.string() +
+                            "' is not an image that can be read; it holds no layouts");
+  return tex;
+}
+
 Vector2Int ATex::TexGetRectSize(int x, int y, int w, int h, const std::vector<Color>& colors) {
   const Color c = colors[size_t(TexGetIdx(x, y, w, h))];
   int width = 1, height = 1;

@@ -9,6 +9,8 @@
 // index. Colours match when the squared differences of r, g, b and a sum below 1e-10.
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -56,6 +58,9 @@ class ATex {
                                             bool isCorner);
 
   static bool SameColor(const engine::Color& a, const engine::Color& b);
+  // An atlas read from an image file (PNG or any format the engine's loader reads), or nullptr
+  // with a logged error naming the file when it is missing or not an image.
+  static std::shared_ptr<engine::Texture2D> LoadAtlas(const std::filesystem::path& path);
 };
 
 }  // namespace crowdpull

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -116,6 +118,23 @@ TEST(TexLevel, AFrameTooSmallForALayoutIsRefused) {
   EXPECT_TRUE(ATex::TexGetTiles(std::vector<Color>(3, kFill), {2, 2}, kEmpty, true).empty());
   Vector2Int size;
   EXPECT_TRUE(ATex::TexGetLevelColors(std::vector<Color>(3), 2, 2, kBorder, 1, size).empty());
+}
+
+TEST(TexLevel, AnAtlasThatIsNotAnImageIsRefused) {
+  const auto path = std::filesystem::temp_directory_path() / "crowdpull-not-an-atlas.png";
+  {
+    std::ofstream out(path);
+    out << "layouts are drawn, not written\n";
+  }
+  std::string said;
+  const int id = engine::Debug::AddListener(
+      [&](engine::LogType, const std::string& m, const std::string&) { said += m; });
+  EXPECT_EQ(ATex::LoadAtlas(path), nullptr);
+  EXPECT_EQ(ATex::LoadAtlas(path.string() + ".missing"), nullptr);
+  engine::Debug::RemoveListener(id);
+  std::filesystem::remove(path);
+  EXPECT_NE(said.find("crowdpull-not-an-atlas.png"), std::string::npos) << said;
+  EXPECT_NE(said.find("not an image"), std::string::npos) << said;
 }
 
 struct TileText {
