@@ -1,5 +1,6 @@
 #include "game/navigation/float_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -99,9 +100,16 @@ int FloatField::SlotOf(const Cell& cell) const {
   return x >= 0 && y >= 0 && x < gridSize_.x && y < gridSize_.y ? slot : -1;
 }
 
-// The relaxation of the four cardinal neighbours, in the order North, East, South, West, from a
-// first-in-first-out queue: a cell is queued again each time its best cost drops. Neighbours are
-// addressed by slot offsets; the border stands in for the positions outside the grid.
+// The pass as first written relaxes the four cardinal neighbours (North, East, South, West) from
+// a first-in-first-out queue, queueing a cell again each time its best cost drops. Its result does
+// not depend on the order of the relaxations: a cell ends at the lower of the best cost it held
+// and the cheapest path to it from the destination whose every cell on the way was lowered by the
+// pass (the cells it lowers are exactly those such a path reaches more cheaply than they held).
+// So this pass takes the cells in order of their cost instead (buckets by cost, modulo 256, since
+// one step costs at most 254): each cell's neighbours are visited once, from its final value,
+// however uneven the costs, where the queue revisits cells whose cost dropped again. Neighbours
+// are addressed by slot offsets; the border stands in for the positions outside the grid (it is
+// impassable, so it is never entered).
 void FloatField::CreateIntegrationField(Cell& destination) {
   const int start = SlotOf(destination);
   if (start < 0) {
@@ -115,47 +123,51 @@ void FloatField::CreateIntegrationField(Cell& destination) {
 
   const int offsets[4] = {1, stride_, -1, -stride_};  // North, East, South, West
   Cell* cells = cells_.data();
-  queue_.clear();
-  queue_.push_back(start);
-  for (size_t head = 0; head < queue_.size(); ++head) {
-    const int slot = queue_[head];
-    const int base = cells[slot].bestCost;
-    for (int offset : offsets) {
-      const int next = slot + offset;
-      Cell& neighbour = cells[next];
-      if (neighbour.cost == Cell::kImpassable) continue;
-      const int sum = base + neighbour.cost;
-      if (sum < neighbour.bestCost) {
-        neighbour.bestCost = std::uint16_t(sum);
-        queue_.push_back(next);
+  buckets_.resize(kBuckets);
+  buckets_[0].push_back(start);
+  size_t pending = 1;
+  for (unsigned d = 0; pending > 0; ++d) {
+    std::vector<int>& bucket = buckets_[d % kBuckets];
+    // A neighbour of cost 0 (an earlier destination) joins this same bucket: read its size anew.
+    for (size_t i = 0; i < bucket.size(); ++i) {
+      const int slot = bucket[i];
+      --pending;
+      if (cells[slot].bestCost != d) continue;  // lowered again since: its later entry counts
+      for (int offset : offsets) {
+        const int next = slot + offset;
+        Cell& neighbour = cells[next];
+        if (neighbour.cost == Cell::kImpassable) continue;
+        const unsigned sum = d + neighbour.cost;
+        if (sum < neighbour.bestCost) {
+          neighbour.bestCost = std::uint16_t(sum);
+          buckets_[sum % kBuckets].push_back(next);
+          ++pending;
+        }
       }
     }
+    bucket.clear();
   }
 }
 
 // Each cell takes the first strictly cheapest of itself and its eight neighbours, in the order of
 // AllDirections; when that is itself, it keeps its direction. The pass reads only best costs and
-// writes only directions, so the order of the cells does not matter.
+// writes only directions, so the order of the cells does not matter. The neighbours' best costs
+// are keyed (cost · 8 + place in the order), so the least key is the first of the cheapest,
+// without a branch per neighbour.
 void FloatField::CreateFlowField() {
   if (cells_.empty()) return;
   const int s = stride_;
   // NorthEast … NorthWest, as CardinalAndIntercardinalDirections lists them.
   const int offsets[8] = {1, s + 1, s, s - 1, -1, -s - 1, -s, -s + 1};
   const auto& directions = GridDirection::CardinalAndIntercardinalDirections;
-  Cell* cells = cells_.data();
   for (int x = 0; x < gridSize_.x; ++x) {
-    Cell* column = cells + Index(x, 0);
+    Cell* column = cells_.data() + Index(x, 0);
     for (int y = 0; y < gridSize_.y; ++y) {
       Cell* cell = column + y;
-      unsigned best = cell->bestCost;
-      int pick = -1;
-      for (int k = 0; k < 8; ++k) {
-        const unsigned v = cell[offsets[k]].bestCost;
-        const bool better = v < best;
-        best = better ? v : best;
-        pick = better ? k : pick;
-      }
-      if (pick >= 0) cell->bestDirection = directions[size_t(pick)];
+      unsigned least = unsigned(cell[offsets[0]].bestCost) << 3;
+      for (unsigned k = 1; k < 8; ++k)
+        least = std::min(least, (unsigned(cell[offsets[k]].bestCost) << 3) | k);
+      if ((least >> 3) < cell->bestCost) cell->bestDirection = directions[least & 7u];
     }
   }
 }

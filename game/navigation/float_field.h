@@ -71,7 +71,9 @@ class FloatField {
   float cellRadius_;
   int stride_ = 0;           // gridSize.y + 2: the distance between cells [x, y] and [x + 1, y]
   std::vector<Cell> cells_;  // (gridSize.x + 2) × (gridSize.y + 2), x outer, with the border
-  std::vector<int> queue_;   // the integration pass's queue, kept to reuse its memory
+  // The integration pass's cells by best cost modulo kBuckets, kept to reuse their memory.
+  static constexpr unsigned kBuckets = 256;
+  std::vector<std::vector<int>> buckets_;
   std::uint8_t destinationCost_ = 1;  // the last destination's cost before it became 0
 };
 
