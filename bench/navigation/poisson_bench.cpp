@@ -44,7 +44,8 @@ void BM_Poisson_AsWritten(benchmark::State& state) {
 BENCHMARK(BM_Poisson_AsWritten)->Unit(benchmark::kMillisecond);
 
 // The peer's figure, measured by node in its own process: reported as the counter
-// peer_points_per_second (the time of this entry is the script's, not the peer's).
+// peer_points_per_second, per second of CPU time as the entries above count it (the time of this
+// entry is the script's, not the peer's).
 void BM_Poisson_NpmPeer(benchmark::State& state) {
   std::string out;
   for (auto _ : state) {
@@ -55,12 +56,15 @@ void BM_Poisson_NpmPeer(benchmark::State& state) {
     while (fgets(buf, sizeof buf, pipe)) out += buf;
     if (pclose(pipe) != 0) break;
   }
-  const auto at = out.find("points_per_second ");
+  const auto at = out.find("\npoints_per_second ");
   if (at == std::string::npos) {
     state.SkipWithError(("the peer did not run: " + out).c_str());
     return;
   }
-  state.counters["peer_points_per_second"] = std::stod(out.substr(at + 18));
+  state.counters["peer_points_per_second"] = std::stod(out.substr(at + 19));
+  const auto wall = out.find("wall_points_per_second ");
+  if (wall != std::string::npos)
+    state.counters["peer_wall_points_per_second"] = std::stod(out.substr(wall + 23));
   const auto pts = out.find("points ");
   if (pts != std::string::npos) state.counters["points"] = std::stod(out.substr(pts + 7));
 }

@@ -32,6 +32,11 @@ class FloatField {
   static constexpr long kMaxCells = 1L << 24;
 
   FloatField(float cellRadius, engine::Vector2Int gridSize);
+  // Moves keep destinationCell pointing at the same cell; a copy would point into the original.
+  FloatField(FloatField&&) = default;
+  FloatField& operator=(FloatField&&) = default;
+  FloatField(const FloatField&) = delete;
+  FloatField& operator=(const FloatField&) = delete;
 
   engine::Vector2Int gridSize() const { return gridSize_; }
   float cellRadius() const { return cellRadius_; }

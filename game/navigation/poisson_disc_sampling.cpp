@@ -1,7 +1,9 @@
 #include "game/navigation/poisson_disc_sampling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/log.h"
@@ -61,6 +63,17 @@ std::vector<Vector2> PoissonDiscSampling::GeneratePoints(float radius, Vector2 s
   const float r2 = radius * radius;
   const int stride = h + 2 * kMargin;
   std::vector<Vector2> cells(size_t(w + 2 * kMargin) * size_t(stride), Vector2(kFar, kFar));
+  // The 5 × 5 cells about the candidate's, nearest first: a candidate too close to a point is
+  // usually too close to one in its own cell or next to it, and the answer does not depend on
+  // the order of the look.
+  std::array<int, 25> lookAround{};
+  {
+    size_t i = 0;
+    for (int ring = 0; ring <= 2; ++ring)
+      for (int x = -2; x <= 2; ++x)
+        for (int y = -2; y <= 2; ++y)
+          if (std::max(std::abs(x), std::abs(y)) == ring) lookAround[i++] = x * stride + y;
+  }
   const Vector2 centre = sampleRegionSize / 2;
   const float spread = sampleRegionSize.x / 2;
 
@@ -75,15 +88,14 @@ std::vector<Vector2> PoissonDiscSampling::GeneratePoints(float radius, Vector2 s
         continue;
       const int cx = std::min(int(candidate.x / cellSize), w - 1);
       const int cy = std::min(int(candidate.y / cellSize), h - 1);
-      const Vector2* around = cells.data() + size_t(cx) * size_t(stride) + size_t(cy);
+      const Vector2* at =
+          cells.data() + size_t(cx + kMargin) * size_t(stride) + size_t(cy + kMargin);
       bool valid = true;
-      for (int x = 0; x < 5 && valid; ++x, around += stride) {
-        for (int y = 0; y < 5; ++y) {
-          const float dx = candidate.x - around[y].x, dy = candidate.y - around[y].y;
-          if (dx * dx + dy * dy < r2) {
-            valid = false;
-            break;
-          }
+      for (const int offset : lookAround) {
+        const float dx = candidate.x - at[offset].x, dy = candidate.y - at[offset].y;
+        if (dx * dx + dy * dy < r2) {
+          valid = false;
+          break;
         }
       }
       if (!valid) continue;

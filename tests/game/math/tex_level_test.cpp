@@ -93,6 +93,11 @@ TEST(TexLevel, FramesAreFoundInReadingOrder) {
   EXPECT_TRUE(ATex::TexGetLevelColors(Draw({"....", "...."}), 4, 2, kBorder, 1, size).empty());
   EXPECT_EQ(size, Vector2Int(0, 0));
 
+  // A frame on the very top row is found too.
+  EXPECT_EQ(
+      Text(ATex::TexGetLevelColors(Draw({"####", "#x.#", "####"}), 4, 3, kBorder, 1, size), size),
+      std::vector<std::string>{"x."});
+
   // The same atlas through a texture.
   engine::Texture2D tex(w, h);
   tex.SetPixels(pixels);
