@@ -151,24 +151,47 @@ void FloatField::CreateIntegrationField(Cell& destination) {
 
 // Each cell takes the first strictly cheapest of itself and its eight neighbours, in the order of
 // AllDirections; when that is itself, it keeps its direction. The pass reads only best costs and
-// writes only directions, so the order of the cells does not matter. The neighbours' best costs
-// are keyed (cost · 8 + place in the order), so the least key is the first of the cheapest,
-// without a branch per neighbour.
+// writes only directions, so the order of the cells does not matter.
+//
+// It goes column by column (x), keeping the best costs of the column and of its two neighbours
+// packed side by side, border included, so each cell is read once. A neighbour's key is
+// cost · 8 + its place in the order; the least key is the first of the cheapest, found without a
+// branch per neighbour.
 void FloatField::CreateFlowField() {
   if (cells_.empty()) return;
-  const int s = stride_;
-  // NorthEast … NorthWest, as CardinalAndIntercardinalDirections lists them.
-  const int offsets[8] = {1, s + 1, s, s - 1, -1, -s - 1, -s, -s + 1};
+  const size_t h = size_t(gridSize_.y) + 2;  // a column with the border below and above
+  columns_.resize(3 * h);
+  keys_.resize(h);
+  std::uint16_t* lanes[3] = {columns_.data(), columns_.data() + h, columns_.data() + 2 * h};
+  // Column x from its border cell below to its border cell above; x may be -1 or gridSize.x,
+  // the border columns.
+  auto gather = [&](std::uint16_t* lane, int x) {
+    const Cell* from = cells_.data() + size_t(x + 1) * size_t(stride_);
+    for (size_t j = 0; j < h; ++j) lane[j] = from[j].bestCost;
+  };
+  gather(lanes[0], -1);
+  gather(lanes[1], 0);
   const auto& directions = GridDirection::CardinalAndIntercardinalDirections;
+  std::uint32_t* keys = keys_.data();
   for (int x = 0; x < gridSize_.x; ++x) {
-    Cell* column = cells_.data() + Index(x, 0);
-    for (int y = 0; y < gridSize_.y; ++y) {
-      Cell* cell = column + y;
-      unsigned least = unsigned(cell[offsets[0]].bestCost) << 3;
-      for (unsigned k = 1; k < 8; ++k)
-        least = std::min(least, (unsigned(cell[offsets[k]].bestCost) << 3) | k);
-      if ((least >> 3) < cell->bestCost) cell->bestDirection = directions[least & 7u];
+    const std::uint16_t* west = lanes[x % 3];
+    const std::uint16_t* here = lanes[(x + 1) % 3];
+    std::uint16_t* east = lanes[(x + 2) % 3];
+    gather(east, x + 1);
+    for (size_t j = 1; j + 1 < h; ++j) {
+      std::uint32_t least = std::uint32_t(here[j + 1]) << 3;            // North
+      least = std::min(least, (std::uint32_t(east[j + 1]) << 3) | 1u);  // NorthEast
+      least = std::min(least, (std::uint32_t(east[j]) << 3) | 2u);      // East
+      least = std::min(least, (std::uint32_t(east[j - 1]) << 3) | 3u);  // SouthEast
+      least = std::min(least, (std::uint32_t(here[j - 1]) << 3) | 4u);  // South
+      least = std::min(least, (std::uint32_t(west[j - 1]) << 3) | 5u);  // SouthWest
+      least = std::min(least, (std::uint32_t(west[j]) << 3) | 6u);      // West
+      least = std::min(least, (std::uint32_t(west[j + 1]) << 3) | 7u);  // NorthWest
+      keys[j] = least;
     }
+    Cell* column = cells_.data() + Index(x, 0);
+    for (size_t j = 1; j + 1 < h; ++j)
+      if ((keys[j] >> 3) < here[j]) column[j - 1].bestDirection = directions[keys[j] & 7u];
   }
 }
 

@@ -79,6 +79,10 @@ class FloatField {
   // The integration pass's cells by best cost modulo kBuckets, kept to reuse their memory.
   static constexpr unsigned kBuckets = 256;
   std::vector<std::vector<int>> buckets_;
+  // The flow pass's packed best costs of three neighbouring columns (with the border above and
+  // below) and its keys for one column.
+  std::vector<std::uint16_t> columns_;
+  std::vector<std::uint32_t> keys_;
   std::uint8_t destinationCost_ = 1;  // the last destination's cost before it became 0
 };
 
