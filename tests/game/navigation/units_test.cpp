@@ -12,6 +12,7 @@ namespace {
 
 using engine::KeyAction;
 using engine::PointerAction;
+using engine::Vector2Int;
 
 constexpr int kUnitsLayer = 10;
 
@@ -199,6 +200,25 @@ TEST_F(UnitsTest, SpawnGivesUpWhenNoPlaceIsFree) {
   EXPECT_EQ(units->transform()->childCount(), 0);
   ASSERT_EQ(warnings.messages.size(), 1u);
   EXPECT_TRUE(warnings.Mentions("3 of 3"));
+}
+
+// A grid the scene sized wrongly: each press says so, and nothing follows a field that has no
+// cells.
+TEST_F(UnitsTest, ABadGridSizeIsReportedAndHarmless) {
+  for (auto [size, radius] :
+       {std::pair{Vector2Int(0, 4), 0.5f}, std::pair{Vector2Int(6, 4), -1.0f}}) {
+    grid->gridSize = size;
+    grid->cellRadius = radius;
+    SceneObject* u = UnitAt({1, 0, 1});
+    u->GetComponent<RigidBody>()->velocity = {1, 0, 0};
+    nav_test::LogCapture errors(engine::LogType::Error);
+    Press();
+    world.Step(world.time().fixedDeltaTime);
+    ASSERT_TRUE(grid->curFlowField);
+    EXPECT_FALSE(grid->curFlowField->hasCells());
+    EXPECT_TRUE(errors.Mentions("FloatField")) << size;
+    EXPECT_EQ(u->GetComponent<RigidBody>()->velocity, Vector3(1, 0, 0));
+  }
 }
 
 TEST_F(UnitsTest, ATemplateWithoutRigidBodyIsRefused) {
