@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
@@ -62,16 +61,21 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::TryLoad(const std::filesystem::path& path, std::string* error) {
   const std::string key = path.string();
   if (auto it = LoadedFonts().find(key); it != LoadedFonts().end()) return it->second;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     if (error) *error = "cannot open the file";
     return nullptr;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  const std::string data = std::move(content).str();
+  // One read of the whole file: a stream copied through its buffer is many times slower in the
+  // browser's in-memory file system.
+  const std::streamoff size = in.tellg();
   auto face = std::make_unique<Face>();
-  face->bytes.assign(data.begin(), data.end());
+  face->bytes.resize(size > 0 ? size_t(size) : 0);
+  in.seekg(0);
+  if (size < 0 || !in.read(reinterpret_cast<char*>(face->bytes.data()), size)) {
+    if (error) *error = "cannot read the file";
+    return nullptr;
+  }
   if (face->bytes.size() < 12) {
     if (error) *error = "not a TrueType font";
     return nullptr;
