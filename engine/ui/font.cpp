@@ -61,20 +61,28 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::TryLoad(const std::filesystem::path& path, std::string* error) {
   const std::string key = path.string();
   if (auto it = LoadedFonts().find(key); it != LoadedFonts().end()) return it->second;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot open the file";
     return nullptr;
   }
-  // One read of the whole file: a stream copied through its buffer is many times slower in the
-  // browser's in-memory file system.
-  const std::streamoff size = in.tellg();
   auto face = std::make_unique<Face>();
-  face->bytes.resize(size > 0 ? size_t(size) : 0);
+  // One read of the whole file where its size is known: a stream copied through its buffer is
+  // many times slower in the browser's in-memory file system. Files without a size up front
+  // (/proc, pipes) are read piece by piece.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.clear();
   in.seekg(0);
-  if (size < 0 || !in.read(reinterpret_cast<char*>(face->bytes.data()), size)) {
-    if (error) *error = "cannot read the file";
-    return nullptr;
+  if (size > 0) {
+    face->bytes.resize(size_t(size));
+    in.read(reinterpret_cast<char*>(face->bytes.data()), size);
+    face->bytes.resize(size_t(in.gcount()));
+  } else {
+    char piece[4096];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+      face->bytes.insert(face->bytes.end(), piece, piece + in.gcount());
+    }
   }
   if (face->bytes.size() < 12) {
     if (error) *error = "not a TrueType font";
