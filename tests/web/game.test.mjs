@@ -123,9 +123,14 @@ describe("a player's session", () => {
         await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
       }
       await sleep(300);
-      // A tap without a move: it must press once, not once more through made-up mouse events.
+      // A tap without a move: it must press once, not once more through the mouse events a
+      // browser makes up from touches nobody consumed.
+      await page.evaluate(`window.madeUpPresses = 0;
+        Module.canvas.addEventListener('mousedown', () => ++window.madeUpPresses)`);
       await page.tap(270, 760);
       started = await waitForGame(page, 'the run to start', (s) => s.state === 'Playing');
+      await sleep(300);
+      assert.equal(await page.evaluate('window.madeUpPresses'), 0);
       assert.equal(started.name, 'Ann');
       await sleep(500);
       assertColours(await page.screenshot(), HUD);
