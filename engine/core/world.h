@@ -175,6 +175,12 @@ class World {
   void RunFixedSteps();
   void FinishFrame();  // destroys, a requested scene load, compaction, EndFrame
   void RunLoadScene(const std::string& name);
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  // Both Instantiate forms: the copy under `parent`, then at the placement when one is given.
+  SceneObject* Instantiate(const Template& original, Transform* parent, const Placement* placement);
   void CompactObjects();
   void ForEachBehaviour(FramePass pass, const char* callback, void (Behaviour::*method)());
   void RemoveBehaviour(Behaviour* behaviour);
