@@ -70,7 +70,9 @@ SceneObject* Instantiate(const Template& original, Transform* parent) {
   return World::Current().Instantiate(original, parent);
 }
 void Destroy(SceneObject* object, float delay) { World::Current().Destroy(object, delay); }
-void Destroy(Component* component, float delay) { World::Current().Destroy(component, delay); }
+void DestroyComponent(Component* component, float delay) {
+  World::Current().DestroyComponent(component, delay);
+}
 void DontDestroyOnLoad(SceneObject* object) { World::Current().DontDestroyOnLoad(object); }
 
 }  // namespace engine

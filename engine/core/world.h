@@ -73,8 +73,10 @@ class World {
   // --- Objects --------------------------------------------------------------------------------
   SceneObject* CreateObject(std::string_view name = "New Object", Transform* parent = nullptr);
   // Marks for destruction at the end of this frame (or `delay` seconds of game time from now).
+  // DestroyComponent takes away the one component and leaves its object; it has its own name so
+  // that it is never picked in place of a Destroy that takes a component's whole object.
   void Destroy(SceneObject* object, float delay = 0);
-  void Destroy(Component* component, float delay = 0);
+  void DestroyComponent(Component* component, float delay = 0);
   // Destroys at once: callbacks run and the memory is freed before this returns.
   void DestroyImmediate(SceneObject* object);
   void DontDestroyOnLoad(SceneObject* object);
@@ -258,7 +260,7 @@ SceneObject* Instantiate(const Template& original, const Vector3& position,
                          const Quaternion& rotation, Transform* parent = nullptr);
 SceneObject* Instantiate(const Template& original, Transform* parent = nullptr);
 void Destroy(SceneObject* object, float delay = 0);
-void Destroy(Component* component, float delay = 0);
+void DestroyComponent(Component* component, float delay = 0);
 void DontDestroyOnLoad(SceneObject* object);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {

@@ -101,7 +101,7 @@ TEST(TriggerEvents, AddingOrRemovingABodyChangesWhatCounts) {
   RigidBody* body = Kinematic(rock);
   StepPhysics(world);
   EXPECT_EQ(ears->heard, (std::vector<Heard>{{true, rockVolume}}));
-  world.Destroy(body);
+  world.DestroyComponent(body);
   StepPhysics(world, 2);
   EXPECT_EQ(ears->heard.size(), 1u) << "without a body the pair is forgotten, not exited";
 }

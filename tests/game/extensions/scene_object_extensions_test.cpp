@@ -165,6 +165,23 @@ TEST_F(HierarchyTest, EditingAndDestroying) {
   EXPECT_THROW(DestroyChilds<Tagged>(root, 0, 5), EngineError);
 }
 
+// The toolkit's Destroy takes a component's whole object, whatever the static type of the
+// pointer; the engine's DestroyComponent takes only the component.
+TEST_F(HierarchyTest, DestroyOnAComponentTakesItsObjectThroughAnyPointerType) {
+  Ref<SceneObject> a(O("a")), c(O("c")), d(O("d"));
+  Tagged* derived = O("a")->GetComponent<Tagged>();
+  Component* base = O("c")->GetComponent<Tagged>();
+  Destroy(derived);
+  Destroy(base);
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(c) << "a base-typed pointer destroys the object too";
+
+  Ref<Component> tagged(O("d")->GetComponent<Tagged>());
+  DestroyComponent(tagged.get());
+  EXPECT_FALSE(tagged);
+  EXPECT_TRUE(d) << "DestroyComponent leaves the object";
+}
+
 TEST_F(HierarchyTest, TransformShortHands) {
   SceneObject* b = O("b");
   Tp(b, 1, 2, 3);
