@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -54,15 +55,25 @@ class World {
   void SetScreenSize(int width, int height);
 
   // --- Systems --------------------------------------------------------------------------------
+  // The world's systems form its pipeline: at each hook of the frame (see Step) every system is
+  // called in the order it was installed. The standard pipeline, in its order, is installed by
+  // one function, InstallStandardSystems (engine/runtime); nothing adds a system by using it.
   template <class T>
   T* GetSystem() const {
     auto it = systemIndex_.find(std::type_index(typeid(T)));
     return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
   }
-  // The system of type T, added on first use.
+  // The installed system of type T; raises EngineError when this world has none.
   template <class T>
   T& System() {
     if (T* existing = GetSystem<T>()) return *existing;
+    MissingSystem(typeid(T));
+  }
+  // Installs a system at the end of the pipeline. Raises EngineError when one of its type is
+  // installed already, or while a frame runs (the pipeline is the same for the whole frame).
+  template <class T>
+  T& AddSystem() {
+    CheckCanAddSystem(typeid(T), GetSystem<T>() != nullptr);
     auto owned = std::make_unique<T>();
     T* system = owned.get();
     systemIndex_[std::type_index(typeid(T))] = system;
@@ -159,13 +170,14 @@ class World {
   void SetBehaviourEnabledState(Behaviour* behaviour);
   void ProcessDestroyQueue();
   bool CanDestroyAtOnce() const;
-  // Between frames, carries out the destroys that callbacks asked for, once nothing runs.
-  // Calls `fn` on every system by index, so a hook may add systems (they join from the next call).
+  [[noreturn]] static void MissingSystem(const std::type_info& type);
+  void CheckCanAddSystem(const std::type_info& type, bool installed) const;
+  // Calls `fn` on every system in pipeline order.
   template <class Fn>
   void ForEachSystem(Fn&& fn) {
-    const size_t count = systems_.size();
-    for (size_t i = 0; i < count; ++i) fn(*systems_[i]);
+    for (auto& system : systems_) fn(*system);
   }
+  // Between frames, carries out the destroys that callbacks asked for, once nothing runs.
   void FlushDestroysBetweenFrames() {
     if (CanDestroyAtOnce()) ProcessDestroyQueue();
   }

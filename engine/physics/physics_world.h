@@ -1,6 +1,6 @@
 #pragma once
-// PhysicsWorld: the physics system of a world (World::System<PhysicsWorld>(), added on first use;
-// colliders and rigid bodies join the current world's one when they are created).
+// PhysicsWorld: the physics system of a world (World::System<PhysicsWorld>(), one of the standard
+// systems; colliders and rigid bodies join the current world's one when they are created).
 //
 // Every physics step it
 //   1. applies pending moves and integrates the dynamic rigid bodies,

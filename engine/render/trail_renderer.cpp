@@ -8,7 +8,6 @@ namespace engine {
 
 TrailRenderer::TrailRenderer() {
   Registry<TrailRenderer>::Add(this);
-  if (World* w = World::CurrentOrNull()) w->System<TrailSystem>();
   shadowCastingMode = ShadowCastingMode::Off;
 }
 

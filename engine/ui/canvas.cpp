@@ -27,10 +27,6 @@ void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
 void Canvas::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
   World& world = gameObject()->world();
-  // Systems are registered here, outside the frame loop's walk over the systems.
-  world.System<OverlaySystem>();
-  world.System<UISystem>();
-  world.System<EventSystem>();
   // Size the root at once, so layout done before the first frame already sees the screen.
   UpdateLayout(world.screenWidth(), world.screenHeight());
 }

@@ -29,7 +29,7 @@ class SceneObject;
 
 class EventSystem : public EngineSystem {
  public:
-  // The current world's event system (null when no canvas was ever made).
+  // The current world's event system (null in a world without the standard systems).
   static EventSystem* current();
   // True when the pointer is over a UI raycast target (false without an event system).
   static bool PointerOverUI();

@@ -232,8 +232,6 @@ void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, Dra
 }
 
 void UISystem::Render(World& world) {
-  // Canvases register the overlay when they are made (adding a system here, inside the
-  // frame's walk over the systems, is not allowed).
   auto* overlay = world.GetSystem<OverlaySystem>();
   if (!overlay || !world.presenting()) return;
   GatherFrame(world, frame_);

@@ -22,7 +22,7 @@ class RoutineRecorder : public Recorder {
 };
 
 TEST_F(CoreTest, CallbacksRunInFrameOrder) {
-  world.System<RecordingSystem>().journal = journal;
+  world.AddSystem<RecordingSystem>().journal = journal;
   SceneObject* object = world.CreateObject("Obj");
   Record<RoutineRecorder>(object, "R");
   EXPECT_EQ(Take(), (Lines{"R.Awake", "R.OnEnable"}));  // at creation

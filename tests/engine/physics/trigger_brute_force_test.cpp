@@ -13,6 +13,7 @@
 
 #include "engine/core/random.h"
 #include "physics_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::physics_test {
 namespace {
@@ -45,7 +46,7 @@ struct Mover {
 
 void MatchBruteForce(const Scene& scene) {
   SCOPED_TRACE(scene.name);
-  World world;
+  engine::testing::TestWorld world;
   Random::InitState(7);
   std::vector<Mover> movers;
   std::vector<Collider*> all;

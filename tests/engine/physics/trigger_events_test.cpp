@@ -5,13 +5,14 @@
 
 #include "engine/core/log.h"
 #include "physics_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::physics_test {
 namespace {
 
 // A trigger gate and a body whose collider sits on a child, both with recorders.
 struct GateScene {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* gate = Object(world, "Gate", {0, 0, 0});
   BoxCollider* gateVolume = Box(gate, {2, 2, 2}, true);
   Recorder* gateEars = gate->AddComponent<Recorder>();
@@ -52,7 +53,7 @@ TEST(TriggerEvents, ChildColliderOfABodyEntersAndExitsOnceAndTheBodyHearsToo) {
 }
 
 TEST(TriggerEvents, ColliderOnTheBodyObjectItselfIsHeardOnce) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* gate = Object(world, "Gate", {});
   Box(gate, {2, 2, 2}, true);
   SceneObject* body = Object(world, "Body", {});
@@ -64,7 +65,7 @@ TEST(TriggerEvents, ColliderOnTheBodyObjectItselfIsHeardOnce) {
 }
 
 TEST(TriggerEvents, NothingBetweenCollidersOfOneBodyOrWithoutAnyBodyOrWithoutATrigger) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* body = Object(world, "Body", {});
   Kinematic(body);
   auto* ears = body->AddComponent<Recorder>();
@@ -89,7 +90,7 @@ TEST(TriggerEvents, NothingBetweenCollidersOfOneBodyOrWithoutAnyBodyOrWithoutATr
 }
 
 TEST(TriggerEvents, AddingOrRemovingABodyChangesWhatCounts) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* gate = Object(world, "Gate", {});
   Box(gate, {2, 2, 2}, true);
   auto* ears = gate->AddComponent<Recorder>();
@@ -208,7 +209,7 @@ class Thrower : public Behaviour {
 TEST(TriggerEvents, CallbacksThatDestroyOrThrowDoNotStopTheOthers) {
   for (bool immediate : {false, true}) {
     SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
-    World world;
+    engine::testing::TestWorld world;
     std::vector<std::string> errors;
     const int listener =
         Debug::AddListener([&](LogType type, const std::string& m, const std::string&) {
@@ -256,7 +257,7 @@ TEST(TriggerEvents, DisabledBehavioursHearTriggersInactiveObjectsDoNot) {
 // gate's pair with the crowd's man (the gate is older) before the pair of the non-trigger
 // newcomer with the other gate, although the man's crowd is filed apart.
 TEST(TriggerEvents, EventsOfAStepKeepTheOrderOfOneScanWhenTheCrowdIsFiledApart) {
-  World world;
+  engine::testing::TestWorld world;
   auto heard = std::make_shared<std::vector<std::string>>();
   class Journal : public Behaviour {
    public:

@@ -2,13 +2,14 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "tests/support/test_world.h"
 
 namespace engine {
 namespace {
 
 class CameraTest : public ::testing::Test {
  protected:
-  World world;
+  engine::testing::TestWorld world;
   Camera* MakeCamera(const Vector3& pos, const Vector3& euler, bool ortho = false) {
     SceneObject* go = world.CreateObject("Main Camera");
     go->SetTag("MainCamera");

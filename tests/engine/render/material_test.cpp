@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "tests/support/test_world.h"
 
 namespace engine {
 namespace {
@@ -82,7 +83,7 @@ TEST(MaterialTest, DrawsLikeComparesEverythingButOptionallyTheMainColour) {
 
 class RendererMaterialTest : public ::testing::Test {
  protected:
-  World world;
+  engine::testing::TestWorld world;
 };
 
 TEST_F(RendererMaterialTest, InstancePerRendererLeavesTheSharedOneAlone) {

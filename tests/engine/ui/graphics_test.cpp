@@ -300,7 +300,7 @@ TEST_F(TextTest, CanvasesFillTheOverlayLayerOfTheirSortingOrder) {
         (*out)[order] = list.vertices.size();
     }
   };
-  world.System<Probe>().out = &seen;
+  world.AddSystem<Probe>().out = &seen;
   Frame();
   EXPECT_EQ(seen, (std::map<int, size_t>{{2, 4u}, {7, 4u}}));
   for (const auto& [order, list] : world.GetSystem<OverlaySystem>()->layers())

@@ -30,7 +30,7 @@ struct GuiCapture : EngineSystem {
 class GuiTest : public UiTest {
  protected:
   GuiTest() {
-    capture = &world.System<GuiCapture>();
+    capture = &world.AddSystem<GuiCapture>();
     drawer = world.CreateObject("Hud")->AddComponent<GuiDrawer>();
   }
   const DrawList2D& Run(std::function<void()> draw) {

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/test_world.h"
 
 namespace engine::testing {
 
@@ -65,7 +66,7 @@ class UiTest : public ::testing::Test {
     return list;
   }
 
-  World world;
+  engine::testing::TestWorld world;
 };
 
 // Records log entries of one kind while it lives.

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/Scripts/Other/Extentions/extension_forwarding.h"
 #include "game/frame/pos_saver.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -43,7 +44,7 @@ class HierarchyTest : public ::testing::Test {
   }
   SceneObject* O(const char* name) { return objects.at(name); }
 
-  World world;
+  engine::testing::TestWorld world;
   std::map<std::string, SceneObject*> objects;
 };
 

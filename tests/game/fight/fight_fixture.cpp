@@ -14,7 +14,6 @@ void FightTest::SetUp() {
   SetDataDir(dataDir);
   // The stand-alone scene has no level to build: the game controller's complaint is expected.
   Debug::SetEchoLevel(LogType::Assert);
-  InstallStandardSystems(world);
   content::RegisterCrowdTemplates(world);
   content::RegisterFightTemplates(world);
   content::RegisterGroundTemplates(world);

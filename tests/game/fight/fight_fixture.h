@@ -26,6 +26,7 @@
 #include "game/crowd/tap_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/level/level_spawner.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 
@@ -75,7 +76,7 @@ class FightTest : public ::testing::Test {
   }
   int MenInCrowd() const { return player->transform()->GetChild(0)->childCount(); }
 
-  World world;
+  engine::testing::TestWorld world;
   std::filesystem::path dataDir;
   Player* player = nullptr;
   Ground* fightGround = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/runtime.h"
 #include "game/frame/a.h"
 #include "game/frame/extension_data.h"
 #include "game/frame/extension_type_cast.h"
@@ -27,6 +28,7 @@ class GameControllerTest : public FrameTest {
   void SetUp() {
     FrameTest::SetUp();
     world = std::make_unique<engine::World>();
+    engine::InstallStandardSystems(*world);
     world->RegisterScene("Main", [this](World& w) {
       w.Construct(
           [&] { gc = w.CreateObject("GameController")->AddComponent<GameController>(configure); });

@@ -7,6 +7,7 @@
 #include "game/frame/extension_data.h"
 #include "game/frame/extension_type_cast.h"
 #include "tests/game/frame/frame_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -16,7 +17,7 @@ using TC = ExtensionTypeCast;
 class SavedDataTest : public FrameTest {};
 
 TEST_F(SavedDataTest, FreshInstallReadsEveryDefault) {
-  engine::World world;
+  engine::testing::TestWorld world;
   struct Case {
     Data key;
     SavedValue expected;

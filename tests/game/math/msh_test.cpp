@@ -15,6 +15,7 @@
 #include "game/math/msh.h"
 #include "game/math/primitive_shape.h"
 #include "game/math/rot_model.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -285,7 +286,7 @@ TEST(Msh, UpdTfPlacesVerticesAndNormals) {
 }
 
 TEST(Msh, InitBindsOnceAndKeepsMaterials) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* go = world.CreateObject("shape");
   auto* filter = go->AddComponent<MeshFilter>();
   auto* renderer = go->AddComponent<MeshRenderer>();
@@ -325,7 +326,7 @@ TEST(Msh, InitBindsOnceAndKeepsMaterials) {
 }
 
 TEST(PrimitiveShape, RebuildsEveryFrameFromItsFields) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* go = world.CreateObject("primitive");
   go->AddComponent<MeshFilter>();
   go->AddComponent<MeshRenderer>();
@@ -359,7 +360,7 @@ TEST(PrimitiveShape, RebuildsEveryFrameFromItsFields) {
 }
 
 TEST(RotModel, UpdateMeshBuildsTheLathe) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* go = world.CreateObject("vase");
   go->AddComponent<MeshFilter>();
   go->AddComponent<MeshRenderer>();

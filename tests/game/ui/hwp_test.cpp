@@ -28,7 +28,7 @@ class HwpTest : public UiGameTest {
  protected:
   void SetUp() override {
     UiGameTest::SetUp();
-    capture = &world->System<GuiCapture>();
+    capture = &world->AddSystem<GuiCapture>();
     logId = Debug::AddListener(
         [this](LogType, const std::string& m, const std::string&) { logs.push_back(m); });
     gc = GameController::Instance();
