@@ -53,8 +53,8 @@ bool Runner::Setup(std::string& error) {
                          .width = options_.width,
                          .height = options_.height,
                          .editor = options_.editor});
-  if (!world_->HasScene(content::kFirstScene)) {
-    error = std::string("the scene '") + content::kFirstScene + "' is not part of this build";
+  if (!world_->HasScene(FirstScene())) {
+    error = "the scene '" + FirstScene() + "' is not part of this build";
     return false;
   }
   RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
@@ -65,6 +65,10 @@ bool Runner::Setup(std::string& error) {
     };
   }
   return true;
+}
+
+std::string Runner::FirstScene() const {
+  return options_.scene.empty() ? std::string(content::kFirstScene) : options_.scene;
 }
 
 void Runner::OnRunFinished(const RunResult& result) {
@@ -91,7 +95,7 @@ int Runner::Run() {
     return 1;
   }
   ScriptPlayer script(std::move(events));
-  world_->LoadScene(content::kFirstScene);
+  world_->LoadScene(FirstScene());
   if (const int status = OpenWindow()) return status;
   RunFrames(script);
   if (const int status = CloseWindow()) return status;

@@ -41,6 +41,8 @@ class Runner {
 
  private:
   bool Setup(std::string& error);
+  // The scene the run opens: the one --scene names, else the start-up scene.
+  std::string FirstScene() const;
   void OnRunFinished(const RunResult& result);
   bool ShouldStop() const;
   // Run's steps; each returns 0 or the exit status to stop with.
