@@ -15,6 +15,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/input.h"
+#include "engine/core/registry.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/system.h"
@@ -79,6 +80,15 @@ class World {
     systemIndex_[std::type_index(typeid(T))] = system;
     systems_.push_back(std::move(owned));
     return *system;
+  }
+
+  // --- Registries -----------------------------------------------------------------------------
+  // This world's registry of components of kind T (made on first use; see registry.h).
+  template <class T, bool Ordered = false>
+  Registry<T, Ordered>& registry() {
+    auto& slot = registries_[std::type_index(typeid(Registry<T, Ordered>))];
+    if (!slot) slot = std::make_unique<Registry<T, Ordered>>();
+    return static_cast<Registry<T, Ordered>&>(*slot);
   }
 
   // --- Objects --------------------------------------------------------------------------------
@@ -218,6 +228,8 @@ class World {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::map<std::type_index, EngineSystem*> systemIndex_;
 
+  // Outlive the objects (the destructor frees those first), whose components leave them.
+  std::map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null slots compacted
   std::vector<SceneObject*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted

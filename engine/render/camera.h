@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class World;
+
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera final : public Behaviour {
@@ -48,6 +50,12 @@ class Camera final : public Behaviour {
   // A ray from the near plane through the point (perspective: away from the camera's position).
   Ray ViewportPointToRay(const Vector3& viewport) const;
   Ray ScreenPointToRay(const Vector3& screen) const;
+
+ protected:
+  void OnAddedToObject() override;
+
+ private:
+  World* registeredIn_ = nullptr;  // the world whose camera registry lists it
 };
 
 }  // namespace engine

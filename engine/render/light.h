@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class World;
+
 enum class LightType { Directional, Point, Spot };
 enum class LightShadows { None, Hard, Soft };
 
@@ -25,6 +27,12 @@ class Light final : public Behaviour {
 
   // The brightest enabled directional light on an active object of the current world, or null.
   static Light* mainDirectional();
+
+ protected:
+  void OnAddedToObject() override;
+
+ private:
+  World* registeredIn_ = nullptr;  // the world whose light registry lists it
 };
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };

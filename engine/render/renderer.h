@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class World;
+
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
 class Renderer : public Component {
@@ -53,7 +55,11 @@ class Renderer : public Component {
   // Local-space box of the drawn geometry.
   virtual Bounds localBounds() const;
 
+ protected:
+  void OnAddedToObject() override;
+
  private:
+  World* registeredIn_ = nullptr;  // the world whose renderer registry lists it
   void MakeInstance(size_t slot);
   bool enabled_ = true;
   std::vector<std::shared_ptr<Material>> materials_;

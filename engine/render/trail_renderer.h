@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class World;
+
 class TrailRenderer final : public Renderer {
  public:
   TrailRenderer();
@@ -43,8 +45,12 @@ class TrailRenderer final : public Renderer {
   // Records and ages the points; called by the trail system once per frame.
   void Tick(double now);
 
+ protected:
+  void OnAddedToObject() override;
+
  private:
   std::deque<Point> points_;
+  World* trailWorld_ = nullptr;  // the world whose trail registry lists it
 };
 
 class TrailSystem final : public EngineSystem {

@@ -5,7 +5,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list_2d.h"
-#include "engine/render/registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_camera.h"
@@ -13,16 +12,24 @@
 
 namespace engine {
 
-namespace {
-using CanvasRegistry = Registry<Canvas>;
-}  // namespace
+const std::vector<Canvas*>& Canvas::enabledCanvases(World& world) {
+  return world.registry<Canvas>().all();
+}
 
-const std::vector<Canvas*>& Canvas::enabledCanvases() { return CanvasRegistry::all(); }
+Canvas::~Canvas() { Unlist(); }
 
-// Removal is a no-op for a canvas that is not listed.
-Canvas::~Canvas() { CanvasRegistry::Remove(this); }
-void Canvas::OnEnable() { CanvasRegistry::Add(this); }
-void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
+void Canvas::OnEnable() {
+  if (registeredIn_) return;
+  registeredIn_ = &gameObject()->world();
+  registeredIn_->registry<Canvas>().Add(this);
+}
+
+void Canvas::OnDisable() { Unlist(); }
+
+void Canvas::Unlist() {
+  if (registeredIn_) registeredIn_->registry<Canvas>().Remove(this);
+  registeredIn_ = nullptr;
+}
 
 void Canvas::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();

@@ -4,8 +4,8 @@
 // one screen pixel. World-space canvases keep the placement of their Transform and are drawn
 // projected through the main camera (or their own `worldCamera`).
 //
-// Adding a canvas registers the UI systems (drawing and events) with the world. An enabled
-// canvas on an active object is listed in a registry (see enabledCanvases), so the UI systems
+// An enabled canvas on an active object is listed in its world's canvas registry (see
+// enabledCanvases), so the UI systems
 // never walk the scene to find canvases and a disabled or inactive canvas costs nothing.
 
 #include <vector>
@@ -14,6 +14,8 @@
 #include "engine/math/math.h"
 
 namespace engine {
+
+class World;
 
 class Camera;
 class RectTransform;
@@ -46,8 +48,8 @@ class Canvas : public Behaviour {
   // Sizes and places the root and lays the tree out. The UI system runs it every frame.
   void UpdateLayout(int screenWidth, int screenHeight);
 
-  // Every enabled canvas on an active object, of every world, in no particular order.
-  static const std::vector<Canvas*>& enabledCanvases();
+  // Every enabled canvas on an active object of `world`, in no particular order.
+  static const std::vector<Canvas*>& enabledCanvases(World& world);
 
   ~Canvas() override;
   void Awake() override;
@@ -55,7 +57,9 @@ class Canvas : public Behaviour {
   void OnDisable() override;
 
  private:
+  void Unlist();
   float scaleFactor_ = 1;
+  World* registeredIn_ = nullptr;  // while enabled: the world whose canvas registry lists it
 };
 
 // CanvasScaler: sets the scale factor of a screen-space canvas from the screen size.
