@@ -51,6 +51,7 @@ class Recorder : public Behaviour {
 class RecordingSystem : public EngineSystem {
  public:
   Journal journal;
+  std::string label = "system";
   void FixedStep(World&, float) override { Write("FixedStep"); }
   void Animate(World&, float) override { Write("Animate"); }
   void Render(World&) override { Write("Render"); }
@@ -58,7 +59,7 @@ class RecordingSystem : public EngineSystem {
 
  private:
   void Write(const std::string& hook) {
-    if (journal) journal->push_back("system." + hook);
+    if (journal) journal->push_back(label + "." + hook);
   }
 };
 
