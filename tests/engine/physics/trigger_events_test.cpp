@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "physics_fixture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_world.h"
 
 namespace engine::physics_test {
@@ -210,11 +211,7 @@ TEST(TriggerEvents, CallbacksThatDestroyOrThrowDoNotStopTheOthers) {
   for (bool immediate : {false, true}) {
     SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
     engine::testing::TestWorld world;
-    std::vector<std::string> errors;
-    const int listener =
-        Debug::AddListener([&](LogType type, const std::string& m, const std::string&) {
-          if (type == LogType::Exception) errors.push_back(m);
-        });
+    engine::testing::LogCapture log;
     SceneObject* trap = Object(world, "Trap", {});
     Box(trap, {4, 4, 4}, true);
     trap->AddComponent<Thrower>();
@@ -231,16 +228,15 @@ TEST(TriggerEvents, CallbacksThatDestroyOrThrowDoNotStopTheOthers) {
       victims.emplace_back(v);
     }
     StepPhysics(world);
-    Debug::RemoveListener(listener);
 
     EXPECT_EQ(destroyer->entered, 3);
-    EXPECT_EQ(errors.size(), 3u) << "each throw is logged and delivery goes on";
+    EXPECT_EQ(log.Count(LogType::Exception), 3) << "each throw is logged and delivery goes on";
     // With an immediate destroy the victim's own recorder and the trap's later recorder no
     // longer get the event; with a deferred one everybody hears it.
     EXPECT_EQ(trapEars->heard.size(), immediate ? 0u : 3u);
     for (auto& v : victims) EXPECT_FALSE(v) << "destroyed by the end of the frame";
     StepPhysics(world, 2);
-    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(log.Count(LogType::Exception), 3);
   }
 }
 

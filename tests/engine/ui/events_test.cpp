@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "tests/support/log_capture.h"
 #include "ui_test_support.h"
 
 namespace engine::testing {
@@ -191,11 +192,11 @@ TEST_F(EventsTest, AnExceptionInAListenerIsLoggedAndTheFrameGoesOn) {
   int clicks = 0;
   Button* b = MakeButton("Broken", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {100, 100}, &clicks);
   b->onClick.AddListener([] { throw std::runtime_error("listener failed"); });
-  LogRecorder errors(LogType::Exception);
+  engine::testing::LogCapture errors;
   Tap({270, 480});
   EXPECT_EQ(clicks, 1);
-  ASSERT_EQ(errors.messages.size(), 1u);
-  EXPECT_NE(errors.messages[0].find("listener failed"), std::string::npos);
+  ASSERT_EQ(errors.Messages(LogType::Exception).size(), 1u);
+  EXPECT_NE(errors.Messages(LogType::Exception)[0].find("listener failed"), std::string::npos);
 }
 
 }  // namespace

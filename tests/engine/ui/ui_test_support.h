@@ -69,21 +69,6 @@ class UiTest : public ::testing::Test {
   engine::testing::TestWorld world;
 };
 
-// Records log entries of one kind while it lives.
-class LogRecorder {
- public:
-  explicit LogRecorder(LogType type) {
-    id_ = Debug::AddListener([this, type](LogType t, const std::string& m, const std::string&) {
-      if (t == type) messages.push_back(m);
-    });
-  }
-  ~LogRecorder() { Debug::RemoveListener(id_); }
-  std::vector<std::string> messages;
-
- private:
-  int id_;
-};
-
 // Bounding box of a draw list's vertices.
 inline Rect Extent(const DrawList2D& list) {
   if (list.vertices.empty()) return {};

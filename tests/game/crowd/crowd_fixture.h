@@ -113,9 +113,7 @@ class CrowdTest : public ::testing::Test {
     return v;
   }
 
-  void Frames(int n, float dt = 1.0f / 60) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
-  }
+  void Frames(int n, float dt = engine::testing::kFrame) { world.Frames(n, dt); }
 
   engine::testing::TestWorld world;
   std::filesystem::path dataDir;

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/Scripts/Other/Extentions/extension_forwarding.h"
 #include "game/frame/pos_saver.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_world.h"
 
 namespace crowdpull {
@@ -75,9 +76,7 @@ TEST_F(HierarchyTest, ChildPathsInEveryForm) {
 }
 
 TEST_F(HierarchyTest, OutOfRangePathsAreReportedAndSurvived) {
-  int errors = 0;
-  const int id = Debug::AddListener(
-      [&](LogType t, const std::string&, const std::string&) { errors += t == LogType::Error; });
+  engine::testing::LogCapture log;
   SceneObject* root = O("root");
   EXPECT_EQ(Child(root, 4), nullptr);
   EXPECT_EQ(Child(root, "0 5"), nullptr);
@@ -86,8 +85,7 @@ TEST_F(HierarchyTest, OutOfRangePathsAreReportedAndSurvived) {
   ChildHide(root, "7");  // nothing to hide, nothing breaks
   EXPECT_EQ(Parent(root), nullptr) << "the root has no parent";
   EXPECT_EQ(Parent(O("a"), 1), nullptr);
-  Debug::RemoveListener(id);
-  EXPECT_EQ(errors, 7);
+  EXPECT_EQ(log.Count(LogType::Error), 7);
   EXPECT_THROW(Child(root, "99999999999"), EngineError) << "a piece too large for 32 bits";
   EXPECT_THROW(Child(static_cast<SceneObject*>(nullptr), 0), EngineError);
 }

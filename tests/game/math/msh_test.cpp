@@ -15,6 +15,7 @@
 #include "game/math/msh.h"
 #include "game/math/primitive_shape.h"
 #include "game/math/rot_model.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_world.h"
 
 namespace crowdpull {
@@ -312,13 +313,10 @@ TEST(Msh, InitBindsOnceAndKeepsMaterials) {
 
   // No components: a clear log entry, nothing added, and the mesh can still be built.
   SceneObject* bare = world.CreateObject("bare");
-  std::vector<std::string> errors;
-  const int id = Debug::AddListener([&](LogType type, const std::string& msg, const std::string&) {
-    if (type == LogType::Error) errors.push_back(msg);
-  });
+  engine::testing::LogCapture log;
   std::shared_ptr<Mesh> bareMesh;
   Msh::Init(bareMesh, bare);
-  Debug::RemoveListener(id);
+  const std::vector<std::string> errors = log.Messages(LogType::Error);
   EXPECT_TRUE(bareMesh);
   EXPECT_EQ(bare->GetComponent<MeshFilter>(), nullptr);
   ASSERT_EQ(errors.size(), 2u);
