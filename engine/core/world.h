@@ -1,7 +1,27 @@
 #pragma once
 // World: the running engine. It owns the scene objects, runs the frame loop, keeps time and input,
-// resumes timed routines, builds registered scenes and template objects, and hosts the systems.
-// One world is current at a time; the static facades (Time, Input, SceneObject::Find …) use it.
+// resumes timed routines, builds registered scenes and template objects, and hosts the systems
+// and the per-world registries of components. One world is current at a time; the static facades
+// (Time, Input, SceneObject::Find …) use it.
+//
+// The frame (Step, in world_frame.cpp), top to bottom:
+//   1. input: this frame's queued events apply
+//   2. time advances (deltaTime = frame time × timeScale)
+//   3. pending Start calls
+//   4. each fixed step: FixedUpdate, then the systems' FixedStep (physics: bodies move, trigger
+//      enter / exit are delivered)
+//   5. the systems' PreUpdate (UI pointer events; whether the UI took the pointer is decided here)
+//   6. Update
+//   7. timed routines resume
+//   8. the systems' Animate (animators advance, state enter / exit hooks)
+//   9. LateUpdate
+//  10. the systems' Render (trails take points, canvases are drawn, the GUI pass opens)
+//  11. OnGUI
+//  12. the systems' PostGui (the GUI pass closes, the GL renderer draws the frame)
+//  13. end of frame: destroys, a requested scene load, then the systems' EndFrame (debug lines
+//      age, the overlay is emptied, changed settings are written)
+// At each hook the systems are called in the order they were installed; the standard pipeline is
+// installed, in that order, by InstallStandardSystems (engine/runtime/runtime.cpp).
 
 #include <cstdint>
 #include <functional>
