@@ -286,6 +286,31 @@ class World {
   bool quitDone_ = false;
 };
 
+// A component's listing in its world's registry of T: Join lists it in the world of its object
+// (once), Leave or the listing's end unlists it. A member of the component it lists.
+template <class T, bool Ordered = false>
+class Listing {
+ public:
+  Listing() = default;
+  Listing(const Listing&) = delete;
+  Listing& operator=(const Listing&) = delete;
+  ~Listing() { Leave(); }
+  void Join(T* item) {
+    if (world_) return;
+    world_ = &item->gameObject()->world();
+    item_ = item;
+    world_->registry<T, Ordered>().Add(item);
+  }
+  void Leave() {
+    if (world_) world_->registry<T, Ordered>().Remove(item_);
+    world_ = nullptr;
+  }
+
+ private:
+  World* world_ = nullptr;
+  T* item_ = nullptr;
+};
+
 template <class Fn>
 void World::Guard(const Component* where, const char* callback, Fn&& fn) {
   ++callbackDepth_;

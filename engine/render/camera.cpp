@@ -9,14 +9,9 @@
 namespace engine {
 
 Camera::Camera() = default;
-Camera::~Camera() {
-  if (registeredIn_) registeredIn_->registry<Camera, true>().Remove(this);
-}
+Camera::~Camera() = default;
 
-void Camera::OnAddedToObject() {
-  registeredIn_ = &gameObject()->world();
-  registeredIn_->registry<Camera, true>().Add(this);
-}
+void Camera::OnAddedToObject() { listing_.Join(this); }
 
 namespace {
 bool Usable(const Camera* c) { return c->enabled() && c->gameObject()->activeInHierarchy(); }

@@ -4,14 +4,13 @@
 // Viewport points are the same in 0..1. The screen is World::screenWidth() × screenHeight().
 
 #include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
-
-class World;
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
@@ -55,7 +54,7 @@ class Camera final : public Behaviour {
   void OnAddedToObject() override;
 
  private:
-  World* registeredIn_ = nullptr;  // the world whose camera registry lists it
+  Listing<Camera, true> listing_;  // in its world's camera registry
 };
 
 }  // namespace engine

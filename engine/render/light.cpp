@@ -6,14 +6,9 @@
 namespace engine {
 
 Light::Light() = default;
-Light::~Light() {
-  if (registeredIn_) registeredIn_->registry<Light, true>().Remove(this);
-}
+Light::~Light() = default;
 
-void Light::OnAddedToObject() {
-  registeredIn_ = &gameObject()->world();
-  registeredIn_->registry<Light, true>().Add(this);
-}
+void Light::OnAddedToObject() { listing_.Join(this); }
 
 Light* Light::mainDirectional() {
   World* w = World::CurrentOrNull();

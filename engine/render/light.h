@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 #include "engine/math/color.h"
 
 namespace engine {
-
-class World;
 
 enum class LightType { Directional, Point, Spot };
 enum class LightShadows { None, Hard, Soft };
@@ -32,7 +31,7 @@ class Light final : public Behaviour {
   void OnAddedToObject() override;
 
  private:
-  World* registeredIn_ = nullptr;  // the world whose light registry lists it
+  Listing<Light, true> listing_;  // in its world's light registry
 };
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };

@@ -7,14 +7,9 @@
 namespace engine {
 
 Renderer::Renderer() = default;
-Renderer::~Renderer() {
-  if (registeredIn_) registeredIn_->registry<Renderer>().Remove(this);
-}
+Renderer::~Renderer() = default;
 
-void Renderer::OnAddedToObject() {
-  registeredIn_ = &gameObject()->world();
-  registeredIn_->registry<Renderer>().Add(this);
-}
+void Renderer::OnAddedToObject() { listing_.Join(this); }
 
 bool Renderer::isVisibleCandidate() const {
   return enabled_ && gameObject() && gameObject()->activeInHierarchy();

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
-
-class World;
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
@@ -59,7 +58,7 @@ class Renderer : public Component {
   void OnAddedToObject() override;
 
  private:
-  World* registeredIn_ = nullptr;  // the world whose renderer registry lists it
+  Listing<Renderer> listing_;  // in its world's renderer registry
   void MakeInstance(size_t slot);
   bool enabled_ = true;
   std::vector<std::shared_ptr<Material>> materials_;

@@ -7,14 +7,11 @@ namespace engine {
 
 TrailRenderer::TrailRenderer() { shadowCastingMode = ShadowCastingMode::Off; }
 
-TrailRenderer::~TrailRenderer() {
-  if (World* w = trailWorld_) w->registry<TrailRenderer>().Remove(this);
-}
+TrailRenderer::~TrailRenderer() = default;
 
 void TrailRenderer::OnAddedToObject() {
   Renderer::OnAddedToObject();
-  trailWorld_ = &gameObject()->world();
-  trailWorld_->registry<TrailRenderer>().Add(this);
+  trailListing_.Join(this);
 }
 
 void TrailRenderer::AddPosition(const Vector3& p) {

@@ -14,8 +14,6 @@
 
 namespace engine {
 
-class World;
-
 class TrailRenderer final : public Renderer {
  public:
   TrailRenderer();
@@ -50,7 +48,7 @@ class TrailRenderer final : public Renderer {
 
  private:
   std::deque<Point> points_;
-  World* trailWorld_ = nullptr;  // the world whose trail registry lists it
+  Listing<TrailRenderer> trailListing_;  // in its world's trail registry
 };
 
 class TrailSystem final : public EngineSystem {

@@ -16,20 +16,11 @@ const std::vector<Canvas*>& Canvas::enabledCanvases(World& world) {
   return world.registry<Canvas>().all();
 }
 
-Canvas::~Canvas() { Unlist(); }
+Canvas::~Canvas() = default;
 
-void Canvas::OnEnable() {
-  if (registeredIn_) return;
-  registeredIn_ = &gameObject()->world();
-  registeredIn_->registry<Canvas>().Add(this);
-}
+void Canvas::OnEnable() { listing_.Join(this); }
 
-void Canvas::OnDisable() { Unlist(); }
-
-void Canvas::Unlist() {
-  if (registeredIn_) registeredIn_->registry<Canvas>().Remove(this);
-  registeredIn_ = nullptr;
-}
+void Canvas::OnDisable() { listing_.Leave(); }
 
 void Canvas::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 #include "engine/math/math.h"
 
 namespace engine {
-
-class World;
 
 class Camera;
 class RectTransform;
@@ -57,9 +56,8 @@ class Canvas : public Behaviour {
   void OnDisable() override;
 
  private:
-  void Unlist();
   float scaleFactor_ = 1;
-  World* registeredIn_ = nullptr;  // while enabled: the world whose canvas registry lists it
+  Listing<Canvas> listing_;  // while enabled: in its world's canvas registry
 };
 
 // CanvasScaler: sets the scale factor of a screen-space canvas from the screen size.
