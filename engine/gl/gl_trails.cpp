@@ -37,10 +37,7 @@ void GlRenderer::DrawTrails(World& world, const Matrix4x4& viewProj, const Vecto
     }
     if (scratch_.empty()) continue;
     if (!any) {
-      world_.Use();
-      world_.Set("uViewProj", viewProj);
-      world_.Set("uMode", 0);
-      world_.Set("uMainTex", 0);
+      UseWorldProgram(viewProj, 0);
       glDisable(GL_CULL_FACE);
       glActiveTexture(GL_TEXTURE0);
       any = true;
