@@ -91,15 +91,21 @@ Text* AddLabel(SceneObject* part, std::string_view text, int size, const Color& 
   return label;
 }
 
-// The enemy men's controller: the men's states, with the enemy pull hook on "Pull".
-std::shared_ptr<const AnimatorController> EnemyController() {
-  static const std::shared_ptr<const AnimatorController> controller =
-      MakeManController([](AnimatorState& pull) { pull.AddBehaviour<EnemyAnimationMng>(); });
-  return controller;
+// The enemy men's controller: the men's states, with the enemy pull hook on "Pull". A weak group
+// pulls every 1.2 s; a strong one every 0.7 s, faster than a crowd of less than about three
+// quarters of its power can pull back with the best-timed taps, so such a fight is lost in seconds
+// rather than dragged out for minutes, while a crowd at least as strong wins it quickly.
+std::shared_ptr<const AnimatorController> EnemyController(bool strong) {
+  static const auto hook = [](AnimatorState& pull) { pull.AddBehaviour<EnemyAnimationMng>(); };
+  static const std::shared_ptr<const AnimatorController> weakPull =
+      MakeManController(hook, PullRhythm{0.8f, 0.4f});
+  static const std::shared_ptr<const AnimatorController> strongPull =
+      MakeManController(hook, PullRhythm{0.5f, 0.2f});
+  return strong ? strongPull : weakPull;
 }
 
-void BuildEnemyMan(SceneObject& root, const ManLook& look) {
-  BuildMan(root, look, EnemyController());
+void BuildEnemyMan(SceneObject& root, const ManLook& look, bool strong) {
+  BuildMan(root, look, EnemyController(strong));
   root.AddComponent<Man>();
 }
 
@@ -233,9 +239,9 @@ const std::vector<std::shared_ptr<Sprite>>& EmojiSprites() { return fight_art::E
 
 void RegisterFightTemplates(World& world) {
   world.RegisterTemplate("Main/enemyLvl_1",
-                         [](SceneObject& root) { BuildEnemyMan(root, kWeakEnemyLook); });
+                         [](SceneObject& root) { BuildEnemyMan(root, kWeakEnemyLook, false); });
   world.RegisterTemplate("Main/enemyLvl_2",
-                         [](SceneObject& root) { BuildEnemyMan(root, kStrongEnemyLook); });
+                         [](SceneObject& root) { BuildEnemyMan(root, kStrongEnemyLook, true); });
   world.RegisterTemplate("Main/GroupEnemy", BuildGroup);
   world.RegisterTemplate("Main/Rope", BuildRope);
   world.RegisterTemplate("Main/TapText0", [](SceneObject& root) {

@@ -31,6 +31,9 @@ void Spawner(SceneObject& root) {
     s.RedGateTemplate = Need(world, "Main/RedGate");
     s.groupEnemySpawner = Need(world, "Main/GroupEnemy");
     s.listOfAddAlly = {Need(world, "Main/AllyMan")};
+    // Waiting groups of one to five men (more often small ones): a crowd that steers into them
+    // reaches the stair and the last fight with men to spare.
+    s.allyDrawEnd = 6;
     // The first entry is never drawn; the five kinds follow it.
     s.obstacles = {obstacle1,
                    obstacle1,

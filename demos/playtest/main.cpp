@@ -4,9 +4,11 @@
 // lasts, and where the runs were lost.
 //
 //   demo_playtest [--player autoplay|idle|drag|blind|mash] [--seeds A-B] [--levels N] [--runs]
+//                 [--fights]
 //
 // Each seed plays N finished runs (default 20 for the built-in player, 1 for the others) in a
-// scratch data folder of its own, as a new player would. --runs also prints every run line.
+// scratch data folder of its own, as a new player would. --runs also prints every run line,
+// --fights every fight with the two powers at its start.
 
 #include <algorithm>
 #include <cstdio>
@@ -17,9 +19,12 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/autoplay.h"
 #include "app/runner.h"
 #include "demos/playtest/naive_players.h"
+#include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
@@ -38,6 +43,7 @@ struct Tally {
   std::vector<float> levelSeconds;                 // completed runs
   std::map<int, std::vector<float>> fightSeconds;  // by fight number, won or lost
   std::map<std::string, int> lostAt;
+  std::map<int, int> menAtStair;  // runs that reached the stair, by the men they brought
 };
 
 float Percentile(std::vector<float> v, float p) {
@@ -57,8 +63,12 @@ std::string LostWhere(int fightsWon) {
   return "on the run";
 }
 
-void PlaySeed(unsigned seed, const std::string& kind, long levels, bool printRuns, Tally& tally) {
-  const fs::path data = fs::temp_directory_path() / ("crowdpull-playtest-" + std::to_string(seed));
+void PlaySeed(unsigned seed, const std::string& kind, long levels, bool printRuns, bool printFights,
+              Tally& tally) {
+  // One folder per process and seed: several measurements may run side by side.
+  const fs::path data =
+      fs::temp_directory_path() /
+      ("crowdpull-playtest-" + std::to_string(getpid()) + "-" + std::to_string(seed));
   fs::remove_all(data);
   app::Options options;
   options.headless = true;
@@ -75,15 +85,34 @@ void PlaySeed(unsigned seed, const std::string& kind, long levels, bool printRun
     player = [autoplay](engine::World& w, engine::InputState& in) { autoplay->BeforeFrame(w, in); };
   }
   long fightStart = -1;
-  int fightNumber = 0;
+  int fightNumber = 0, crowdPower = 0, groupPower = 0;
+  long loads = -1;
+  bool stairSeen = false;
   runner.beforeFrame = [&](engine::World& w, engine::InputState& in) {
     const Player* p = w.activeSceneName() == "Main" ? A::Player() : nullptr;
     const bool fighting = p && p->isFighting && GameController::State == GameState::Playing;
+    if (w.sceneLoadCount() != loads) {
+      loads = w.sceneLoadCount();
+      stairSeen = false;
+    }
+    if (p && !stairSeen && p->transform()->position().z >= kStairFrom) {
+      stairSeen = true;
+      ++tally.menAtStair[p->manCount];
+    }
     if (fighting && fightStart < 0) {
       fightStart = runner.framesRun();
       fightNumber = p->numberOfFightWin + 1;
+      crowdPower = p->manPower;
+      const GroupEnemy* group =
+          p->currentFightingEnemy ? p->currentFightingEnemy->GetComponent<GroupEnemy>() : nullptr;
+      groupPower = group ? group->enemyPower : 0;
     } else if (!fighting && fightStart >= 0) {
-      tally.fightSeconds[fightNumber].push_back(float(runner.framesRun() - fightStart) / kFps);
+      const float seconds = float(runner.framesRun() - fightStart) / kFps;
+      tally.fightSeconds[fightNumber].push_back(seconds);
+      if (printFights)
+        std::printf("seed %u fight %d: power %d against %d, %.1f s, %s\n", seed, fightNumber,
+                    crowdPower, groupPower, seconds,
+                    GameController::State == GameState::GameOver ? "lost" : "won");
       fightStart = -1;
     }
     player(w, in);
@@ -114,7 +143,7 @@ int main(int argc, char** argv) {
   std::string kind = "autoplay";
   unsigned from = 1, to = 5;
   long levels = -1;
-  bool printRuns = false;
+  bool printRuns = false, printFights = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -129,9 +158,11 @@ int main(int argc, char** argv) {
       levels = std::stol(argv[++i]);
     } else if (arg == "--runs") {
       printRuns = true;
+    } else if (arg == "--fights") {
+      printFights = true;
     } else {
       std::cerr << "usage: demo_playtest [--player autoplay|idle|drag|blind|mash] [--seeds A-B] "
-                   "[--levels N] [--runs]\n";
+                   "[--levels N] [--runs] [--fights]\n";
       return 2;
     }
   }
@@ -142,7 +173,8 @@ int main(int argc, char** argv) {
   if (levels < 1) levels = kind == "autoplay" ? 20 : 1;
 
   Tally tally;
-  for (unsigned seed = from; seed <= to; ++seed) PlaySeed(seed, kind, levels, printRuns, tally);
+  for (unsigned seed = from; seed <= to; ++seed)
+    PlaySeed(seed, kind, levels, printRuns, printFights, tally);
 
   std::printf("player %s, seeds %u-%u, %ld runs each\n", kind.c_str(), from, to, levels);
   std::printf("completed %d of %d runs (%.0f %%)\n", tally.completed, tally.runs,
@@ -155,6 +187,9 @@ int main(int argc, char** argv) {
     std::printf("fight %d: %zu fought, median %.1f s, 90th percentile %.1f s, longest %.1f s\n",
                 number, seconds.size(), Percentile(seconds, 0.5f), Percentile(seconds, 0.9f),
                 Percentile(seconds, 1.0f));
+  std::printf("reached the stair with (men: runs):");
+  for (const auto& [men, count] : tally.menAtStair) std::printf(" %d: %d", men, count);
+  std::printf("\n");
   const int lost = tally.runs - tally.completed;
   for (const auto& [where, count] : tally.lostAt)
     std::printf("lost at %s: %d of %d\n", where.c_str(), count, lost);

@@ -158,10 +158,10 @@ TEST_F(LevelLayoutTest, EverySlotHoldsOneWellFormedThing) {
       EXPECT_EQ(box->size, Vector3(1.9f, 1, 0.5f));
       EXPECT_EQ(box->center, Vector3(-0.4f, 0, -0.3f));
       ASSERT_GE(group->childCount(), 1);
-      ASSERT_LE(group->childCount(), 2);
+      ASSERT_LT(group->childCount(), ls->allyDrawEnd);
       for (int i = 0; i < group->childCount(); ++i)
         EXPECT_EQ(group->GetChild(i)->position(), p - Vector3(float(i), 0, float(i)));
-      twoAllies += group->childCount() == 2;
+      twoAllies += group->childCount() >= 2;
       allyXs[p.z].insert(p.x);
       ++allyGroups;
     }
