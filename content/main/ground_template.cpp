@@ -9,6 +9,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/crowd/ground.h"
 #include "game/frame/pos_saver.h"
 
@@ -78,6 +82,35 @@ void EdgeRow(Transform* parent, std::string_view name, float z0, float z1, const
   }
 }
 
+// What a step takes, written on its riser so that it reads before the crowd gets there: the head
+// of the crowd stays behind at every step.
+void CostMark(Transform* stair, std::string_view name, Vector3 at) {
+  World& world = World::Current();
+  SceneObject* canvas = world.CreateObject(name, stair);
+  canvas->transform()->SetLocalPosition(at);
+  canvas->transform()->SetLocalScale(Vector3::one() * 0.02f);
+  canvas->AddComponent<Canvas>([](Canvas& c) {
+    c.renderMode = RenderMode::WorldSpace;
+    c.faceCamera = true;
+  });
+  canvas->AddComponent<RectTransform>()->SetSizeDelta(Vector2(300, 110));
+  SceneObject* text = world.CreateObject("Text", canvas->transform());
+  text->AddComponent<RectTransform>()->SetSizeDelta(Vector2(300, 110));
+  text->AddComponent<Text>([](Text& t) {
+    t.SetText("-1 MAN");
+    t.fontSize = 64;
+    t.fontStyle = FontStyle::Bold;
+    t.alignment = TextAnchor::MiddleCenter;
+    t.horizontalOverflow = HorizontalWrapMode::Overflow;
+    t.color = Color::white();
+    t.raycastTarget = false;
+  });
+  text->AddComponent<Outline>([](Outline& o) {
+    o.effectColor = Color(0.55f, 0.1f, 0.05f, 1);
+    o.effectDistance = Vector2(3, -3);
+  });
+}
+
 void BuildStair(Transform* parent) {
   SceneObject* stair = Part(parent, "TestStair");
   // Step one rises 2.5 from z 44, step two another 2.5 from z 47; each face holds a detector.
@@ -87,6 +120,8 @@ void BuildStair(Transform* parent) {
   Block(stair->transform(), "Tread1", {-w, 2.3f, 44}, {w, 2.5f, 47}, kStairTread);
   Block(stair->transform(), "Step2", {-w, 2.5f, 47}, {w, 4.8f, kLength}, kStairRiser);
   Block(stair->transform(), "Tread2", {-w, 4.8f, 47}, {w, 5, kLength}, kStairTread);
+  CostMark(stair->transform(), "CostMark1", {0, 1.2f, 43.8f});
+  CostMark(stair->transform(), "CostMark2", {0, 3.7f, 46.8f});
   SceneObject* first = Part(stair->transform(), "StairDetecter1");
   Volume(first, {-kHalfWidth, 0, 43.6f}, {kHalfWidth, 2.5f, 44}, "StairDetecter");
   SceneObject* second = Part(stair->transform(), "StairDetecter2");
