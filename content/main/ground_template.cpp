@@ -14,7 +14,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/crowd/ground.h"
+#include "game/crowd/player_stampede_controller.h"
+#include "game/frame/a.h"
 #include "game/frame/pos_saver.h"
+#include "game/level/level_spawner.h"
 
 namespace crowdpull::content {
 
@@ -34,16 +37,37 @@ class FallLineMark : public Behaviour {
   }
 };
 
+// Once the crowd has reached the end line, the obstacles beyond it are put away: the men cheer in
+// their formation there, and nothing swings among them.
+class ClearBeyondLine : public Behaviour {
+ public:
+  void LateUpdate() override {
+    if (cleared_) return;
+    if (!runner_) runner_ = World::Current().FindObjectOfType<PlayerStampedeController>();
+    const LevelSpawner* spawner = A::LS();
+    if (!runner_ || !runner_->Victory || !spawner || !spawner->obsTf) return;
+    const float lineZ = transform()->position().z;
+    for (Transform* obstacle : spawner->obsTf->children())
+      if (obstacle->position().z > lineZ) obstacle->gameObject()->SetActive(false);
+    cleared_ = true;
+  }
+
+ private:
+  Ref<PlayerStampedeController> runner_;
+  bool cleared_ = false;
+};
+
 namespace {
 
-// The volumes span the crowd's lanes (x -5..5 about the tile's origin); what is drawn is a unit
-// wider on each side, so a gate in the outer lane still stands on the track.
+// The volumes span the crowd's lanes (x -5..5 about the tile's origin); what is drawn is two
+// units wider on each side, so a gate in the outer lane stands on the track with both posts and
+// the last man of a long waiting group at the left lane still has floor under him.
 constexpr float kHalfWidth = 5;
-constexpr float kDrawnHalfWidth = 6;
+constexpr float kDrawnHalfWidth = 7;
 constexpr float kLength = 50;
 constexpr float kGap = 7.5f;  // after a fighting ground
 constexpr int kEdgeTiles = 5;
-constexpr float kTile = 2.4f;  // one floor tile: five across the drawn width
+constexpr float kTile = 2.8f;  // one floor tile: five across the drawn width
 
 const Color kTrackSide(0.42f, 0.47f, 0.82f, 1);
 const Color kTrackSideDark(0.3f, 0.33f, 0.66f, 1);
@@ -157,6 +181,7 @@ void BuildEndLine(Transform* parent) {
     }
   Blocks(line->transform(), "Banner", dark, Color(0.12f, 0.12f, 0.15f, 1));
   Blocks(line->transform(), "Banner", light, Color::white());
+  line->AddComponent<ClearBeyondLine>();
   line->SetActive(false);
 }
 
