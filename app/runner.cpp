@@ -165,6 +165,8 @@ int Runner::OpenWindow() {
   wo.width = options_.width;
   wo.height = options_.height;
   wo.offscreen = !options_.screenshot.empty();
+  // A screenshot run is not paced: it keeps its smooth edges on a software rasteriser too.
+  if (wo.offscreen) wo.softwareSamples = wo.samples;
   std::string why;
   window_ = engine::Window::Create(wo, &why);
   if (window_ && !window_->Attach(*world_)) window_.reset();

@@ -6,9 +6,12 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
@@ -23,7 +26,7 @@ bool Fail(std::string* error, const std::string& message) {
   return false;
 }
 
-void RequestContext(bool core) {
+void RequestContext(bool core, int samples) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -34,6 +37,8 @@ void RequestContext(bool core) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
 
 std::set<std::string> LoadedLibraries() {
@@ -65,17 +70,23 @@ void PinLibrariesLoadedSince(const std::set<std::string>& before) {
 // tens of megabytes of small heap blocks and frees them when the frame is drawn. glibc gives
 // the top of the heap back to the system on each free and the next frame faults every page in
 // again, which costs about as much as the drawing. Keeping freed memory mapped avoids that.
+bool SoftwareRasterizer();
+
 void KeepHeapForSoftwareRasterizer() {
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!renderer) return;
-  const bool software = std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
-                        std::strstr(renderer, "swrast");
-  if (!software) return;
+  if (!SoftwareRasterizer()) return;
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
-// Makes the window with a core context, or a compatibility one where core is refused.
+bool SoftwareRasterizer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                      std::strstr(renderer, "swrast"));
+}
+
+// Makes the window with a core context, or a compatibility one where core is refused; with the
+// multisampling asked for (softwareSamples on a software rasteriser), or without it where the
+// driver has none.
 bool MakeWindowAndContext(const WindowOptions& options, bool offscreen, SDL_Window*& window,
                           SDL_GLContext& context) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -83,15 +94,38 @@ bool MakeWindowAndContext(const WindowOptions& options, bool offscreen, SDL_Wind
   if (options.hidden || offscreen) flags |= SDL_WINDOW_HIDDEN;
   const int w = options.width > 0 ? options.width : 540;
   const int h = options.height > 0 ? options.height : 960;
-  for (bool core : {true, false}) {
-    RequestContext(core);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              w, h, flags);
-    if (!window) continue;
-    context = SDL_GL_CreateContext(window);
-    if (context) return true;
-    SDL_DestroyWindow(window);
-    window = nullptr;
+  const int wanted = std::max(options.samples, 0);
+  const int software = std::max(options.softwareSamples, 0);
+  std::vector<int> tries{wanted};
+  if (software != wanted) tries.push_back(software);
+  if (software != 0 && wanted != 0) tries.push_back(0);
+  for (size_t t = 0; t < tries.size(); ++t) {
+    const int samples = tries[t];
+    for (bool core : {true, false}) {
+      RequestContext(core, samples);
+      window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, w, h, flags);
+      if (!window) continue;
+      context = SDL_GL_CreateContext(window);
+      if (context) {
+        SDL_GL_MakeCurrent(window, context);
+        // A software rasteriser gets its own sample count: start again with it.
+        if (samples != software && SoftwareRasterizer() && t + 1 < tries.size() &&
+            tries[t + 1] == software) {
+          SDL_GL_DeleteContext(context);
+          SDL_DestroyWindow(window);
+          context = nullptr;
+          window = nullptr;
+          break;
+        }
+        if (samples < wanted && !(SoftwareRasterizer() && samples == software))
+          Debug::LogWarning("window: no multisampling (" + std::to_string(wanted) +
+                            " samples asked for); edges are not smoothed");
+        return true;
+      }
+      SDL_DestroyWindow(window);
+      window = nullptr;
+    }
   }
   return false;
 }
@@ -147,6 +181,9 @@ bool CreateGlWindow(const WindowOptions& options, bool offscreen, SDL_Window*& w
     return false;
   }
   KeepHeapForSoftwareRasterizer();
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (samples > 0) glEnable(GL_MULTISAMPLE);
   SetSwapInterval(options, offscreen);
   SDL_StartTextInput();
   return true;
