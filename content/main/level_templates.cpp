@@ -28,7 +28,10 @@ class FightLens : public Behaviour {
   float runningFieldOfView = 64;  // degrees, vertical
   float fightFieldOfView = 74;
   float fightPullBack = 12;  // units the camera backs away from the rig along its view
-  float rate = 2;            // share of the way per second
+  // On a landscape screen the view is wide already: a smaller step back, a narrower angle.
+  float landscapeFightFieldOfView = 62;
+  float landscapeFightPullBack = 3;
+  float rate = 2;  // share of the way per second
 
   void LateUpdate() override {
     Camera* camera = gameObject()->GetComponent<Camera>();
@@ -36,9 +39,13 @@ class FightLens : public Behaviour {
     if (!camera) return;
     const bool fighting = player && player->isFighting;
     const float k = std::clamp(Time::deltaTime() * rate, 0.0f, 1.0f);
-    const float target = fighting ? fightFieldOfView : runningFieldOfView;
+    const World& world = World::Current();
+    const bool landscape = world.screenWidth() > world.screenHeight();
+    const float fov = landscape ? landscapeFightFieldOfView : fightFieldOfView;
+    const float back = landscape ? landscapeFightPullBack : fightPullBack;
+    const float target = fighting ? fov : runningFieldOfView;
     camera->fieldOfView += (target - camera->fieldOfView) * k;
-    back_ += ((fighting ? fightPullBack : 0) - back_) * k;
+    back_ += ((fighting ? back : 0) - back_) * k;
     transform()->SetLocalPosition(Vector3(0, 0, -back_));
   }
 
