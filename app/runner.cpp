@@ -23,6 +23,7 @@ namespace crowdpull::app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kSamples = 4;  // multisampling of the window and of screenshots
 
 // A played launch without --seed plays a fresh level every time: its seed comes from the
 // system's entropy. Headless runs stay a pure function of their options.
@@ -165,8 +166,7 @@ int Runner::OpenWindow() {
   wo.width = options_.width;
   wo.height = options_.height;
   wo.offscreen = !options_.screenshot.empty();
-  // A screenshot run is not paced: it keeps its smooth edges on a software rasteriser too.
-  if (wo.offscreen) wo.softwareSamples = wo.samples;
+  wo.samples = kSamples;
   std::string why;
   window_ = engine::Window::Create(wo, &why);
   if (window_ && !window_->Attach(*world_)) window_.reset();

@@ -41,7 +41,6 @@ void BM_DrawnMainFrame(benchmark::State& state) {
     options.height = 960;
     options.offscreen = true;
     options.samples = int(state.range(0));
-    options.softwareSamples = options.samples;  // measured where the default would refuse them
     std::string error;
     std::unique_ptr<Window> window = Window::Create(options, &error);
     if (!window || !window->Attach(*world)) {

@@ -84,50 +84,54 @@ bool SoftwareRasterizer() {
                       std::strstr(renderer, "swrast"));
 }
 
-// Makes the window with a core context, or a compatibility one where core is refused; with the
-// multisampling asked for (softwareSamples on a software rasteriser), or without it where the
-// driver has none.
-bool MakeWindowAndContext(const WindowOptions& options, bool offscreen, SDL_Window*& window,
-                          SDL_GLContext& context) {
+// Makes the window with a core context, or a compatibility one where core is refused, with
+// `samples` per pixel (or none where the driver refuses them).
+bool MakeWindowAndContext(const WindowOptions& options, bool offscreen, int samples,
+                          SDL_Window*& window, SDL_GLContext& context) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.hidden || offscreen) flags |= SDL_WINDOW_HIDDEN;
   const int w = options.width > 0 ? options.width : 540;
   const int h = options.height > 0 ? options.height : 960;
-  const int wanted = std::max(options.samples, 0);
-  const int software = std::max(options.softwareSamples, 0);
-  std::vector<int> tries{wanted};
-  if (software != wanted) tries.push_back(software);
-  if (software != 0 && wanted != 0) tries.push_back(0);
-  for (size_t t = 0; t < tries.size(); ++t) {
-    const int samples = tries[t];
+  for (int tried : {samples, 0}) {
     for (bool core : {true, false}) {
-      RequestContext(core, samples);
+      RequestContext(core, tried);
       window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, w, h, flags);
       if (!window) continue;
       context = SDL_GL_CreateContext(window);
       if (context) {
-        SDL_GL_MakeCurrent(window, context);
-        // A software rasteriser gets its own sample count: start again with it.
-        if (samples != software && SoftwareRasterizer() && t + 1 < tries.size() &&
-            tries[t + 1] == software) {
-          SDL_GL_DeleteContext(context);
-          SDL_DestroyWindow(window);
-          context = nullptr;
-          window = nullptr;
-          break;
-        }
-        if (samples < wanted && !(SoftwareRasterizer() && samples == software))
-          Debug::LogWarning("window: no multisampling (" + std::to_string(wanted) +
+        if (tried < samples)
+          Debug::LogWarning("window: no multisampling (" + std::to_string(samples) +
                             " samples asked for); edges are not smoothed");
         return true;
       }
       SDL_DestroyWindow(window);
       window = nullptr;
     }
+    if (samples == 0) break;
   }
   return false;
+}
+
+// A window on a display whose driver turns out to be a software rasteriser is made again with
+// `softwareSamples`, so that its frames keep to the frame rate. (Offscreen windows are not made
+// twice: they draw pictures, and a second context would leave the first one's driver blocks
+// behind for the leak checker.)
+bool MakeDrawingWindow(const WindowOptions& options, bool offscreen, SDL_Window*& window,
+                       SDL_GLContext& context) {
+  const int samples = std::max(options.samples, 0);
+  if (!MakeWindowAndContext(options, offscreen, samples, window, context)) return false;
+  SDL_GL_MakeCurrent(window, context);
+  const int software = std::max(options.softwareSamples, 0);
+  if (offscreen || software >= samples || !SoftwareRasterizer()) return true;
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  context = nullptr;
+  window = nullptr;
+  Debug::Log("window: software rasteriser: " + std::to_string(software) +
+             " samples per pixel, to keep the frame rate");
+  return MakeWindowAndContext(options, offscreen, software, window, context);
 }
 
 void SetSwapInterval(const WindowOptions& options, bool offscreen) {
@@ -167,7 +171,7 @@ bool CreateGlWindow(const WindowOptions& options, bool offscreen, SDL_Window*& w
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     Debug::LogWarning(std::string("window: no game controllers: ") + SDL_GetError());
   }
-  if (!MakeWindowAndContext(options, offscreen, window, context)) {
+  if (!MakeDrawingWindow(options, offscreen, window, context)) {
     Fail(error, std::string("window: cannot create an OpenGL 3.3 context: ") + SDL_GetError());
     undo();
     return false;
