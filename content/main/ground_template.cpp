@@ -158,7 +158,7 @@ void BuildEndLine(Transform* parent) {
   Volume(line, {-kHalfWidth, 0, -0.25f}, {kHalfWidth, 3, 0.25f}, "endingLine");
   // A chequered strip across the track. Each square is its own object: a small caster gets a
   // soft shadow under it.
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < int(2 * kDrawnHalfWidth); ++i)
     for (int row = 0; row < 2; ++row) {
       const float x = -kDrawnHalfWidth + float(i);
       const float z = -0.5f + 0.5f * float(row);
@@ -173,7 +173,7 @@ void BuildEndLine(Transform* parent) {
   // A chequered banner between the posts, one object per colour: it hangs too high for a
   // shadow of its squares to show.
   std::vector<Box> dark, light;
-  for (int i = 0; i < 24; ++i)
+  for (int i = 0; i < int(4 * w); ++i)
     for (int row = 0; row < 2; ++row) {
       const float x = -w + 0.5f * float(i);
       const float y = 4.2f + 0.4f * float(row);
