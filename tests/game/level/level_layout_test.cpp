@@ -150,7 +150,8 @@ void CheckGateRows(const LevelSpawner& ls, LayoutTally& tally) {
   }
 }
 
-// Ally groups are trigger volumes of men in a row (fewer than the spawner's draw bound), at x 3 and maybe 8.
+// Ally groups are trigger volumes of men in a row (fewer than the spawner's draw bound), at x 3 and
+// maybe 8.
 void CheckAllyGroups(const LevelSpawner& ls, LayoutTally& tally) {
   std::map<float, std::set<float>> allyXs;
   for (Transform* group : ls.addMan->children()) {
