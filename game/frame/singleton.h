@@ -29,6 +29,11 @@ class Singleton : public MB {
     return _Instance.get();
   }
 
+ protected:
+  // True while Instance() builds a manager that the scene did not place, so T::Awake can tell
+  // "created on demand, stay empty" from "placed by the scene".
+  static bool CreatingOnDemand() { return creatingOnDemand; }
+
  private:
   [[gnu::noinline]] static T* FindOrCreate() {
     std::lock_guard<std::recursive_mutex> lock(lockObj);
@@ -36,7 +41,9 @@ class Singleton : public MB {
     if (!_Instance) {
       World& world = World::Current();
       SceneObject* object = world.CreateObject(ShortTypeName(typeid(T)));
+      creatingOnDemand = true;
       _Instance = object->AddComponent<T>();
+      creatingOnDemand = false;
       world.DontDestroyOnLoad(object);
     }
     return _Instance.get();
@@ -44,6 +51,7 @@ class Singleton : public MB {
 
   static inline std::recursive_mutex lockObj;  // recursive: T::Awake may ask for Instance()
   static inline Ref<T> _Instance;
+  static inline bool creatingOnDemand = false;
 };
 
 }  // namespace crowdpull
