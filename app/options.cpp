@@ -28,6 +28,7 @@ std::string UsageText() {
          "  --screenshot FILE   render offscreen and write the last frame as PNG\n"
          "  --width W --height H  screen size in pixels (default 540x960)\n"
          "  --editor            development mode\n"
+         "  --project DIR       project folder the editor-time upkeep keeps (default: current)\n"
          "  --dump-scene FILE   write the scene hierarchy as JSON at exit\n"
          "  --help, --version\n";
 }
@@ -43,10 +44,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--version", &o.version},
   };
   const std::map<std::string, std::string*> texts = {
-      {"--data-dir", &o.dataDir},
-      {"--script", &o.script},
-      {"--screenshot", &o.screenshot},
-      {"--dump-scene", &o.dumpScene},
+      {"--data-dir", &o.dataDir},     {"--script", &o.script},   {"--screenshot", &o.screenshot},
+      {"--dump-scene", &o.dumpScene}, {"--project", &o.project},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

@@ -23,6 +23,7 @@ struct Options {
   std::string script;
   std::string screenshot;
   std::string dumpScene;
+  std::string project;  // the project folder of the editor-time upkeep; empty: the current one
 };
 
 struct ParseResult {

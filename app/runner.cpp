@@ -52,7 +52,8 @@ bool Runner::Setup(std::string& error) {
                          .seed = options_.seedGiven ? options_.seed : 0u,
                          .width = options_.width,
                          .height = options_.height,
-                         .editor = options_.editor});
+                         .editor = options_.editor,
+                         .project = options_.project});
   if (!world_->HasScene(content::kFirstScene)) {
     error = std::string("the scene '") + content::kFirstScene + "' is not part of this build";
     return false;

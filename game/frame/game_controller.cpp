@@ -4,6 +4,7 @@
 #include "engine/services/analytics.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/event_system.h"
+#include "game/Scripts/Other/Editor/io.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/extension_data.h"
@@ -73,8 +74,9 @@ bool GameController::IsWin() { return TC::B(Data::IsWin); }
 
 void GameController::Awake() {
   Time::SetTargetFrameRate(60);
-  // Inside the editor the project tooling keeps the project in shape here; a built game does
-  // nothing more.
+  // Inside the editor the project tooling keeps the project in shape; a built game does nothing
+  // more.
+  if (World::Current().isEditor()) IO::Upkeep();
 }
 
 void GameController::Start() {
