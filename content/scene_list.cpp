@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "content/arena/arena_scene.h"
 #include "content/main/main_scene.h"
 #include "content/startup/startup_scene.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr SceneEntry kScenes[] = {
     {"Startup", RegisterStartupScene},
     {"Main", RegisterMainScene},
+    {"Arena", RegisterArenaScene},
 };
 
 }  // namespace

@@ -104,7 +104,10 @@ void GameController::Start() {
   // completes, so the HUD and the progression events stay right.
   LevelSpawner* ls = A::LS();
   ls->numberOfGroundToSpawn = 7;
-  World::Current().Guard(ls, "LoadLevel", [ls] { ls->LoadLevel(); });
+  // A spawner made on demand (the scene places none, as in the template's other kinds of play)
+  // is empty: there is no track to build.
+  if (!LevelSpawner::MadeOnDemand(ls))
+    World::Current().Guard(ls, "LoadLevel", [ls] { ls->LoadLevel(); });
 
   OnGameStarted();
 }

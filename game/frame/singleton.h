@@ -29,10 +29,9 @@ class Singleton : public MB {
     return _Instance.get();
   }
 
- protected:
-  // True while Instance() builds a manager that the scene did not place, so T::Awake can tell
-  // "created on demand, stay empty" from "placed by the scene".
-  static bool CreatingOnDemand() { return creatingOnDemand; }
+  // True for the manager that Instance() made because the scene placed none, from before its
+  // Awake on: such a manager stays empty, and what would act on scene data does nothing.
+  static bool MadeOnDemand(const T* t) { return t && onDemand.get() == t; }
 
  private:
   [[gnu::noinline]] static T* FindOrCreate() {
@@ -41,9 +40,7 @@ class Singleton : public MB {
     if (!_Instance) {
       World& world = World::Current();
       SceneObject* object = world.CreateObject(ShortTypeName(typeid(T)));
-      creatingOnDemand = true;
-      _Instance = object->AddComponent<T>();
-      creatingOnDemand = false;
+      _Instance = object->AddComponent<T>([](T& t) { onDemand = &t; });
       world.DontDestroyOnLoad(object);
     }
     return _Instance.get();
@@ -51,7 +48,7 @@ class Singleton : public MB {
 
   static inline std::recursive_mutex lockObj;  // recursive: T::Awake may ask for Instance()
   static inline Ref<T> _Instance;
-  static inline bool creatingOnDemand = false;
+  static inline Ref<T> onDemand;
 };
 
 }  // namespace crowdpull

@@ -5,7 +5,7 @@
 namespace crowdpull {
 
 void BotSpawner::Awake() {
-  if (CreatingOnDemand()) return;
+  if (MadeOnDemand(this)) return;
   botTemplate = World::Current().LoadResource("Main/Bot");
   for (Character* c : FindObjectsOfType<Character>(false)) characters.push_back(c);
   CreateBots(n);

@@ -8,11 +8,14 @@ namespace crowdpull {
 namespace {
 
 constexpr EditorMenuItem::Entry kEntries[] = {
-    {nullptr, nullptr},  // no template under "UI"
+    // Creates "UI/Arena/ControllerSwitch" in the open scene.
+    {"GameObject/UI/Arena/ControllerSwitch", "UI/Arena/ControllerSwitch"},
+    // Creates "UI/Arena/LeaderBoard" in the open scene.
+    {"GameObject/UI/Arena/LeaderBoard", "UI/Arena/LeaderBoard"},
 };
 
 }  // namespace
 
-std::span<const EditorMenuItem::Entry> EditorMenuItem::Entries() { return {}; }
+std::span<const EditorMenuItem::Entry> EditorMenuItem::Entries() { return kEntries; }
 
 }  // namespace crowdpull
