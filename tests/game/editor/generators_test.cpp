@@ -34,6 +34,11 @@ const char* const kOutputs[] = {
     "game/Scripts/Other/Extentions/extension_forwarding_tf.h",
     "game/Scripts/Other/Extentions/extension_enum.h",
     "game/Scripts/Other/Editor/editor_menu_item.cpp",
+    "game/Scripts/Other/Tools/VectorColorQuaternion/v2_tables.h",
+    "game/Scripts/Other/Tools/VectorColorQuaternion/v2i_tables.h",
+    "game/Scripts/Other/Tools/VectorColorQuaternion/v3_tables.h",
+    "game/Scripts/Other/Tools/VectorColorQuaternion/v3i_tables.h",
+    "game/Scripts/Other/Tools/VectorColorQuaternion/v4_tables.h",
 };
 
 // The template objects under "UI" that the game's content registers.
@@ -60,6 +65,7 @@ class GeneratorsTest : public ProjectTest {
     wrote |= IO::ExtensionSceneObject();
     wrote |= IO::ExtensionEnum();
     wrote |= IO::EditorMenuItem(UiTemplates());
+    wrote |= IO::Vector();
     return wrote;
   }
 };

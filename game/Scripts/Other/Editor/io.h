@@ -70,6 +70,7 @@ class IO {
   static bool ExtensionSceneObject();
   static bool ExtensionEnum();
   static bool EditorMenuItem(const std::vector<std::string>& uiTemplates);
+  static bool Vector();
 
   // `str` as block letters for a source comment: every line of the text gives four rows (five
   // when it holds Ё or Й), each starting "\n\t// "; a tab pads to the next multiple of tabSize

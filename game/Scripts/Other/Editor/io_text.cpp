@@ -54,10 +54,12 @@ std::string Wrap(std::string_view text) {
   return out + line + "\n";
 }
 
-std::string Define(std::string_view signature, std::string_view body) {
-  const std::string one = std::string(signature) + " { " + std::string(body) + " }";
+std::string Define(std::string_view signature, std::string_view body, std::string_view indent) {
+  const std::string in(indent);
+  const std::string one = in + std::string(signature) + " { " + std::string(body) + " }";
   if (one.size() <= kColumns) return one + "\n";
-  return Wrap(std::string(signature) + " {") + "  " + std::string(body) + "\n}\n";
+  return Wrap(in + std::string(signature) + " {") + in + "  " + std::string(body) + "\n" + in +
+         "}\n";
 }
 
 std::string Fold(std::string_view text) {

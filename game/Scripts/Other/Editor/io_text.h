@@ -19,8 +19,9 @@ std::string Head(bool header, std::string_view generator, std::string_view sourc
 // continuation lines aligned after the opening parenthesis.
 std::string Wrap(std::string_view text);
 
-// A definition: "signature { body }" on one line when it fits, else the body on its own line.
-std::string Define(std::string_view signature, std::string_view body);
+// A definition: "signature { body }" on one line when it fits, else the body on its own line;
+// every line starts with `indent` (a class member's).
+std::string Define(std::string_view signature, std::string_view body, std::string_view indent = {});
 
 // Whitespace runs folded to single spaces.
 std::string Fold(std::string_view text);
