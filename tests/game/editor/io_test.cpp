@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/render/screen_capture.h"
 #include "game/frame/a.h"
 #include "tests/game/editor/project_fixture.h"
 
@@ -99,6 +100,20 @@ TEST_F(IoTest, UpkeepMakesTheBuildFolderAndIgnoreFileOnceAndShowsMetaFiles) {
   IO::Upkeep();
   EXPECT_EQ(IO::ReadFile(At(".gitignore")), "mine\n");
   EXPECT_EQ(IO::ReadFile(At("Build/app")), "built");
+}
+
+TEST_F(IoTest, ScreenshotAsksForTheGameViewInsideTheProjectOnly) {
+  engine::ScreenCapture::TakeRequests();
+  A::Screenshot("Shots/run", "start");
+  EXPECT_TRUE(fs::is_directory(root / "Shots/run"));
+  const auto requests = engine::ScreenCapture::TakeRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].lexically_normal(), (root / "Shots/run/start.png").lexically_normal());
+
+  A::Screenshot("../elsewhere", "start");
+  EXPECT_TRUE(engine::ScreenCapture::TakeRequests().empty());
+  EXPECT_FALSE(fs::exists(root.parent_path() / "elsewhere"));
+  EXPECT_TRUE(Logged("outside the project folder"));
 }
 
 // --- Banner comments -------------------------------------------------------------------------
