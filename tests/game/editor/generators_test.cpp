@@ -83,14 +83,17 @@ TEST_F(GeneratorsTest, WriteExactlyTheCommittedSources) {
 
 TEST_F(GeneratorsTest, UnchangedSourcesWriteNothingAndAChangedOneRegenerates) {
   ASSERT_TRUE(RunAll());
+  logs.clear();
+  EXPECT_FALSE(RunAll());
+  EXPECT_TRUE(logs.empty());
+  // Only a change of its sources makes a generator write: a hand edit of its output stays.
   const std::string rbHeader = At("game/Scripts/Other/Extentions/extension_scene_object_rb.h");
   const std::string forwarding = At("game/Scripts/Other/Extentions/extension_forwarding.h");
+  const std::string generated = *IO::ReadFile(rbHeader);
   IO::CrtFile(rbHeader, "edited by hand");
-  logs.clear();
   EXPECT_FALSE(IO::ExtensionSceneObjectRb());
-  EXPECT_FALSE(IO::ExtensionEnum());
-  EXPECT_TRUE(logs.empty());
   EXPECT_EQ(IO::ReadFile(rbHeader), "edited by hand");
+  IO::CrtFile(rbHeader, generated);
 
   // A new rigid-body operation gets its Rb short-hand and, through it, its forwarders.
   {

@@ -176,7 +176,6 @@ bool IO::ExtensionSceneObjectRb() {
 }
 
 bool IO::ExtensionSceneObjectTf() {
-  engine::Debug::Log("ExtensionSceneObjectTf");
   std::string h = Head(
       true, "ExtensionSceneObjectTf", "its table of transform properties",
       {"The transform properties of ExtensionSceneObject: Tp world position, Tlp local position,",
@@ -234,6 +233,8 @@ bool IO::ExtensionSceneObjectTf() {
   }
   h += "\n}  // namespace crowdpull\n";
   c += "\n}  // namespace crowdpull\n";
+  // Its source is its own table: the text it makes stands for it.
+  if (!SourcesChanged("ExtensionSceneObjectTf", h + c)) return false;
   return CrtFile(GetExtPath() + "extension_scene_object_tf.h", h) &&
          CrtFile(GetExtPath() + "extension_scene_object_tf.cpp", c);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/log.h"
 #include "game/Scripts/Other/Editor/io.h"
 #include "game/Scripts/Other/Editor/io_text.h"
 
@@ -152,7 +151,10 @@ std::string Tables(const VectorKind& k) {
 }  // namespace
 
 bool IO::Vector() {
-  engine::Debug::Log("Vector");
+  // Its source is its own table of kinds: the text it makes stands for it.
+  std::string all;
+  for (const VectorKind& k : kKinds) all += Tables(k);
+  if (!SourcesChanged("Vector", all)) return false;
   bool wrote = true;
   for (const VectorKind& k : kKinds)
     wrote &=
