@@ -52,8 +52,8 @@ void Append(std::u32string_view glyphRow, std::string& out) {
 
 std::string IO::GetComment(std::string_view str, int tabSize) {
   const std::u32string text = Decode(str);
-  // The marks of Ё and Й (and ё, й) need the top row; other texts start below it.
-  const bool marks = text.find_first_of(U"ЁЙёй") != std::u32string::npos;
+  // The marks of Ё and Й need the top row; other texts start below it.
+  const bool marks = text.find_first_of(U"ЁЙ") != std::u32string::npos;
   const std::u32string blank(kGlyphWidth, U' ');
   std::string out;
   size_t from = 0;
