@@ -46,6 +46,10 @@ constexpr bool IsIsVibration(Data a) { return a == Data::IsVibration; }
 constexpr bool IsPlayerSkinIdx(Data a) { return a == Data::PlayerSkinIdx; }
 // True when a is Data::LevelIdx.
 constexpr bool IsLevelIdx(Data a) { return a == Data::LevelIdx; }
+// True when a is Data::DevColor.
+constexpr bool IsDevColor(Data a) { return a == Data::DevColor; }
+// True when a is Data::DevVector.
+constexpr bool IsDevVector(Data a) { return a == Data::DevVector; }
 
 // --- FollowType
 // True when a is FollowType::None.
