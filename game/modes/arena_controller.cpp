@@ -11,6 +11,7 @@
 #include "game/crowd/character.h"
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
+#include "game/math/ang.h"
 #include "game/math/rnd.h"
 #include "game/modes/bot_random_move_controller.h"
 #include "game/modes/player_drag_controller.h"
@@ -77,11 +78,22 @@ void ArenaController::Update() {
     const float step = Vector3::Distance(p, last_[i]);
     if (IsPlaying()) distances[i] += step;
     last_[i] = p;
+    if (IsPlaying() && c != player.get()) Leash(c);
     // The men's run animation while they move.
     if (Animator* anim = c->go()->GetComponentInChildren<Animator>())
       anim->SetBool("IsPlaying", IsPlaying() && step > 1e-3f);
   }
   if (board && IsPlaying()) board->Data(Entries());
+}
+
+void ArenaController::Leash(Character* bot) const {
+  auto* wander = bot->go()->GetComponent<BotRandomMoveController>();
+  if (!wander || !player) return;
+  const Vector3 to = player->tf()->position() - bot->tf()->position();
+  if (to.magnitude() <= leash) return;
+  // The heading toward the player, taken the short way round from the present one.
+  const float heading = std::atan2(to.x, to.z) * 57.29578f;
+  wander->angle = wander->curAngle + Ang::Dis(wander->curAngle, heading);
 }
 
 std::vector<LeaderBoardData> ArenaController::Entries() const {

@@ -3,7 +3,8 @@
 // The player's body is steered by the joystick controller or, after a toggle (the switch key or
 // the on-screen switch), by the drag controller; the bot spawner's bots wander. Every character
 // gets its name tag (the HUD waypoint styles of the game controller's follow type), scores the
-// distance it has covered, and the HUD leaderboard ranks them all while the game is Playing.
+// distance it has covered, and the HUD leaderboard ranks them all while the game is Playing. A bot
+// that strays beyond the leash heads back toward the player, so the arena never empties.
 
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class ArenaController : public MB {
   std::string switchKey = "Tab";            // toggles the controller
   float ringRadius = 9;                     // bots start this far around the player
   float minBotSpeed = 6, maxBotSpeed = 11;  // each bot's wandering speed, drawn at the start
+  float leash = 40;  // a bot farther than this from the player heads back toward it
   Color playerCol{0.16f, 0.5f, 1.0f, 1};
   std::vector<float> distances;  // covered by each of A::Characters(), in units
 
@@ -46,6 +48,7 @@ class ArenaController : public MB {
 
  private:
   std::vector<Vector3> last_;  // each character's position at the previous frame
+  void Leash(Character* bot) const;
   void ShowMode();
 };
 

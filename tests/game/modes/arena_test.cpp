@@ -84,6 +84,16 @@ TEST_F(ArenaTest, BotsWaitForTheTapThenWanderAndTheBoardRanksEveryone) {
   EXPECT_EQ(Row(4), "7. Player");
 }
 
+TEST_F(ArenaTest, AStrayBotHeadsBackTowardThePlayer) {
+  Tap({270, 200});
+  Character* bot = A::Characters()[1].get();
+  const Vector3 home = arena->player->tf()->position();
+  bot->tf()->SetPosition(home + Vector3(-80, 0, 0));  // far out on the left
+  Frames(60);
+  EXPECT_LT(Vector3::Distance(bot->tf()->position(), home), 80 - 5);
+  EXPECT_GT(bot->tf()->forward().x, 0.9f) << "running back to the right";
+}
+
 TEST_F(ArenaTest, TheSwitchHandsTheBodyToTheOtherController) {
   Tap({270, 200});
   EXPECT_TRUE(arena->joystick->enabled());
