@@ -109,11 +109,11 @@ std::vector<LeaderBoardData> ArenaController::Entries() const {
   return entries;
 }
 
-bool ArenaController::isJoystick() const { return !drag || !drag->enabled(); }
+bool ArenaController::IsJoystick() const { return !drag || !drag->enabled(); }
 
 void ArenaController::ToggleController() {
   if (!drag || !joystick) return;
-  const bool toDrag = isJoystick();
+  const bool toDrag = IsJoystick();
   drag->SetEnabled(toDrag);
   joystick->SetEnabled(!toDrag);
   if (RigidBody* body = drag->rb()) body->velocity = Vector3::zero();
@@ -123,7 +123,7 @@ void ArenaController::ToggleController() {
 }
 
 void ArenaController::ShowMode() {
-  if (Text* label = modeLabel.get()) label->SetText(isJoystick() ? "JOYSTICK" : "DRAG");
+  if (Text* label = modeLabel.get()) label->SetText(IsJoystick() ? "JOYSTICK" : "DRAG");
 }
 
 }  // namespace crowdpull

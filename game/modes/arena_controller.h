@@ -42,7 +42,7 @@ class ArenaController : public MB {
 
   // Hands the body to the other controller.
   void ToggleController();
-  bool isJoystick() const;
+  bool IsJoystick() const;
   // The characters' leaderboard entries: live, scored by the distance covered.
   std::vector<LeaderBoardData> Entries() const;
 
