@@ -6,6 +6,8 @@
 #include "content/arena/arena_scene.h"
 #include "content/main/main_scene.h"
 #include "content/startup/startup_scene.h"
+#include "content/toolkit/navigation_scene.h"
+#include "content/toolkit/roads_scene.h"
 
 namespace crowdpull::content {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr SceneEntry kScenes[] = {
     {"Startup", RegisterStartupScene},
     {"Main", RegisterMainScene},
+    {"Navigation", RegisterNavigationScene},
+    {"Roads", RegisterRoadsScene},
     {"Arena", RegisterArenaScene},
 };
 
