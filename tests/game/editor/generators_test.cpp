@@ -83,9 +83,9 @@ TEST_F(GeneratorsTest, WriteExactlyTheCommittedSources) {
 
 TEST_F(GeneratorsTest, UnchangedSourcesWriteNothingAndAChangedOneRegenerates) {
   ASSERT_TRUE(RunAll());
-  logs.clear();
+  log.Clear();
   EXPECT_FALSE(RunAll());
-  EXPECT_TRUE(logs.empty());
+  EXPECT_TRUE(log.entries.empty());
   // Only a change of its sources makes a generator write: a hand edit of its output stays.
   const std::string rbHeader = At("game/Scripts/Other/Extentions/extension_scene_object_rb.h");
   const std::string forwarding = At("game/Scripts/Other/Extentions/extension_forwarding.h");

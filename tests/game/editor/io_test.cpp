@@ -32,7 +32,7 @@ TEST_F(IoTest, WritesStayBelowTheProjectFolder) {
       {At("link/escape.txt"), "through a link"},
   };
   for (const Case& c : refused) {
-    logs.clear();
+    log.Clear();
     EXPECT_FALSE(IO::CrtFile(c.path, "no")) << c.why;
     EXPECT_FALSE(IO::CrtDir(c.path + ".d")) << c.why;
     EXPECT_TRUE(Logged("outside the project folder")) << c.why;

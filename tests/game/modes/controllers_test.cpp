@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "game/modes/forward_house_spawner.h"
 #include "game/modes/player_drag_controller.h"
 #include "game/modes/player_joystick_controller.h"
 #include "tests/game/modes/modes_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -114,21 +114,17 @@ TEST_F(HouseSpawnerTest, SizeIsTheBoxTimesTheWorldScale) {
 }
 
 TEST_F(HouseSpawnerTest, NothingToLineTheRoadWithIsLoggedInsteadOfSpinning) {
-  std::vector<std::string> errors;
-  const int id = Debug::AddListener([&](LogType type, const std::string& m, const std::string&) {
-    if (type == LogType::Error) errors.push_back(m);
-  });
+  engine::testing::LogCapture log;
   auto* empty = world->CreateObject("Houses")->AddComponent<ForwardHouseSpawner>();
   Frame();
   EXPECT_EQ(empty->transform()->childCount(), 0);
   Building("Shop/Flat", {10, 3, 0});
   auto* flat = world->CreateObject("Flats")->AddComponent<ForwardHouseSpawner>();
   Frame();
-  Debug::RemoveListener(id);
   EXPECT_EQ(flat->leftLen, 0);
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_NE(errors[0].find("no building templates"), std::string::npos);
-  EXPECT_NE(errors[1].find("Flat"), std::string::npos);
+  EXPECT_EQ(log.Count(LogType::Error), 2);
+  EXPECT_EQ(log.Count(LogType::Error, "no building templates"), 1);
+  EXPECT_EQ(log.Count(LogType::Error, {"Flat", "no box trigger"}), 1);
 }
 
 }  // namespace

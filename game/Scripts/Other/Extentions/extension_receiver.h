@@ -3,8 +3,8 @@
 // ExtensionCollision2D (extension_forwarding.h): a component (as a pointer or a handle), a 3-D
 // collision record or a 2-D collision record, and how each leads to its scene object.
 //
-// Destroy(component, t) destroys the component's whole object, as on the other receivers. (Only a
-// plain `Component*` picks the engine's own Destroy of just that component.)
+// Destroy(component, t) destroys the component's whole object, as on the other receivers; the
+// engine's DestroyComponent is what takes away just the one component.
 
 #include <concepts>
 #include <type_traits>
