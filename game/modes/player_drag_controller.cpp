@@ -19,10 +19,13 @@ void PlayerDragController::Update() {
     return;
   }
   if (IsDown()) {
-    mp = MP();
-    staPos = tf()->position();
+    ownPress_ = PointerForGame();
+    if (ownPress_) {
+      mp = MP();
+      staPos = tf()->position();
+    }
   }
-  if (IsClick()) {
+  if (IsClick() && ownPress_) {
     const Vector3 p = MP();
     pos = staPos + Vector3((p.x - mp.x) * posScl, 0, (p.y - mp.y) * posScl);
   }

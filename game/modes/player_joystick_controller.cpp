@@ -13,8 +13,11 @@ void PlayerJoystickController::Update() {
     body->velocity = Vector3::zero();
     return;
   }
-  if (IsDown()) mp = MP();
-  if (IsClick()) {
+  if (IsDown()) {
+    ownPress_ = PointerForGame();
+    if (ownPress_) mp = MP();
+  }
+  if (IsClick() && ownPress_) {
     const Vector3 p = MP();
     dis = Vector3::Distance(mp, p);
     if (dis > radius) mp = p + (mp - p).normalized() * radius;

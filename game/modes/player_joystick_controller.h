@@ -16,6 +16,9 @@ class PlayerJoystickController : public MB {
   float dis = 0;           // pixels from the anchor to the pointer
 
   void Update() override;
+
+ private:
+  bool ownPress_ = false;  // the pointer went down for the game, not on a control of the UI
 };
 
 }  // namespace crowdpull

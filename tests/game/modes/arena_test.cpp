@@ -107,8 +107,13 @@ TEST_F(ArenaTest, TheSwitchHandsTheBodyToTheOtherController) {
   EXPECT_TRUE(arena->drag->enabled());
   EXPECT_EQ(arena->modeLabel->text(), "DRAG");
   EXPECT_EQ(arena->drag->pos, arena->player->tf()->position()) << "no run back to an old target";
-  arena->ToggleController();  // what the on-screen switch calls
+  // The on-screen switch hands it back; its tap moves nothing.
+  const Vector3 at = arena->player->tf()->position();
+  TapOn(arena->modeLabel->gameObject()->transform()->parent()->gameObject());
   EXPECT_TRUE(arena->joystick->enabled());
+  EXPECT_EQ(arena->modeLabel->text(), "JOYSTICK");
+  EXPECT_EQ(arena->drag->pos, at);
+  EXPECT_EQ(arena->player->tf()->position(), at);
 }
 
 }  // namespace
