@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "app/scene_dump.h"
 #include "content/content.h"
 #include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
 #if CROWDPULL_HAS_PLATFORM
 #include "engine/platform/window.h"
 #endif
@@ -21,6 +21,9 @@ namespace crowdpull::app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// Far more than any recorded session needs; /dev/zero or an endless FIFO stop here, not at
+// the end of memory.
+constexpr size_t kMaxScriptBytes = 64u << 20;
 
 }  // namespace
 
@@ -85,14 +88,12 @@ bool Runner::ShouldStop() const {
 int Runner::Run() {
   std::vector<ScriptEvent> events;
   if (!options_.script.empty()) {
-    std::ifstream in(options_.script, std::ios::binary);
-    if (!in) {
-      std::cerr << "crowdpull: cannot read the script '" << options_.script << "'\n";
+    std::string text, why;
+    if (!engine::ReadWholeFile(options_.script, text, &why, kMaxScriptBytes)) {
+      std::cerr << "crowdpull: cannot read the script '" << options_.script << "': " << why << "\n";
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    ScriptParse parsed = ParseInputScript(text.str());
+    ScriptParse parsed = ParseInputScript(text);
     if (!parsed.error.empty()) {
       std::cerr << "crowdpull: " << options_.script << ": " << parsed.error << "\n";
       return 2;
