@@ -2,13 +2,15 @@
 #   make play    build the game and play it (a window when a display exists, else an offscreen demo)
 #   make test    build the sanitizer and release presets and run every test
 #   make bench   build the release preset and run the benchmarks
+#   make fuzz    build the fuzz targets (clang, libFuzzer) and run each for FUZZ_SECONDS (180)
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev
+            libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev \
+            clang-14 libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps play test bench format clean
+.PHONY: deps play test bench fuzz format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -36,6 +38,13 @@ test: deps build/dev/build.ninja build/release/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build --preset release
 	./scripts/bench.sh
+
+build/fuzz/build.ninja: | deps
+	cmake --preset fuzz
+
+fuzz: deps build/fuzz/build.ninja
+	cmake --build --preset fuzz
+	./scripts/fuzz.sh
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
