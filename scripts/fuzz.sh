@@ -1,37 +1,38 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of the fuzz preset for FUZZ_SECONDS each (default 180), starting
-# from its seed corpus, and prints the executions each one ran. New inputs go to
-# build/fuzz/corpus/<target> (the seed corpus in the repository is not touched); an input that
-# crashes is written to build/fuzz/findings/ and the script ends with status 1.
-#   FUZZ_SECONDS=600 make fuzz        FUZZ_JOBS=4 make fuzz   (parallel workers per target)
+# from its seed corpus, with FUZZ_JOBS independent workers per target (default 1), and prints the
+# executions each target ran. New inputs go to build/fuzz/corpus/<target> (the seed corpus in the
+# repository is not touched); an input that breaks a property is written to
+# build/fuzz/findings/<target>/ and the script ends with status 1. Add it to fuzz/corpus/<target>
+# once fixed, so that `make test` keeps replaying it.
+#   FUZZ_SECONDS=600 make fuzz        FUZZ_JOBS=4 make fuzz
 set -uo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 seconds=${FUZZ_SECONDS:-180}
 jobs=${FUZZ_JOBS:-1}
 status=0
 summary=()
 for target in prefs remote_config input_script save_file text_parse; do
-  program=build/fuzz/fuzz/${target}_fuzz
-  work=build/fuzz/corpus/$target
-  findings=build/fuzz/findings/$target
-  mkdir -p "$work" "$findings"
-  log=build/fuzz/$target.log
+  program=$root/build/fuzz/fuzz/${target}_fuzz
+  work=$root/build/fuzz/corpus/$target
+  findings=$root/build/fuzz/findings/$target
+  logs=$root/build/fuzz/logs/$target
+  rm -rf "$logs"
+  mkdir -p "$work" "$findings" "$logs"
   echo "== $target: ${seconds}s, $jobs worker(s)"
-  if [ "$jobs" -gt 1 ]; then
-    "$program" -max_total_time="$seconds" -fork="$jobs" -ignore_crashes=0 -max_len=65536 \
-      -artifact_prefix="$findings/" "$work" "fuzz/corpus/$target" >"$log" 2>&1
-  else
-    "$program" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
-      -artifact_prefix="$findings/" "$work" "fuzz/corpus/$target" >"$log" 2>&1
-  fi
-  rc=$?
-  runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' | tail -1)
-  [ -n "$runs" ] || runs=$(grep -oE '#[0-9]+' "$log" | tail -1 | tr -d '#')
-  if [ "$rc" -ne 0 ]; then
+  # Each worker writes fuzz-<n>.log into the folder it runs in.
+  (cd "$logs" && "$program" -max_total_time="$seconds" -jobs="$jobs" -workers="$jobs" \
+     -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" \
+     "$work" "$root/fuzz/corpus/$target" >runner.log 2>&1)
+  runs=$(cat "$logs"/fuzz-*.log 2>/dev/null |
+         grep -oE 'stat::number_of_executed_units: *[0-9]+' | grep -oE '[0-9]+$' |
+         awk '{ total += $1 } END { print total + 0 }')
+  if ls "$findings"/* >/dev/null 2>&1 || grep -qE 'ERROR: libFuzzer|property failed' "$logs"/*.log; then
     status=1
-    summary+=("$target: ${runs:-?} executions, FOUND A FAULT (see $log and $findings)")
+    summary+=("$target: $runs executions, FOUND A FAULT (see $logs and $findings)")
   else
-    summary+=("$target: ${runs:-?} executions, nothing found")
+    summary+=("$target: $runs executions, nothing found")
   fi
 done
 echo
