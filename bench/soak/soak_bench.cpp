@@ -46,22 +46,25 @@ void BM_RenderedSessionMemory(benchmark::State& state) {
     crowdpull::app::Runner runner(options);
     crowdpull::app::Autoplay player(options.seed);
     perLevel.clear();
+    const auto measure = [&] {
+      while (int(perLevel.size()) < runner.runsFinished()) {
+        perLevel.push_back(ResidentMB());
+        std::printf("level %2zu  resident %7.1f MB\n", perLevel.size(), perLevel.back());
+        std::fflush(stdout);  // a long session shows its figures as it goes
+      }
+    };
     runner.beforeFrame = [&](engine::World& world, engine::InputState& input) {
-      // A level that finished last frame is measured before the next frame runs.
-      while (int(perLevel.size()) < runner.runsFinished()) perLevel.push_back(ResidentMB());
+      measure();  // a level that finished last frame is measured before the next frame runs
       player.BeforeFrame(world, input);
     };
     if (runner.Run() != 0) {
       state.SkipWithError("the rendered session did not run (no offscreen renderer?)");
       break;
     }
-    while (int(perLevel.size()) < runner.runsFinished()) perLevel.push_back(ResidentMB());
+    measure();
   }
   std::filesystem::remove_all(dir);
   if (perLevel.size() < 2) return;
-  for (size_t i = 0; i < perLevel.size(); ++i) {
-    std::printf("level %2zu  resident %7.1f MB\n", i + 1, perLevel[i]);
-  }
   const double second = perLevel[1], last = perLevel.back();
   state.counters["rss_level2_MB"] = second;
   state.counters["rss_last_MB"] = last;
