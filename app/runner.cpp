@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #if CROWDPULL_HAS_PLATFORM
+#include "engine/inspector/inspector.h"
 #include "engine/platform/window.h"
 #endif
 
@@ -144,6 +145,11 @@ int Runner::OpenWindow() {
   }
   // A screenshot run keeps the fixed frame time, so it shows exactly what a headless run does.
   paced_ = window_ && options_.screenshot.empty() && !options_.headless;
+  // The developer's live view of the scene (F2), inside the editor only.
+  if (window_ && options_.editor) {
+    inspector_ = std::make_unique<engine::Inspector>();
+    if (!window_->SetOverlay(inspector_.get())) inspector_.reset();
+  }
   return 0;
 }
 
@@ -185,6 +191,9 @@ void Runner::RunFrames(ScriptPlayer& script) {
     if (window_) window_->PollEvents();
 #endif
     world_->Step(kHeadlessFrame);
+#if CROWDPULL_HAS_PLATFORM
+    if (window_) window_->DrawOverlay();
+#endif
     ++frame_;
   }
 }
