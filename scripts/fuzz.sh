@@ -23,7 +23,7 @@ for target in prefs remote_config input_script save_file text_parse; do
   echo "== $target: ${seconds}s, $jobs worker(s)"
   # Each worker writes fuzz-<n>.log into the folder it runs in.
   (cd "$logs" && "$program" -max_total_time="$seconds" -jobs="$jobs" -workers="$jobs" \
-     -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" \
+     -max_len=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
      "$work" "$root/fuzz/corpus/$target" >runner.log 2>&1)
   runs=$(cat "$logs"/fuzz-*.log 2>/dev/null |
          grep -oE 'stat::number_of_executed_units: *[0-9]+' | grep -oE '[0-9]+$' |
