@@ -53,7 +53,7 @@ TEST(InputScript, ReportsTheFirstBadLine) {
 }
 
 TEST(InputScript, MessagesQuoteOnlyAnExcerptOfAHugeLine) {
-  const std::string huge(10 << 20, 'x');
+  const std::string huge(1 << 20, 'x');  // a megabyte shows it as well as ten
   for (const std::string& line :
        {"{\"frame\": 1, \"text\": \"" + huge,
         "{\"frame\": 1, \"pointer\": \"" + huge + "\", \"x\": 1, \"y\": 1}"}) {
