@@ -5,7 +5,8 @@
 # repository is not touched); an input that breaks a property is written to
 # build/fuzz/findings/<target>/ and the script ends with status 1. Add it to fuzz/corpus/<target>
 # once fixed, so that `make test` keeps replaying it.
-#   FUZZ_SECONDS=600 make fuzz        FUZZ_JOBS=4 make fuzz
+# FUZZ_TARGETS picks some of the targets (all by default).
+#   FUZZ_SECONDS=600 make fuzz        FUZZ_JOBS=2 make fuzz        FUZZ_TARGETS="prefs" make fuzz
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -13,7 +14,7 @@ seconds=${FUZZ_SECONDS:-180}
 jobs=${FUZZ_JOBS:-1}
 status=0
 summary=()
-for target in prefs remote_config input_script save_file text_parse; do
+for target in ${FUZZ_TARGETS:-prefs remote_config input_script save_file text_parse}; do
   program=$root/build/fuzz/fuzz/${target}_fuzz
   work=$root/build/fuzz/corpus/$target
   findings=$root/build/fuzz/findings/$target
