@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-using testing::LogRecorder;
+using testing::LogCapture;
 using testing::ReadFile;
 using testing::TempDataDir;
 using testing::WriteFile;
@@ -43,13 +43,13 @@ TEST(RemoteConfigTest, HostileFilesGiveAnEmptyConfigurationAndAnalyticsStaysOn) 
     } else {
       WriteFile(file, c.bytes);
     }
-    LogRecorder log;
+    LogCapture log;
     Analytics::Initialize();
     EXPECT_TRUE(Analytics::RemoteConfigReady());
     EXPECT_EQ(Analytics::RemoteConfigText(), "{}");
     EXPECT_EQ(Analytics::GetRemoteConfigValue("ab_test_key", "none"), "none");
     ASSERT_EQ(log.Count(LogType::Warning, {file.string(), c.reason, "empty configuration"}), 1);
-    for (const auto& entry : log.entries()) EXPECT_LT(entry.message.size(), 600u);
+    for (const auto& entry : log.entries) EXPECT_LT(entry.message.size(), 600u);
 
     Analytics::AddProgressionEvent(ProgressionStatus::Start, "level_000");
     EXPECT_EQ(ReadFile(dir / "analytics.jsonl"), "{\"status\":\"Start\",\"name\":\"level_000\"}\n");

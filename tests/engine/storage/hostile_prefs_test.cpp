@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using testing::LogRecorder;
+using testing::LogCapture;
 using testing::ReadFile;
 using testing::TempDataDir;
 using testing::WriteFile;
@@ -36,7 +36,7 @@ TEST_F(HostilePrefsTest, NestingBeyondTheLimitIsMovedAsideNotFollowed) {
     SCOPED_TRACE(bytes.substr(0, 20));
     PlayerPrefs::Reset();
     WriteFile(File(), bytes);
-    LogRecorder log;
+    LogCapture log;
     EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1);
     EXPECT_EQ(log.Count(LogType::Warning, {"nested deeper than", "prefs.json.corrupt"}), 1);
     EXPECT_EQ(ReadFile(dir_ / "prefs.json.corrupt"), bytes);
@@ -49,7 +49,7 @@ TEST_F(HostilePrefsTest, ANumberOutOfRangeLosesOnlyItsOwnKey) {
   const std::string original =
       R"({"Level": 7, "PlayerName": "Ann", "Best": 1e999, "Low": -1e-999, "Deep": [[1e999]]})";
   WriteFile(File(), original);
-  LogRecorder log;
+  LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 7);
   EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ann");
   EXPECT_EQ(PlayerPrefs::GetFloat("Best", -1.0f), -1.0f);
@@ -70,7 +70,7 @@ TEST_F(HostilePrefsTest, ANumberOutOfRangeLosesOnlyItsOwnKey) {
 TEST_F(HostilePrefsTest, ExactNumbersOfTheOtherKindReadOthersAreReportedByKey) {
   WriteFile(File(), R"({"whole": 7.0, "exp": 1e3, "negZero": -0.0, "half": 7.5, "text": "7",
                         "wide": 3e9, "count": 12, "odd": 16777217, "name": 5})");
-  LogRecorder log;
+  LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("whole", 1), 7);
   EXPECT_EQ(PlayerPrefs::GetInt("exp", 1), 1000);
   EXPECT_EQ(PlayerPrefs::GetInt("negZero", 1), 0);
@@ -105,7 +105,7 @@ TEST_F(HostilePrefsTest, ExactNumbersOfTheOtherKindReadOthersAreReportedByKey) {
 
 TEST_F(HostilePrefsTest, SomethingElseThanAFileIsReportedAndMovedAside) {
   ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);  // opening it to read would block for ever
-  LogRecorder log;
+  LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1);
   EXPECT_EQ(log.Count(LogType::Warning, {"not a regular file", "prefs.json.corrupt"}), 1);
   PlayerPrefs::SetInt("Level", 3);
