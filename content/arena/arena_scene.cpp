@@ -158,6 +158,9 @@ void BuildArena(World& w) {
         a.player = player;
         a.joystick = player->go()->GetComponent<PlayerJoystickController>();
         a.drag = player->go()->GetComponent<PlayerDragController>();
+        // The road, less a man's width each side, is the play area.
+        a.areaMin = {-kRoadWidth / 2 + 0.6f, -9.4f};
+        a.areaMax = {kRoadWidth / 2 - 0.6f, kRoadLength - 10.6f};
       });
   Hud(w, *arena);
 }

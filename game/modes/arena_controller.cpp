@@ -1,5 +1,6 @@
 #include "game/modes/arena_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -84,6 +85,20 @@ void ArenaController::Update() {
       anim->SetBool("IsPlaying", IsPlaying() && step > 1e-3f);
   }
   if (board && IsPlaying()) board->Data(Entries());
+}
+
+void ArenaController::LateUpdate() {
+  for (const Ref<Character>& c : A::Characters())
+    if (c) KeepInArea(c.get());
+}
+
+void ArenaController::KeepInArea(Character* c) const {
+  if (areaMin.x >= areaMax.x || areaMin.y >= areaMax.y) return;
+  Transform* t = c->tf();
+  const Vector3 p = t->position();
+  const Vector3 kept(std::clamp(p.x, areaMin.x, areaMax.x), p.y,
+                     std::clamp(p.z, areaMin.y, areaMax.y));
+  if (kept != p) t->SetPosition(kept);
 }
 
 void ArenaController::Leash(Character* bot) const {
