@@ -3,17 +3,18 @@
 #   make test    build the sanitizer and release presets and run every test
 #   make bench   build the release preset and run the benchmarks
 #   make web     build the browser version into build/web and serve it on 127.0.0.1
+#   make fuzz    build the fuzz targets (clang, libFuzzer) and run each for FUZZ_SECONDS (180)
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev \
-            emscripten nodejs chromium
+            emscripten nodejs chromium clang-14 libclang-rt-14-dev
 # Only the benchmarks need these (when node or npm is missing): they run the Poisson sampler's
 # npm peer.
 BENCH_PACKAGES := nodejs npm
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps play test bench web web-build web-test web-bench format clean
+.PHONY: deps bench-deps play test bench web web-build web-test web-bench fuzz format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -67,6 +68,13 @@ web-bench: web-build
 bench: deps bench-deps build/release/build.ninja
 	cmake --build --preset release
 	./scripts/bench.sh
+
+build/fuzz/build.ninja: | deps
+	cmake --preset fuzz
+
+fuzz: deps build/fuzz/build.ninja
+	cmake --build --preset fuzz
+	./scripts/fuzz.sh
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -3,8 +3,9 @@ add_library(cp_warnings INTERFACE)
 target_compile_options(cp_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror
   -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
-# GCC only: shadowed locals (clang, the browser build's compiler, has no such option), and GCC 12
-# reports impossible overlaps inside std::string at -O3 (its bug 105329); not our code.
+# GCC only: shadowed locals (clang, used by the browser build and the fuzz preset, has no such
+# option), and GCC 12 reports impossible overlaps inside std::string at -O3 (its bug 105329); not
+# our code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(cp_warnings INTERFACE -Wshadow=local -Wno-restrict)
 else()
