@@ -5,6 +5,9 @@
 namespace engine::gl {
 
 void FramesInFlight::EndFrame() {
+#if defined(__EMSCRIPTEN__)
+  glFlush();
+#else
   GLsync& slot = fences_[size_t(next_)];
   if (slot) {
     // A second at a time, so a context lost mid-wait does not hang the game.
@@ -18,6 +21,7 @@ void FramesInFlight::EndFrame() {
   slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   next_ = (next_ + 1) % kFramesInFlight;
+#endif
 }
 
 void FramesInFlight::Clear() {

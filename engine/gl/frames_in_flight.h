@@ -6,8 +6,10 @@
 // every frame's streamed vertex and instance buffers stay alive until the GPU gets to them, and
 // the process's memory grows with the session. A fence at the end of each frame, waited on a
 // few frames later, keeps at most `kFramesInFlight` frames queued, with or without a swap.
+// In the browser the page hands each frame to the compositor, which bounds the queue itself (and
+// WebGL allows no blocking wait): there EndFrame only flushes.
 
-#include <epoxy/gl.h>
+#include "engine/gl/gl_api.h"
 
 #include <array>
 
