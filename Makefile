@@ -5,7 +5,8 @@
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev
+            libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev \
+            libopenal-dev sox
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps play test bench format clean

@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/storage/player_prefs.h"
 
@@ -18,6 +19,7 @@ class PrefsFlushSystem final : public EngineSystem {
 void InstallStandardSystems(World& world) {
   world.System<PhysicsWorld>();
   world.System<AnimationSystem>();
+  world.System<AudioSystem>();  // silent until the window layer gives it a device
   world.System<PrefsFlushSystem>();
   world.AddQuitHook([] { PlayerPrefs::OnQuit(); });
 }

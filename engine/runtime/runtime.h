@@ -1,7 +1,7 @@
 #pragma once
-// Runtime: sets a world up with the engine's standard headless systems (physics, animation, UI,
-// stored settings flushed at the end of frames and at quit). The window and GPU renderer are added
-// on top by the platform layer.
+// Runtime: sets a world up with the engine's standard headless systems (physics, animation, sound
+// without a device, UI, stored settings flushed at the end of frames and at quit). The window, the
+// GPU renderer and the sound device are added on top by the platform layer.
 
 #include "engine/core/world.h"
 
