@@ -5,6 +5,7 @@
 #include "content/main/ground_template.h"
 #include "content/main/level_templates.h"
 #include "content/main/main_scene.h"
+#include "content/sounds/sound_bank.h"
 #include "content/startup/startup_scene.h"
 
 namespace crowdpull::content {
@@ -16,6 +17,7 @@ void RegisterAll(engine::World& world) {
   RegisterGroundTemplates(world);
   RegisterLevelTemplates(world);
   RegisterMainScene(world);
+  RegisterSounds(world);
 }
 
 }  // namespace crowdpull::content

@@ -14,6 +14,7 @@
 #include "game/frame/a.h"
 #include "game/frame/camera_controller.h"
 #include "game/level/level_spawner.h"
+#include "game/sound/sfx.h"
 
 namespace crowdpull {
 
@@ -165,6 +166,7 @@ void Player::PickUp(SceneObject* holder) {
   SetHead();
   StartCoroutine(AddMan());
   addOnce = true;
+  PlaySfx(Sfx::Pop);
 }
 
 Routine Player::AddMan() {
@@ -178,6 +180,7 @@ Routine Player::AddMan() {
 void Player::RemoveMan(SceneObject* toDestory, bool fromRight, bool isStuck) {
   Ref<SceneObject> removed = toDestory;
   if (!removed) return;
+  PlaySfx(isStuck ? Sfx::Step : Sfx::Thud);
   Man* man = toDestory->GetComponent<Man>();
   const float fingerX = man ? man->lastFrameFingerPositionX : 0;
   const float targetX = man ? man->targetX : 0;
