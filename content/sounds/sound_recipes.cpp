@@ -90,24 +90,27 @@ std::vector<float> Tap(int rate, float base, float brightness, bool second) {
   });
 }
 
-// The rope's stick and slip: irregular pulses, quickening, each ringing two wooden resonances.
+// The rope's stick and slip: pulses at a wandering, quickening rate, each ringing two wooden
+// resonances, with the clicks' edges rounded off.
 std::vector<float> Creak(int rate) {
   Noise noise(41);
   BandPass low, high;
-  LowPass soft;
+  LowPass soft1, soft2;
   double phase = 0;
-  constexpr float kLength = 0.4f;
+  float wander = 0;
+  constexpr float kLength = 0.42f;
   return Render(kLength, rate, [&, rate](float t) {
-    const float pulseHz = (55 + 50 * t / kLength) * (1 + 0.25f * noise.Next());
+    wander = std::clamp(wander + 0.02f * noise.Next(), -0.45f, 0.45f);
+    const float pulseHz = (38 + 70 * t / kLength) * (1 + wander);
     phase += double(pulseHz) / rate;
     float x = 0;
     if (phase >= 1) {
       phase -= 1;
-      x = noise.Range(0.6f, 1.0f);
+      x = noise.Range(0.5f, 1.0f);
     }
-    const float y = low.Process(x, 820, 7, rate) + 0.5f * high.Process(x, 1750, 9, rate);
-    const float env = std::min(1.0f, t / 0.04f) * std::min(1.0f, (kLength - t) / 0.12f);
-    return env * soft.Process(y, 3200, rate);
+    const float y = low.Process(x, 760, 8, rate) + 0.45f * high.Process(x, 1650, 10, rate);
+    const float env = std::min(1.0f, t / 0.05f) * std::min(1.0f, (kLength - t) / 0.14f);
+    return env * soft2.Process(soft1.Process(y, 2600, rate), 2600, rate);
   });
 }
 
@@ -128,6 +131,7 @@ std::vector<float> Cheer(int rate) {
   constexpr float kNotes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
   Noise noise(53);
   BandPass claps;
+  LowPass soft1, soft2;
   constexpr float kLength = 1.4f;
   return Render(kLength, rate, [&, rate](float t) {
     float tune = 0;
@@ -141,31 +145,32 @@ std::vector<float> Cheer(int rate) {
       tune += AttackDecay(u, 0.004f, decay) * tone * (n == 3 ? 1.0f : 0.8f);
     }
     const float click = noise.Next() > 0.985f ? noise.Range(-1, 1) : 0;
-    const float bed = claps.Process(click, 2300, 1.3f, rate) * Swell(t - 0.1f, kLength - 0.1f);
+    const float clap = claps.Process(click, 2300, 1.3f, rate);
+    const float bed = soft2.Process(soft1.Process(clap, 6000, rate), 6000, rate) *
+                      Swell(t - 0.1f, kLength - 0.1f);
     return 0.55f * tune + 1.6f * bed;
   });
 }
 
-// "Wah wah wah waaah": four muted notes stepping down, the last one long with vibrato, each
-// opening and closing its filter like a hand over a trumpet's bell.
+// "Wah wah wah waaah": four muted brass notes stepping down, the last one long with vibrato,
+// each opening and closing like a hand over a trumpet's bell. The tone is a sum of harmonics
+// whose upper ones grow as the note opens, so nothing rises above a few kilohertz.
 std::vector<float> Sting(int rate) {
   constexpr float kNotes[] = {392.0f, 369.99f, 349.23f, 329.63f};
   constexpr float kStarts[] = {0, 0.24f, 0.48f, 0.72f};
   constexpr float kLengths[] = {0.2f, 0.2f, 0.2f, 0.62f};
   Phase phase;
-  LowPass mute;
   return Render(1.4f, rate, [&, rate](float t) {
     int n = 3;
     while (n > 0 && t < kStarts[n]) --n;
-    const float u = t - kStarts[n], length = kLengths[n];
+    const float u = t - kStarts[n], length = kLengths[n] + 0.03f;  // ends before the next
     const float vibrato = n == 3 ? 1 + 0.012f * Sine(5.0 * u) * std::min(1.0f, u / 0.2f) : 1;
     const double p = phase.Advance(kNotes[n] * vibrato, rate);
-    const float raw = 0.6f * Triangle(p) + 0.4f * (Sine(p) > 0 ? 1.0f : -1.0f);
-    const float open = Swell(u, length + 0.06f);
-    const float y = mute.Process(raw, 300 + 1500 * open, rate);
-    const float env =
-        std::min(1.0f, u / 0.02f) * std::clamp((length + 0.06f - u) / 0.06f, 0.0f, 1.0f);
-    return env * y;
+    const float open = 0.3f + 0.6f * Swell(u, length);
+    float tone = 0, weight = 1;
+    for (int k = 1; k <= 9; ++k, weight *= open) tone += weight / float(k) * Sine(k * p);
+    const float env = std::min(1.0f, u / 0.02f) * std::clamp((length - u) / 0.03f, 0.0f, 1.0f);
+    return env * tone;
   });
 }
 
