@@ -29,6 +29,7 @@ std::string UsageText() {
          "  --width W --height H  screen size in pixels (default 540x960)\n"
          "  --editor            development mode\n"
          "  --dump-scene FILE   write the scene hierarchy as JSON at exit\n"
+         "  --sound-log FILE    write every sound the game starts, with its frame, as JSON lines\n"
          "  --help, --version\n";
 }
 
@@ -43,10 +44,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--version", &o.version},
   };
   const std::map<std::string, std::string*> texts = {
-      {"--data-dir", &o.dataDir},
-      {"--script", &o.script},
-      {"--screenshot", &o.screenshot},
-      {"--dump-scene", &o.dumpScene},
+      {"--data-dir", &o.dataDir},     {"--script", &o.script},      {"--screenshot", &o.screenshot},
+      {"--dump-scene", &o.dumpScene}, {"--sound-log", &o.soundLog},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

@@ -23,6 +23,7 @@ struct Options {
   std::string script;
   std::string screenshot;
   std::string dumpScene;
+  std::string soundLog;
 };
 
 struct ParseResult {

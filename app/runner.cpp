@@ -43,6 +43,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
 
 Runner::~Runner() {
   RunEvents::SetListener(nullptr);
+  soundLog_.reset();
   world_.reset();
 }
 
@@ -56,6 +57,10 @@ bool Runner::Setup(std::string& error) {
   if (!world_->HasScene(content::kFirstScene)) {
     error = std::string("the scene '") + content::kFirstScene + "' is not part of this build";
     return false;
+  }
+  if (!options_.soundLog.empty()) {
+    soundLog_ = SoundLog::Open(*world_, options_.soundLog, error);
+    if (!soundLog_) return false;
   }
   RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
   if (options_.autoplay && !beforeFrame) {
@@ -129,6 +134,8 @@ int Runner::Run() {
   }
   // A screenshot run keeps the fixed frame time, so it shows exactly what a headless run does.
   const bool paced = window && options_.screenshot.empty() && !options_.headless;
+  // Only a run that is played in a window is heard; headless and screenshot runs stay silent.
+  if (paced) OpenSoundDevice(*world_);
 #else
   if (!options_.screenshot.empty()) {
     std::cerr << "crowdpull: this build has no renderer, so it cannot write screenshots\n";

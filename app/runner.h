@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/sound_output.h"
 #include "engine/core/world.h"
 #include "game/frame/run_events.h"
 
@@ -40,6 +41,7 @@ class Runner {
 
   Options options_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<SoundLog> soundLog_;
   long frame_ = 0;
   long runStartFrame_ = 0;
   int runsFinished_ = 0;

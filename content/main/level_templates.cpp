@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
@@ -64,6 +65,7 @@ void CameraRig(SceneObject& root) {
     c.clearFlags = CameraClearFlags::SolidColor;
     c.backgroundColor = Color(0.55f, 0.78f, 0.95f, 1);
   });
+  camera->AddComponent<AudioListener>();
 }
 
 }  // namespace
