@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "content/scene_list.h"
+
 namespace crowdpull::app {
 namespace {
 
@@ -12,6 +14,12 @@ bool ParseNumber(const std::string& text, T& out, T minimum) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && out >= minimum;
+}
+
+std::string SceneList() {
+  std::string list;
+  for (const std::string& name : content::SceneNames()) list += (list.empty() ? "" : ", ") + name;
+  return list;
 }
 
 }  // namespace
@@ -29,6 +37,10 @@ std::string UsageText() {
          "  --width W --height H  screen size in pixels (default 540x960)\n"
          "  --editor            development mode\n"
          "  --dump-scene FILE   write the scene hierarchy as JSON at exit\n"
+         "  --scene NAME        open that scene instead of the start-up flow; the scenes:\n"
+         "                      " +
+         SceneList() +
+         "\n"
          "  --sound-log FILE    write every sound the game starts, with its frame, as JSON lines\n"
          "  --help, --version\n";
 }
@@ -44,8 +56,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--version", &o.version},
   };
   const std::map<std::string, std::string*> texts = {
-      {"--data-dir", &o.dataDir},     {"--script", &o.script},      {"--screenshot", &o.screenshot},
-      {"--dump-scene", &o.dumpScene}, {"--sound-log", &o.soundLog},
+      {"--data-dir", &o.dataDir},     {"--script", &o.script}, {"--screenshot", &o.screenshot},
+      {"--dump-scene", &o.dumpScene}, {"--scene", &o.scene},   {"--sound-log", &o.soundLog},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -82,6 +94,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return {std::nullopt, "unknown option '" + arg + "'"};
     }
   }
+  if (!o.scene.empty() && !content::IsSceneName(o.scene))
+    return {std::nullopt,
+            "option --scene: there is no scene '" + o.scene + "'; the scenes are: " + SceneList()};
   return {o, {}};
 }
 

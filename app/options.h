@@ -23,6 +23,7 @@ struct Options {
   std::string script;
   std::string screenshot;
   std::string dumpScene;
+  std::string scene;  // open this scene instead of the start-up flow; empty: the start-up scene
   std::string soundLog;
 };
 

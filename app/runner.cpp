@@ -54,8 +54,8 @@ bool Runner::Setup(std::string& error) {
                          .width = options_.width,
                          .height = options_.height,
                          .editor = options_.editor});
-  if (!world_->HasScene(content::kFirstScene)) {
-    error = std::string("the scene '") + content::kFirstScene + "' is not part of this build";
+  if (!world_->HasScene(FirstScene())) {
+    error = "the scene '" + FirstScene() + "' is not part of this build";
     return false;
   }
   if (!options_.soundLog.empty()) {
@@ -70,6 +70,10 @@ bool Runner::Setup(std::string& error) {
     };
   }
   return true;
+}
+
+std::string Runner::FirstScene() const {
+  return options_.scene.empty() ? std::string(content::kFirstScene) : options_.scene;
 }
 
 void Runner::OnRunFinished(const RunResult& result) {
@@ -89,89 +93,115 @@ bool Runner::ShouldStop() const {
 
 int Runner::Run() {
   std::vector<ScriptEvent> events;
-  if (!options_.script.empty()) {
-    std::ifstream in(options_.script, std::ios::binary);
-    if (!in) {
-      std::cerr << "crowdpull: cannot read the script '" << options_.script << "'\n";
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    ScriptParse parsed = ParseInputScript(text.str());
-    if (!parsed.error.empty()) {
-      std::cerr << "crowdpull: " << options_.script << ": " << parsed.error << "\n";
-      return 2;
-    }
-    events = std::move(parsed.events);
-  }
+  if (const int status = ReadScript(events)) return status;
   std::string error;
   if (!Setup(error)) {
     std::cerr << "crowdpull: " << error << "\n";
     return 1;
   }
   ScriptPlayer script(std::move(events));
+  world_->LoadScene(FirstScene());
+  if (const int status = OpenWindow()) return status;
+  RunFrames(script);
+  if (const int status = CloseWindow()) return status;
+  world_->Quit();
+  return WriteSceneDump();
+}
 
-  world_->LoadScene(content::kFirstScene);
+int Runner::ReadScript(std::vector<ScriptEvent>& events) const {
+  if (options_.script.empty()) return 0;
+  std::ifstream in(options_.script, std::ios::binary);
+  if (!in) {
+    std::cerr << "crowdpull: cannot read the script '" << options_.script << "'\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  ScriptParse parsed = ParseInputScript(text.str());
+  if (!parsed.error.empty()) {
+    std::cerr << "crowdpull: " << options_.script << ": " << parsed.error << "\n";
+    return 2;
+  }
+  events = std::move(parsed.events);
+  return 0;
+}
+
 #if CROWDPULL_HAS_PLATFORM
-  std::unique_ptr<engine::Window> window;
+
+int Runner::OpenWindow() {
   const bool wantWindow = !options_.headless || !options_.screenshot.empty();
-  if (wantWindow) {
-    engine::WindowOptions wo;
-    wo.width = options_.width;
-    wo.height = options_.height;
-    wo.offscreen = !options_.screenshot.empty();
-    std::string why;
-    window = engine::Window::Create(wo, &why);
-    if (window && !window->Attach(*world_)) window.reset();
-    if (!window) {
-      if (!options_.screenshot.empty()) {
-        std::cerr << "crowdpull: cannot render offscreen for the screenshot: " << why << "\n";
-        return 1;
-      }
-      std::cerr << "crowdpull: no window (" << why << "); running headless instead\n";
-      options_.headless = true;  // so each finished run is reported
+  if (!wantWindow) return 0;
+  engine::WindowOptions wo;
+  wo.width = options_.width;
+  wo.height = options_.height;
+  wo.offscreen = !options_.screenshot.empty();
+  std::string why;
+  window_ = engine::Window::Create(wo, &why);
+  if (window_ && !window_->Attach(*world_)) window_.reset();
+  if (!window_) {
+    if (!options_.screenshot.empty()) {
+      std::cerr << "crowdpull: cannot render offscreen for the screenshot: " << why << "\n";
+      return 1;
     }
+    std::cerr << "crowdpull: no window (" << why << "); running headless instead\n";
+    options_.headless = true;  // so each finished run is reported
   }
   // A screenshot run keeps the fixed frame time, so it shows exactly what a headless run does.
-  const bool paced = window && options_.screenshot.empty() && !options_.headless;
+  paced_ = window_ && options_.screenshot.empty() && !options_.headless;
   // Only a run that is played in a window is heard; headless and screenshot runs stay silent.
-  if (paced) OpenSoundDevice(*world_);
-#else
-  if (!options_.screenshot.empty()) {
-    std::cerr << "crowdpull: this build has no renderer, so it cannot write screenshots\n";
-    return 1;
+  if (paced_) OpenSoundDevice(*world_);
+  return 0;
+}
+
+int Runner::CloseWindow() {
+  if (!window_) return 0;
+  int status = 0;
+  if (!options_.screenshot.empty() && !window_->SaveScreenshotPng(options_.screenshot)) {
+    std::cerr << "crowdpull: cannot write the screenshot '" << options_.screenshot << "'\n";
+    status = 1;
+  } else {
+    window_->Detach();
   }
+  window_.reset();
+  return status;
+}
+
+#else
+
+int Runner::OpenWindow() {
+  if (options_.screenshot.empty()) return 0;
+  std::cerr << "crowdpull: this build has no renderer, so it cannot write screenshots\n";
+  return 1;
+}
+
+int Runner::CloseWindow() { return 0; }
+
 #endif
+
+void Runner::RunFrames(ScriptPlayer& script) {
   while (!ShouldStop()) {
     script.Apply(frame_, world_->input());
     if (beforeFrame) beforeFrame(*world_, world_->input());
 #if CROWDPULL_HAS_PLATFORM
-    if (paced) {
-      if (!window->RunFrame()) break;
+    if (paced_) {
+      if (!window_->RunFrame()) break;
       ++frame_;
       continue;
     }
-    if (window) window->PollEvents();
+    if (window_) window_->PollEvents();
 #endif
     world_->Step(kHeadlessFrame);
     ++frame_;
   }
-#if CROWDPULL_HAS_PLATFORM
-  if (window && !options_.screenshot.empty() && !window->SaveScreenshotPng(options_.screenshot)) {
-    std::cerr << "crowdpull: cannot write the screenshot '" << options_.screenshot << "'\n";
-    return 1;
-  }
-  if (window) window->Detach();
-#endif
-  world_->Quit();
+}
 
-  if (!options_.dumpScene.empty()) {
-    std::ofstream out(options_.dumpScene, std::ios::binary | std::ios::trunc);
-    out << DumpScene(*world_) << "\n";
-    if (!out) {
-      std::cerr << "crowdpull: cannot write the scene dump '" << options_.dumpScene << "'\n";
-      return 1;
-    }
+int Runner::WriteSceneDump() const {
+  if (options_.dumpScene.empty()) return 0;
+  std::ofstream out(options_.dumpScene, std::ios::binary | std::ios::trunc);
+  out << DumpScene(*world_) << "\n";
+  if (!out) {
+    std::cerr << "crowdpull: cannot write the scene dump '" << options_.dumpScene << "'\n";
+    return 1;
   }
   return 0;
 }

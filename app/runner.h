@@ -5,11 +5,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/input_script.h"
 #include "app/options.h"
 #include "app/sound_output.h"
 #include "engine/core/world.h"
 #include "game/frame/run_events.h"
+
+namespace engine {
+class Window;
+}
 
 namespace crowdpull::app {
 
@@ -36,8 +42,16 @@ class Runner {
 
  private:
   bool Setup(std::string& error);
+  // The scene the run opens: the one --scene names, else the start-up scene.
+  std::string FirstScene() const;
   void OnRunFinished(const RunResult& result);
   bool ShouldStop() const;
+  // Run's steps; each returns 0 or the exit status to stop with.
+  int ReadScript(std::vector<ScriptEvent>& events) const;
+  int OpenWindow();  // when the options want one (a window, or offscreen for a screenshot)
+  void RunFrames(ScriptPlayer& script);
+  int CloseWindow();  // writes the screenshot, then frees the window
+  int WriteSceneDump() const;
 
   Options options_;
   std::unique_ptr<engine::World> world_;
@@ -45,6 +59,10 @@ class Runner {
   long frame_ = 0;
   long runStartFrame_ = 0;
   int runsFinished_ = 0;
+#if CROWDPULL_HAS_PLATFORM
+  std::unique_ptr<engine::Window> window_;
+  bool paced_ = false;  // frames at the real frame rate, not the fixed headless frame time
+#endif
 };
 
 }  // namespace crowdpull::app

@@ -4,19 +4,17 @@
 #include "content/main/fight_templates.h"
 #include "content/main/ground_template.h"
 #include "content/main/level_templates.h"
-#include "content/main/main_scene.h"
+#include "content/scene_list.h"
 #include "content/sounds/sound_bank.h"
-#include "content/startup/startup_scene.h"
 
 namespace crowdpull::content {
 
 void RegisterAll(engine::World& world) {
-  RegisterStartupScene(world);
+  for (const SceneEntry& scene : Scenes()) scene.registerScene(world);
   RegisterCrowdTemplates(world);
   RegisterFightTemplates(world);
   RegisterGroundTemplates(world);
   RegisterLevelTemplates(world);
-  RegisterMainScene(world);
   RegisterSounds(world);
 }
 

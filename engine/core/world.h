@@ -169,7 +169,11 @@ class World {
   }
   void DestroyNow(SceneObject* object);
   void DestroyComponentNow(Component* component);
+  // The frame's steps, in the order Step calls them.
+  void AdvanceTime(float frameSeconds);
   void RunStarts();
+  void RunFixedSteps();
+  void FinishFrame();  // destroys, a requested scene load, compaction, EndFrame
   void RunLoadScene(const std::string& name);
   void CompactObjects();
   void ForEachBehaviour(FramePass pass, const char* callback, void (Behaviour::*method)());

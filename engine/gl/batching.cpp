@@ -58,27 +58,34 @@ struct Item {
   Instance instance;
 };
 
-}  // namespace
-
-BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge, const Frustum* view) {
-  BatchList out;
-  std::unordered_map<const Material*, int> stateOfMaterial;
-  std::vector<Item> opaque, transparent;
-
-  auto stateFor = [&](const Material& m) {
-    auto [it, inserted] = stateOfMaterial.try_emplace(&m, -1);
+// The draw states of a frame, one per distinct state, found per material once.
+class StateTable {
+ public:
+  explicit StateTable(std::vector<DrawState>& states) : states_(states) {}
+  int For(const Material& m) {
+    auto [it, inserted] = stateOfMaterial_.try_emplace(&m, -1);
     if (!inserted) return it->second;
     DrawState s = DrawState::From(m);
-    auto same = std::find(out.states.begin(), out.states.end(), s);
-    if (same == out.states.end()) {
-      out.states.push_back(std::move(s));
-      it->second = int(out.states.size()) - 1;
+    auto same = std::find(states_.begin(), states_.end(), s);
+    if (same == states_.end()) {
+      states_.push_back(std::move(s));
+      it->second = int(states_.size()) - 1;
     } else {
-      it->second = int(same - out.states.begin());
+      it->second = int(same - states_.begin());
     }
     return it->second;
-  };
+  }
 
+ private:
+  std::vector<DrawState>& states_;
+  std::unordered_map<const Material*, int> stateOfMaterial_;
+};
+
+// Every visible renderer of the world as an item, split into opaque and transparent; shadow
+// casters and receivers go into `out`.
+void GatherItems(World& world, const Vector3& cameraPos, const Frustum* view, BatchList& out,
+                 std::vector<Item>& opaque, std::vector<Item>& transparent) {
+  StateTable states(out.states);
   for (Renderer* r : Registry<Renderer>::all()) {
     SceneObject* go = r->gameObject();
     if (!go || &go->world() != &world || !r->isVisibleCandidate()) continue;
@@ -93,7 +100,7 @@ BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge, const
     if (!mesh || mesh->triangles().empty()) continue;
     const auto material = r->sharedMaterial();
     if (!material) continue;  // nothing to draw it with
-    Item item{mesh, stateFor(*material), {}};
+    Item item{mesh, states.For(*material), {}};
     item.instance.model = model;
     item.instance.color = material->color();
     const Vector3 center = item.instance.model.MultiplyPoint3x4(mesh->bounds().center);
@@ -108,8 +115,11 @@ BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge, const
     }
     if (r->receiveShadows) out.receivers.push_back(r);
   }
+}
 
-  // Opaque and alpha-tested: group by mesh and state; batches front to back within a queue.
+// Opaque and alpha-tested: group by mesh and state; batches front to back within a queue.
+std::vector<Batch> BatchOpaque(const std::vector<DrawState>& states, std::vector<Item>& opaque,
+                               bool merge) {
   std::vector<Batch> solid;
   if (merge) {
     std::unordered_map<BatchKey, size_t, BatchKeyHash> index;
@@ -129,18 +139,20 @@ BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge, const
       solid.push_back({item.mesh, item.state, {item.instance}, item.instance.distance});
   }
   std::stable_sort(solid.begin(), solid.end(), [&](const Batch& a, const Batch& b) {
-    const int qa = out.states[size_t(a.state)].queue, qb = out.states[size_t(b.state)].queue;
+    const int qa = states[size_t(a.state)].queue, qb = states[size_t(b.state)].queue;
     if (qa != qb) return qa < qb;
     return a.sortDistance < b.sortDistance;
   });
+  return solid;
+}
 
-  // Transparent: back to front per object; neighbours that match share a draw.
+// Transparent: back to front per object; neighbours that match share a draw.
+void AppendTransparent(BatchList& out, std::vector<Item>& transparent, bool merge) {
   std::stable_sort(transparent.begin(), transparent.end(), [&](const Item& a, const Item& b) {
     const int qa = out.states[size_t(a.state)].queue, qb = out.states[size_t(b.state)].queue;
     if (qa != qb) return qa < qb;
     return a.instance.distance > b.instance.distance;
   });
-  out.batches = std::move(solid);
   for (auto& item : transparent) {
     if (merge && !out.batches.empty()) {
       Batch& last = out.batches.back();
@@ -152,6 +164,16 @@ BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge, const
     }
     out.batches.push_back({item.mesh, item.state, {item.instance}, item.instance.distance});
   }
+}
+
+}  // namespace
+
+BatchList BuildBatches(World& world, const Vector3& cameraPos, bool merge, const Frustum* view) {
+  BatchList out;
+  std::vector<Item> opaque, transparent;
+  GatherItems(world, cameraPos, view, out, opaque, transparent);
+  out.batches = BatchOpaque(out.states, opaque, merge);
+  AppendTransparent(out, transparent, merge);
   return out;
 }
 

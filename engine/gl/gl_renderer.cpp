@@ -201,6 +201,30 @@ void GlRenderer::Draw(World& world) {
 void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
                             const Vector3& cameraPos, const Vector3& cameraForward,
                             bool transparentPass) {
+  SetMeshFrameUniforms(viewProj, cameraPos, cameraForward);
+  size_t first = 0;
+  int lastState = -1;
+  for (const Batch& b : list.batches) {
+    const size_t count = b.instances.size();
+    const DrawState& s = list.states[size_t(b.state)];
+    const GpuMesh* gpu =
+        s.transparent() == transparentPass ? meshes_.Get(b.mesh, instanceBuffer_, frame_) : nullptr;
+    if (gpu) {
+      if (b.state != lastState) {
+        lastState = b.state;
+        ApplyDrawState(s);
+      }
+      DrawBatch(*gpu, first, count);
+    }
+    first += count;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& cameraPos,
+                                      const Vector3& cameraForward) {
   mesh_.Use();
   mesh_.Set("uViewProj", viewProj);
   mesh_.Set("uCameraPos", cameraPos);
@@ -223,61 +247,42 @@ void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
   const Color fog = RenderSettings::fogColor;
   mesh_.Set("uFogColor", Vector3{fog.r, fog.g, fog.b});
   glActiveTexture(GL_TEXTURE0);
+}
 
-  size_t first = 0;
-  int lastState = -1;
-  for (const Batch& b : list.batches) {
-    const size_t count = b.instances.size();
-    const DrawState& s = list.states[size_t(b.state)];
-    if (s.transparent() != transparentPass) {
-      first += count;
-      continue;
-    }
-    const GpuMesh* gpu = meshes_.Get(b.mesh, instanceBuffer_, frame_);
-    if (!gpu) {
-      first += count;
-      continue;
-    }
-    if (b.state != lastState) {
-      lastState = b.state;
-      ApplyBlend(s.srcBlend, s.dstBlend, s.zWrite);
-      textures_.Get(s.texture, frame_);
-      mesh_.Set("uTexST", s.texST);
-      mesh_.Set("uLit", s.shader->lit() ? 1 : 0);
-      mesh_.Set("uGloss", s.gloss);
-      mesh_.Set("uMetallic", s.metallic);
-      mesh_.Set("uEmission", Vector3{s.emission.r, s.emission.g, s.emission.b});
-      mesh_.Set("uCutoff", s.cutoff);
-      mesh_.Set("uPremultiply", s.premultiply ? 1 : 0);
-      // Sprites and UI quads are seen from both sides; lit and unlit meshes cull their backs.
-      if (s.shader->kind() == ShaderKind::SpritesDefault ||
-          s.shader->kind() == ShaderKind::UIDefault) {
-        glDisable(GL_CULL_FACE);
-      } else {
-        glEnable(GL_CULL_FACE);
-      }
-    }
-    glBindVertexArray(gpu->vao);
-    if (options.instancing) {
-      PointInstanceAttributes(instanceBuffer_, first);
-      glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
-                              GLsizei(count));
-      ++stats_.drawCalls;
-    } else {
-      for (size_t i = 0; i < count; ++i) {
-        PointInstanceAttributes(instanceBuffer_, first + i);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, 1);
-        ++stats_.drawCalls;
-      }
-    }
-    ++stats_.batches;
-    stats_.instances += int(count);
-    stats_.triangles += long(gpu->indexCount / 3) * long(count);
-    first += count;
+void GlRenderer::ApplyDrawState(const DrawState& s) {
+  ApplyBlend(s.srcBlend, s.dstBlend, s.zWrite);
+  textures_.Get(s.texture, frame_);
+  mesh_.Set("uTexST", s.texST);
+  mesh_.Set("uLit", s.shader->lit() ? 1 : 0);
+  mesh_.Set("uGloss", s.gloss);
+  mesh_.Set("uMetallic", s.metallic);
+  mesh_.Set("uEmission", Vector3{s.emission.r, s.emission.g, s.emission.b});
+  mesh_.Set("uCutoff", s.cutoff);
+  mesh_.Set("uPremultiply", s.premultiply ? 1 : 0);
+  // Sprites and UI quads are seen from both sides; lit and unlit meshes cull their backs.
+  if (s.shader->kind() == ShaderKind::SpritesDefault || s.shader->kind() == ShaderKind::UIDefault) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
   }
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawBatch(const GpuMesh& gpu, size_t first, size_t count) {
+  glBindVertexArray(gpu.vao);
+  if (options.instancing) {
+    PointInstanceAttributes(instanceBuffer_, first);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    ++stats_.drawCalls;
+  } else {
+    for (size_t i = 0; i < count; ++i) {
+      PointInstanceAttributes(instanceBuffer_, first + i);
+      glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+      ++stats_.drawCalls;
+    }
+  }
+  ++stats_.batches;
+  stats_.instances += int(count);
+  stats_.triangles += long(gpu.indexCount / 3) * long(count);
 }
 
 void GlRenderer::UploadWorldVertices(const std::vector<float>& data) {

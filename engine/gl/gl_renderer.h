@@ -59,6 +59,11 @@ class GlRenderer final : public EngineSystem {
   void SetupFrame(int width, int height, const Camera* camera);
   void DrawMeshes(const BatchList& list, const Matrix4x4& viewProj, const Vector3& cameraPos,
                   const Vector3& cameraForward, bool transparentPass);
+  // DrawMeshes' steps: the camera, light and fog; a batch's draw state; one batch's draws.
+  void SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& cameraPos,
+                            const Vector3& cameraForward);
+  void ApplyDrawState(const DrawState& s);
+  void DrawBatch(const GpuMesh& gpu, size_t first, size_t count);
   void DrawBlobShadows(const BatchList& list, const Matrix4x4& viewProj);
   void DrawTrails(World& world, const Matrix4x4& viewProj, const Vector3& cameraPos);
   void DrawDebugLines(World& world, const Matrix4x4& viewProj);

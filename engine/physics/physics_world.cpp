@@ -122,14 +122,7 @@ void PhysicsWorld::IntegrateBodies(float dt) {
 void PhysicsWorld::SyncTransforms() { SyncAll(); }
 
 void PhysicsWorld::SyncAll() {
-  for (RigidBody* body : pendingBodies_)
-    if (SceneObject* owner = body->gameObject(); owner && !bodyOfObject_.Get(owner)) {
-      bodyOfObject_.Set(owner, body);
-      ++bodyVersion_;
-    }
-  std::erase_if(pendingBodies_, [](RigidBody* b) { return b->gameObject() != nullptr; });
-  const bool anyBodies = !bodies_.empty();
-
+  AdoptPendingBodies();
   // Raw views for the loop: nothing in it adds or removes colliders.
   const auto count = std::uint32_t(colliders_.size());
   live_.resize(count);
@@ -137,58 +130,10 @@ void PhysicsWorld::SyncAll() {
   std::uint32_t* live = live_.data();
   std::uint32_t* triggers = triggers_.data();
   std::size_t liveCount = 0, triggerCount = 0;
-  Collider* const* colliders = colliders_.data();
-  Proxy* proxies = proxies_.data();
-  ShapeInputs* inputs = inputs_.data();
-  std::uint64_t* versions = versions_.data();
-  const std::uint32_t bodyVersion = bodyVersion_;
-  bool anyChanged = false, rolesChanged = false;
+  SyncChanges changes;
   for (std::uint32_t slot = 0; slot < count; ++slot) {
-    Collider* c = colliders[slot];
-    Proxy& proxy = proxies[slot];
-    const std::uint8_t wasFlags = proxy.flags;
-    SceneObject* object = c ? c->gameObject() : nullptr;
-    if (!object || !c->enabled_ || !object->activeInHierarchy()) {
-      if (wasFlags) {
-        proxy.flags = 0;
-        ++versions[slot];
-        changed_.push_back(slot);
-        rolesChanged = anyChanged = true;
-      }
-      continue;
-    }
-    const Transform* t = object->transform();
-    // The nearest body stays the same until a body comes or goes or anything changes parent.
-    const std::uint64_t parents = object->world().parentVersion();
-    const RigidBody* body = proxy.body;
-    if (proxy.bodyVersion != bodyVersion || proxy.parentVersion != parents) {
-      body = anyBodies ? NearestBody(t) : nullptr;
-      proxy.bodyVersion = bodyVersion;
-      proxy.parentVersion = parents;
-    }
-    // The shape is worked out again only when the transform or the volume's own fields changed,
-    // and only shifted when nothing but positions changed.
-    ShapeInputs& in = inputs[slot];
-    const std::uint64_t placement = t->placementStamp();
-    const Vector3 size = c->shapeSize();
-    const bool sameVolume = in.valid && SameBits(in.center, c->center) && SameBits(in.size, size);
-    bool changed = false;
-    if (!sameVolume || in.placement != placement) {
-      Reshape(slot, *c, *t, size, sameVolume);
-      in.placement = placement;
-      changed = true;
-    }
-    const auto flags = std::uint8_t(kLive | (c->isTrigger ? kTrigger : 0));
-    if (flags != wasFlags || body != proxy.body) {
-      proxy.body = body;
-      proxy.flags = flags;
-      changed = rolesChanged = true;
-    }
-    if (changed) {
-      ++versions[slot];
-      changed_.push_back(slot);
-      anyChanged = true;
-    }
+    const std::uint8_t flags = SyncSlot(slot, changes);
+    if (!(flags & kLive)) continue;
     live[liveCount++] = slot;
     if (flags & kTrigger) triggers[triggerCount++] = slot;
   }
@@ -198,10 +143,66 @@ void PhysicsWorld::SyncAll() {
   // the indices take their members anew instead.
   if (changed_.size() > 2 * std::size_t(count) + 64) {
     changed_.clear();
-    rolesChanged = true;
+    changes.roles = true;
   }
-  if (rolesChanged) rolesChanged_ = true;
-  if (anyChanged) queryGridDirty_ = true;
+  if (changes.roles) rolesChanged_ = true;
+  if (changes.any) queryGridDirty_ = true;
+}
+
+void PhysicsWorld::AdoptPendingBodies() {
+  for (RigidBody* body : pendingBodies_)
+    if (SceneObject* owner = body->gameObject(); owner && !bodyOfObject_.Get(owner)) {
+      bodyOfObject_.Set(owner, body);
+      ++bodyVersion_;
+    }
+  std::erase_if(pendingBodies_, [](RigidBody* b) { return b->gameObject() != nullptr; });
+}
+
+inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncChanges& changes) {
+  Collider* c = colliders_[slot];
+  Proxy& proxy = proxies_[slot];
+  const std::uint8_t wasFlags = proxy.flags;
+  SceneObject* object = c ? c->gameObject() : nullptr;
+  if (!object || !c->enabled_ || !object->activeInHierarchy()) {
+    if (wasFlags) {
+      proxy.flags = 0;
+      Changed(slot);
+      changes.roles = changes.any = true;
+    }
+    return 0;
+  }
+  const Transform* t = object->transform();
+  // The nearest body stays the same until a body comes or goes or anything changes parent.
+  const std::uint64_t parents = object->world().parentVersion();
+  const RigidBody* body = proxy.body;
+  if (proxy.bodyVersion != bodyVersion_ || proxy.parentVersion != parents) {
+    body = bodies_.empty() ? nullptr : NearestBody(t);
+    proxy.bodyVersion = bodyVersion_;
+    proxy.parentVersion = parents;
+  }
+  // The shape is worked out again only when the transform or the volume's own fields changed,
+  // and only shifted when nothing but positions changed.
+  ShapeInputs& in = inputs_[slot];
+  const std::uint64_t placement = t->placementStamp();
+  const Vector3 size = c->shapeSize();
+  const bool sameVolume = in.valid && SameBits(in.center, c->center) && SameBits(in.size, size);
+  bool changed = false;
+  if (!sameVolume || in.placement != placement) {
+    Reshape(slot, *c, *t, size, sameVolume);
+    in.placement = placement;
+    changed = true;
+  }
+  const auto flags = std::uint8_t(kLive | (c->isTrigger ? kTrigger : 0));
+  if (flags != wasFlags || body != proxy.body) {
+    proxy.body = body;
+    proxy.flags = flags;
+    changed = changes.roles = true;
+  }
+  if (changed) {
+    Changed(slot);
+    changes.any = true;
+  }
+  return flags;
 }
 
 const RigidBody* PhysicsWorld::NearestBody(const Transform* t) const {

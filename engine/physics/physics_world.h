@@ -117,7 +117,16 @@ class PhysicsWorld final : public EngineSystem {
   }
 
   void IntegrateBodies(float dt);
+  // Brings every slot's proxy, shape and box up to date with its collider and transform, and
+  // lists the live slots and the trigger slots.
   void SyncAll();
+  void AdoptPendingBodies();  // bodies added before their object was set up
+  struct SyncChanges {
+    bool any = false;    // some slot's shape, box or role changed
+    bool roles = false;  // some slot came, went, or changed trigger flag or body
+  };
+  // Syncs one slot; returns its flags (0 when it takes no part).
+  std::uint8_t SyncSlot(std::uint32_t slot, SyncChanges& changes);
   const RigidBody* NearestBody(const Transform* t) const;
   // Works out a slot's shape and box again (only shifts them when just the position changed).
   void Reshape(std::uint32_t slot, const Collider& c, const Transform& t, const Vector3& size,

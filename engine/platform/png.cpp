@@ -1,7 +1,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/platform/window.h"
+#include "engine/platform/png.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push

@@ -1,10 +1,13 @@
 #pragma once
-// Window: the desktop platform. An SDL2 window with an OpenGL 3.3 core context, its events fed
-// into a world's input, the GL renderer attached to that world, frame pacing, fullscreen (F11),
-// screenshots (F12, into <data dir>/screenshots) and game-controller rumble for the vibrator.
+// Window: the platform seam. What the app and the demos talk to, whatever the platform: a window
+// with a GL context that feeds its events into one world's input, draws that world with the GL
+// renderer, and runs whole frames at the world's target rate. F11 toggles fullscreen, F12 saves a
+// screenshot into <data dir>/screenshots.
 //
-// With `offscreen` (or when there is no display) it renders through SDL's offscreen video
-// driver: no window appears, yet drawing, read-back and screenshots work the same.
+// Window::Create makes the platform's window; on the desktop that is SDL2 with an OpenGL 3.3 core
+// context (engine/platform/sdl). With `offscreen` (or when there is no display) it renders
+// through SDL's offscreen video driver: no window appears, yet drawing, read-back and
+// screenshots work the same.
 //
 // Failures (no display, no GL context) are reported by Create returning null with the reason in
 // the log and in `error`; the caller then runs headless.
@@ -15,6 +18,8 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/png.h"
 
 namespace engine {
 
@@ -35,60 +40,55 @@ struct WindowOptions {
 
 class Window {
  public:
+  // The platform's window, or null (with the reason in the log and in `error`).
   static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);
-  ~Window();
+  virtual ~Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   // Makes `world` the one this window feeds and draws: sets its screen size and adds and starts
   // its GL renderer (false when the renderer cannot start). Detaches the previous world first.
-  bool Attach(World& world);
+  virtual bool Attach(World& world) = 0;
   // Frees the attached world's GPU resources and forgets it. Call before destroying a world
   // the window should outlive (otherwise its GPU objects stay until the window goes).
-  void Detach();
-  gl::GlRenderer* renderer() const;
+  virtual void Detach() = 0;
+  // The attached world while it lives (its renderer going tells that it went), and its renderer.
+  virtual World* attached() const = 0;
+  virtual gl::GlRenderer* renderer() const = 0;
 
-  // Moves SDL's events into the attached world's input; a close request asks the world to quit.
-  void PollEvents();
+  // Moves the platform's events into the attached world's input; a close request asks the world
+  // to quit.
+  virtual void PollEvents() = 0;
+  virtual void SwapBuffers() = 0;
+
+  virtual int drawableWidth() const = 0;
+  virtual int drawableHeight() const = 0;
+  virtual bool offscreen() const = 0;
+  virtual bool fullscreen() const = 0;
+  virtual void SetFullscreen(bool on) = 0;
+  // The back buffer's pixels, rows from the bottom.
+  virtual bool ReadPixels(std::vector<Color32>& out) const = 0;
+
   // One whole frame: events, the world's frame (which draws), pending screenshot, buffer swap,
-  // then a sleep that holds the frame rate to the world's target (60 when it sets none).
+  // then a wait that holds the frame rate to the world's target (60 when it sets none).
   // Returns false once the world wants to quit.
   bool RunFrame();
-  void SwapBuffers();
 
-  int drawableWidth() const { return drawableWidth_; }
-  int drawableHeight() const { return drawableHeight_; }
-  bool offscreen() const { return offscreen_; }
-  bool fullscreen() const;
-  void SetFullscreen(bool on);
-
-  // The back buffer's pixels, rows from the bottom.
-  bool ReadPixels(std::vector<Color32>& out) const;
   // Writes the back buffer as a PNG (creating folders as needed); false, with the reason in the
   // log, when it cannot.
   bool SaveScreenshotPng(const std::filesystem::path& path) const;
   // F12 saves here: <data dir>/screenshots/crowdpull-<date>-<n>.png.
   std::filesystem::path NextScreenshotPath() const;
+  // Saves a screenshot at the end of the next whole frame.
+  void RequestScreenshot() { screenshotRequested_ = true; }
+
+ protected:
+  Window() = default;
 
  private:
-  struct Impl;
-  explicit Window(std::unique_ptr<Impl> impl);
-  // The attached world while it lives (its renderer going tells that it went).
-  World* attached() const;
-  void UpdateDrawableSize();
-  void HandleEvent(const void* event);
-
-  std::unique_ptr<Impl> impl_;
-  World* world_ = nullptr;
-  gl::GlRenderer* renderer_ = nullptr;
-  std::weak_ptr<const int> rendererLifetime_;
-  int drawableWidth_ = 0, drawableHeight_ = 0;
-  bool offscreen_ = false;
+  FramePacer pacer_;
   bool screenshotRequested_ = false;
+  mutable int screenshotCounter_ = 0;
 };
-
-// Saves width × height pixels given bottom row first as a PNG; false with a log entry on failure.
-bool SavePng(const std::filesystem::path& path, int width, int height,
-             const std::vector<Color32>& bottomUpPixels);
 
 }  // namespace engine

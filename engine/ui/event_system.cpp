@@ -137,14 +137,8 @@ void EventSystem::UpdateHover(World& world, SceneObject* hit, const PointerEvent
   }
 }
 
-void EventSystem::PreUpdate(World& world) {
+SceneObject* EventSystem::FindTarget(World& world, Vector2 pos, bool first) {
   const InputState& input = world.input();
-  const Vector2 pos = ToVector2(input.pointerPosition());
-  const bool first = !havePosition_;
-  if (first) {
-    lastPosition_ = pos;
-    havePosition_ = true;
-  }
   // A still pointer over nothing, with no press or drag going on, cannot start an event: no
   // raycast then. While something is hovered the raycast runs every frame, so that the UI
   // moving away under a still pointer still sends exit (and enter) in time.
@@ -162,6 +156,63 @@ void EventSystem::PreUpdate(World& world) {
   }
   laidOutWidth_ = world.screenWidth();
   laidOutHeight_ = world.screenHeight();
+  return hit;
+}
+
+void EventSystem::Press(World& world, SceneObject* hit, PointerEventData& e) {
+  pressPosition_ = e.pressPosition = e.position;
+  dragging_ = e.dragging = false;
+  SceneObject* down = HandlerObject<IPointerDownHandler>(hit);
+  click_ = HandlerObject<IPointerClickHandler>(hit);
+  press_ = down ? down : click_.get();
+  drag_ = HandlerObject<IDragHandler>(hit);
+  e.pointerPress = press_.get();
+  SetSelectedGameObject(HandlerObject<ISelectHandler>(hit));
+  Send<IPointerDownHandler>(world, down, "OnPointerDown",
+                            [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+}
+
+void EventSystem::Drag(World& world, PointerEventData& e) {
+  if (!dragging_ && (e.position - pressPosition_).magnitude() >= float(pixelDragThreshold)) {
+    dragging_ = e.dragging = true;
+    // A drag taken by another object than the pressed one cancels the click.
+    if (press_.get() != drag_.get()) {
+      Send<IPointerUpHandler>(world, press_.get(), "OnPointerUp",
+                              [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+      press_.reset();
+      click_.reset();
+    }
+    Send<IBeginDragHandler>(world, drag_.get(), "OnBeginDrag",
+                            [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+  }
+  if (dragging_ && e.delta != Vector2::zero())
+    Send<IDragHandler>(world, drag_.get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(e); });
+}
+
+void EventSystem::Release(World& world, SceneObject* hit, const PointerEventData& e) {
+  Send<IPointerUpHandler>(world, press_.get(), "OnPointerUp",
+                          [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+  if (click_ && HandlerObject<IPointerClickHandler>(hit) == click_.get())
+    Send<IPointerClickHandler>(world, click_.get(), "OnPointerClick",
+                               [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+  if (dragging_)
+    Send<IEndDragHandler>(world, drag_.get(), "OnEndDrag",
+                          [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+  press_.reset();
+  click_.reset();
+  drag_.reset();
+  dragging_ = false;
+}
+
+void EventSystem::PreUpdate(World& world) {
+  const InputState& input = world.input();
+  const Vector2 pos = ToVector2(input.pointerPosition());
+  const bool first = !havePosition_;
+  if (first) {
+    lastPosition_ = pos;
+    havePosition_ = true;
+  }
+  SceneObject* hit = FindTarget(world, pos, first);
   pointerOver_ = hit != nullptr;
 
   PointerEventData e;
@@ -174,47 +225,11 @@ void EventSystem::PreUpdate(World& world) {
   UpdateHover(world, hit, e);
 
   if (input.pointerDown()) {
-    pressPosition_ = e.pressPosition = pos;
-    dragging_ = e.dragging = false;
-    SceneObject* down = HandlerObject<IPointerDownHandler>(hit);
-    click_ = HandlerObject<IPointerClickHandler>(hit);
-    press_ = down ? down : click_.get();
-    drag_ = HandlerObject<IDragHandler>(hit);
-    e.pointerPress = press_.get();
-    SetSelectedGameObject(HandlerObject<ISelectHandler>(hit));
-    Send<IPointerDownHandler>(world, down, "OnPointerDown",
-                              [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    Press(world, hit, e);
   } else if (input.pointerHeld() && drag_) {
-    if (!dragging_ && (pos - pressPosition_).magnitude() >= float(pixelDragThreshold)) {
-      dragging_ = e.dragging = true;
-      // A drag taken by another object than the pressed one cancels the click.
-      if (press_.get() != drag_.get()) {
-        Send<IPointerUpHandler>(world, press_.get(), "OnPointerUp",
-                                [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-        press_.reset();
-        click_.reset();
-      }
-      Send<IBeginDragHandler>(world, drag_.get(), "OnBeginDrag",
-                              [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
-    }
-    if (dragging_ && e.delta != Vector2::zero())
-      Send<IDragHandler>(world, drag_.get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(e); });
+    Drag(world, e);
   }
-
-  if (input.pointerUp()) {
-    Send<IPointerUpHandler>(world, press_.get(), "OnPointerUp",
-                            [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    if (click_ && HandlerObject<IPointerClickHandler>(hit) == click_.get())
-      Send<IPointerClickHandler>(world, click_.get(), "OnPointerClick",
-                                 [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-    if (dragging_)
-      Send<IEndDragHandler>(world, drag_.get(), "OnEndDrag",
-                            [&](IEndDragHandler& h) { h.OnEndDrag(e); });
-    press_.reset();
-    click_.reset();
-    drag_.reset();
-    dragging_ = false;
-  }
+  if (input.pointerUp()) Release(world, hit, e);
 
   if (SceneObject* sel = selected_.get())
     Send<IUpdateSelectedHandler>(world, sel, "OnUpdateSelected",

@@ -52,7 +52,13 @@ class EventSystem : public EngineSystem {
 
  private:
   static SceneObject* RaycastTop(const UISystem::Frame& frame, Vector2 screenPoint);
+  // The frame's steps: the target under the pointer (laying the canvases out when needed),
+  // hover, then press, drag or release.
+  SceneObject* FindTarget(World& world, Vector2 pos, bool first);
   void UpdateHover(World& world, SceneObject* hit, const PointerEventData& e);
+  void Press(World& world, SceneObject* hit, PointerEventData& e);
+  void Drag(World& world, PointerEventData& e);
+  void Release(World& world, SceneObject* hit, const PointerEventData& e);
 
   UISystem::Frame frame_;  // this frame's canvases, reused to keep its storage
   int laidOutWidth_ = -1, laidOutHeight_ = -1;

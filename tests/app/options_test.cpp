@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scene_list.h"
+
 namespace crowdpull::app {
 namespace {
 
@@ -51,6 +53,23 @@ TEST(Options, RejectsBadInputNamingTheOption) {
     EXPECT_FALSE(parsed.options) << c.args[0];
     EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
   }
+}
+
+// --scene takes the names of the scene table, and an unknown one is refused with the list of
+// names, which --help shows too.
+TEST(Options, SceneNamesComeFromTheSceneTable) {
+  for (const std::string& name : content::SceneNames()) {
+    const auto parsed = ParseOptions({"--scene", name});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->scene, name);
+    EXPECT_NE(UsageText().find(name), std::string::npos) << name;
+  }
+  const auto unknown = ParseOptions({"--scene", "Nowhere"});
+  ASSERT_FALSE(unknown.options);
+  EXPECT_NE(unknown.error.find("Nowhere"), std::string::npos) << unknown.error;
+  for (const char* name : {"Startup", "Main"})
+    EXPECT_NE(unknown.error.find(name), std::string::npos) << unknown.error;
+  EXPECT_FALSE(ParseOptions({"--scene"}).options);
 }
 
 }  // namespace

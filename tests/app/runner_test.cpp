@@ -72,6 +72,27 @@ TEST(Runner, StopsAfterFramesAndDumpsTheScene) {
   EXPECT_EQ(first["components"][0], "Transform");
 }
 
+// --scene opens the named scene in place of the start-up flow ("Startup" itself moves on to
+// "Main" within its first frames, so the scene is read before the first frame).
+TEST(Runner, SceneOptionOpensThatScene) {
+  for (const char* name : {"Main", "Startup"}) {
+    Options options;
+    options.headless = true;
+    options.frames = 2;
+    options.scene = name;
+    const auto dir = FreshDir(std::string("scene-") + name);
+    options.dataDir = dir.string();
+    Runner runner(options);
+    std::vector<std::string> seen;
+    runner.beforeFrame = [&](engine::World& w, engine::InputState&) {
+      seen.push_back(w.activeSceneName());
+    };
+    ASSERT_EQ(runner.Run(), 0);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), name);
+  }
+}
+
 TEST(Runner, MalformedScriptExitsWithStatusTwo) {
   const auto dir = FreshDir("script");
   { std::ofstream(dir / "bad.jsonl") << "{\"frame\": 1, \"pointer\": \"down\"}\n"; }

@@ -1,0 +1,146 @@
+#include "engine/platform/sdl/sdl_window.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/gl/gl_renderer.h"
+#include "engine/gl/readback.h"
+#include "engine/platform/sdl/sdl_gl_context.h"
+#include "engine/services/vibrator.h"
+
+namespace engine {
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
+  return SdlWindow::Create(options, error);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::string* error) {
+  const bool offscreen = options.offscreen || !HaveDisplay();
+  std::unique_ptr<SdlWindow> window(new SdlWindow());
+  if (!CreateGlWindow(options, offscreen, window->window_, window->context_, error)) {
+    return nullptr;
+  }
+  window->offscreen_ = offscreen;
+  window->UpdateDrawableSize();
+  Vibrator::SetBackend(
+      [rumble = &window->rumble_](const std::vector<long>& d) { rumble->Play(d); });
+  return window;
+}
+
+SdlWindow::~SdlWindow() {
+  Detach();
+  if (!window_) return;  // Create failed and undid what it had started
+  Vibrator::SetBackend({});
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlWindow::MakeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
+
+World* SdlWindow::attached() const { return rendererLifetime_.expired() ? nullptr : world_; }
+
+gl::GlRenderer* SdlWindow::renderer() const {
+  return rendererLifetime_.expired() ? nullptr : renderer_;
+}
+
+bool SdlWindow::Attach(World& world) {
+  if (world_ != &world) Detach();
+  world_ = &world;
+  world.SetScreenSize(drawableWidth_, drawableHeight_);
+  renderer_ = &world.System<gl::GlRenderer>();
+  rendererLifetime_ = renderer_->lifetime();
+  MakeCurrent();
+  const bool ready = renderer_->Init();
+  world.SetPresenting(ready);
+  return ready;
+}
+
+void SdlWindow::Detach() {
+  if (World* w = attached()) w->SetPresenting(false);
+  if (gl::GlRenderer* r = renderer()) {
+    MakeCurrent();
+    r->Shutdown();
+  }
+  renderer_ = nullptr;
+  rendererLifetime_.reset();
+  world_ = nullptr;
+}
+
+void SdlWindow::UpdateDrawableSize() {
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  if (drawableWidth_ <= 0 || drawableHeight_ <= 0) {
+    SDL_GetWindowSize(window_, &drawableWidth_, &drawableHeight_);
+  }
+  if (World* w = attached()) w->SetScreenSize(drawableWidth_, drawableHeight_);
+}
+
+bool SdlWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Debug::LogWarning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+  }
+  UpdateDrawableSize();
+}
+
+void SdlWindow::PollEvents() {
+  MakeCurrent();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  rumble_.Update();
+}
+
+SdlInput::Geometry SdlWindow::Geometry() const {
+  SdlInput::Geometry g;
+  SDL_GetWindowSize(window_, &g.windowWidth, &g.windowHeight);
+  g.drawableWidth = drawableWidth_;
+  g.drawableHeight = drawableHeight_;
+  return g;
+}
+
+void SdlWindow::HandleEvent(const SDL_Event& e) {
+  HandleWindowEvent(e);
+  World* world = attached();
+  input_.Handle(e, Geometry(), world ? &world->input() : nullptr);
+}
+
+void SdlWindow::HandleWindowEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      if (World* world = attached()) world->RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        UpdateDrawableSize();
+      }
+      // Focus changes keep every state as it is: the game goes on where it was.
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!fullscreen());
+      if (e.key.keysym.sym == SDLK_F12) RequestScreenshot();
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      rumble_.Open(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      rumble_.Close(e.cdevice.which);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+bool SdlWindow::ReadPixels(std::vector<Color32>& out) const {
+  MakeCurrent();
+  return gl::ReadPixels(drawableWidth_, drawableHeight_, out);
+}
+
+}  // namespace engine
