@@ -8,7 +8,7 @@
 #include "engine/audio/openal_backend.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "tests/engine/audio/audio_test_support.h"
+#include "tests/support/audio_loopback.h"
 
 namespace engine {
 namespace {

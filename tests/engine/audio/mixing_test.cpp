@@ -4,13 +4,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
-#include "tests/engine/audio/audio_test_support.h"
+#include "tests/support/audio_loopback.h"
 
 namespace engine {
 namespace {
 
 using testing::kRate;
 using testing::LoopbackWorld;
+using testing::PeakOf;
 using testing::Quantised;
 using testing::SineClip;
 
@@ -53,12 +54,6 @@ TEST(AudioMixing, MasterVolumeScalesEverything) {
           std::fmax(worst, std::fabs(out[i] - master * 0.8f * Quantised(a->samples()[1000 + i])));
     EXPECT_LT(worst, 1e-4f) << "master " << master;
   }
-}
-
-float PeakOf(const std::vector<float>& v, size_t from = 0) {
-  float p = 0;
-  for (size_t i = from; i < v.size(); ++i) p = std::fmax(p, std::fabs(v[i]));
-  return p;
 }
 
 TEST(AudioMixing, LoopRepeatsUntilStopAndPitchShortens) {

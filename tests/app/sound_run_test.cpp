@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/openal_backend.h"
+#include "game/sound/sfx.h"
+#include "tests/engine/storage/test_support.h"
+
+namespace crowdpull::app {
+namespace {
+
+// Two autoplayed levels, headless, with the sound log written: no sound device is ever asked
+// for, yet every reaction of the game is logged at its moment.
+TEST(SoundRun, AHeadlessRunOpensNoDeviceAndLogsEverySoundAtItsFrame) {
+  engine::testing::TempDataDir dir;
+  Options options;
+  options.headless = true;
+  options.autoplay = true;
+  options.levels = 2;
+  options.seed = 1;
+  options.seedGiven = true;
+  options.dataDir = dir.path().string();
+  options.soundLog = (dir / "sounds.jsonl").string();
+  std::vector<long> runEnds;
+  std::set<std::string> clips;
+  {
+    Runner runner(options);
+    runner.output = [&](const std::string&) { runEnds.push_back(runner.framesRun()); };
+    ASSERT_EQ(runner.Run(), 0);
+    for (const auto& clip : engine::AudioSystem::Of(runner.world())->clips())
+      clips.insert(clip->name());
+  }
+  EXPECT_EQ(engine::AudioDeviceOpenAttempts(), 0);
+  ASSERT_EQ(runEnds.size(), 2u);
+
+  std::map<std::string, std::vector<long>> frames;  // by sound, in order
+  std::ifstream in(options.soundLog);
+  for (std::string line; std::getline(in, line);) {
+    const auto e = nlohmann::json::parse(line);
+    EXPECT_TRUE(clips.contains(e["sound"])) << line;
+    frames[e["sound"]].push_back(e["frame"]);
+  }
+  for (const char* sound :
+       {"pop", "whoosh", "thud", "step", "creak", "fall", "cheer", "sting", "click"})
+    EXPECT_FALSE(frames[sound].empty()) << sound;
+  EXPECT_FALSE(frames["tap_bad"].empty() && frames["tap_good"].empty() &&
+               frames["tap_great"].empty());
+
+  // The first level is lost, the second won: the sting and the cheer mark the ends, and the
+  // replay button's click comes between them.
+  EXPECT_EQ(frames["sting"], std::vector<long>{runEnds[0]});
+  EXPECT_EQ(frames["cheer"], std::vector<long>{runEnds[1]});
+  ASSERT_EQ(frames["click"].size(), 1u);
+  EXPECT_GT(frames["click"][0], runEnds[0]);
+  EXPECT_LT(frames["click"][0], runEnds[1]);
+  // Every tap pulls the rope: a creak in the same frame.
+  for (const char* tap : {"tap_bad", "tap_good", "tap_great"})
+    for (long f : frames[tap])
+      EXPECT_TRUE(std::count(frames["creak"].begin(), frames["creak"].end(), f)) << tap << f;
+}
+
+}  // namespace
+}  // namespace crowdpull::app
