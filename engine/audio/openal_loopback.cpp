@@ -1,10 +1,15 @@
 // Loopback devices (ALC_SOFT_loopback): OpenAL renders into memory on request, so sound can be
-// checked sample by sample without a speaker.
-#include <AL/alext.h>
-
+// checked sample by sample without a speaker. An OpenAL without the extension's header (the
+// browser's) builds without them: OpenLoopback then says so.
 #include "engine/audio/openal_impl.h"
 
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
+
 namespace engine {
+
+#ifdef ALC_SOFT_loopback
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int sampleRate, int channels,
                                                            std::string* error) {
@@ -41,6 +46,15 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int sampleRate, int c
   backend->deviceName_ = "loopback";
   return backend;
 }
+
+#else
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int, int, std::string* error) {
+  if (error) *error = "OpenAL has no loopback devices";
+  return nullptr;
+}
+
+#endif
 
 bool OpenAlBackend::Render(float* out, int frames) {
   if (!impl_->render) return false;
