@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <unistd.h>
+#define CROWDPULL_QUIET_PROBE 1
+#endif
 
 #include "engine/audio/openal_impl.h"
 #include "engine/core/log.h"
@@ -14,6 +21,34 @@ long deviceOpenAttempts = 0;
 constexpr float kReferenceDistance = 10;  // spatial sounds are at full gain this close
 
 std::uint32_t IndexOf(AudioBackend::Voice voice) { return (voice & 0xffu) - 1; }
+
+// While it lives, the process's stderr goes nowhere. Looking for a device on a machine without
+// one makes the sound libraries below OpenAL print a screenful of their own errors; the outcome
+// is what matters, and it is logged in one line by the caller.
+class QuietStderr {
+ public:
+#if CROWDPULL_QUIET_PROBE
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+#else
+  QuietStderr() {}
+  ~QuietStderr() {}
+#endif
+};
 
 }  // namespace
 
@@ -102,12 +137,15 @@ void OpenAlBackend::Impl::Apply(const Slot& slot, const VoiceSettings& settings)
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDefault(std::string* error) {
   ++deviceOpenAttempts;
   auto impl = std::make_unique<Impl>();
-  impl->device = alcOpenDevice(nullptr);
-  if (!impl->device) {
-    if (error) *error = "no sound device";
-    return nullptr;
+  {
+    QuietStderr quiet;
+    impl->device = alcOpenDevice(nullptr);
+    if (!impl->device) {
+      if (error) *error = "no sound device";
+      return nullptr;
+    }
+    if (!impl->Start(nullptr, error)) return nullptr;
   }
-  if (!impl->Start(nullptr, error)) return nullptr;
   std::unique_ptr<OpenAlBackend> backend(new OpenAlBackend(std::move(impl)));
   if (const ALCchar* name = alcGetString(backend->impl_->device, ALC_DEVICE_SPECIFIER))
     backend->deviceName_ = name;
