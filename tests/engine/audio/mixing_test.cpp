@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "tests/support/audio_loopback.h"
@@ -91,6 +92,26 @@ TEST(AudioMixing, DisabledOrDestroyedSourcesFallSilent) {
       s->SetEnabled(false);
     EXPECT_LT(PeakOf(w.Render(4000), 500), 1e-6f) << (destroy ? "destroyed" : "disabled");
   }
+}
+
+// A spatial source is heard relative to the listener, fading with distance beyond ten units; the
+// listener's move reaches the device at the end of the frame.
+TEST(AudioMixing, ASpatialSourceFadesWithItsDistanceFromTheListener) {
+  LoopbackWorld w;
+  REQUIRE_LOOPBACK(w);
+  SceneObject* ears = w.world.CreateObject("Ears");
+  ears->AddComponent<AudioListener>();
+  AudioSource* s = SourceOf(w.world, SineClip("a", 300, 2, 0.5f), 1);
+  s->spatial = true;
+  s->gameObject()->transform()->SetPosition({0, 0, 20});
+  s->Play();
+  w.world.Step(1 / 60.0f);
+  const float far = PeakOf(w.Render(8000), 4000);
+  ears->transform()->SetPosition({0, 0, 15});
+  w.world.Step(1 / 60.0f);
+  const float near = PeakOf(w.Render(8000), 4000);
+  EXPECT_NEAR(far, 0.25f, 0.02f);  // twice the reference distance: half the gain
+  EXPECT_NEAR(near, 0.5f, 0.02f);  // within it: the full gain
 }
 
 // More sounds than voices: the newest is heard, taking the oldest one-shot's voice.

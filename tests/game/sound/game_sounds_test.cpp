@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numeric>
+#include <numbers>
 #include <vector>
 
 #include "content/sounds/sound_bank.h"
@@ -61,7 +61,7 @@ double Centroid(const std::vector<float>& s) {
   for (int k = 1; k < kN / 2; ++k) {
     double re = 0, im = 0;
     for (int n = 0; n < kN; ++n) {
-      const double a = 2 * M_PI * k * n / kN;
+      const double a = 2 * std::numbers::pi * k * n / kN;
       re += s[size_t(n)] * std::cos(a);
       im -= s[size_t(n)] * std::sin(a);
     }
