@@ -45,13 +45,14 @@ std::vector<float> Whoosh(int rate) {
 // A soft body blow: a low sine dropping in pitch under a short muffled burst of noise.
 std::vector<float> Thud(int rate) {
   Noise noise(23);
-  LowPass muffle;
+  LowPass muffle1, muffle2, muffle3;  // 18 dB an octave: nothing hisses
   Phase phase;
   return Render(0.3f, rate, [&, rate](float t) {
     const float hz = 48 + 85 * std::exp(-t / 0.05f);
     const float body = Sine(phase.Advance(hz, rate)) * AttackDecay(t, 0.003f, 0.09f);
-    const float hit = muffle.Process(noise.Next(), 700, rate) * AttackDecay(t, 0.001f, 0.025f);
-    return body + 2.5f * hit;
+    const float dull = muffle3.Process(
+        muffle2.Process(muffle1.Process(noise.Next(), 900, rate), 900, rate), 900, rate);
+    return body + 6 * dull * AttackDecay(t, 0.001f, 0.025f);
   });
 }
 
@@ -59,12 +60,13 @@ std::vector<float> Thud(int rate) {
 std::vector<float> Step(int rate) {
   Noise noise(37);
   BandPass wood;
+  LowPass soft1, soft2;
   Phase phase;
   return Render(0.12f, rate, [&, rate](float t) {
     const float strike = noise.Next() * AttackDecay(t, 0.0005f, 0.004f);
     const float ring = wood.Process(strike, 720, 9, rate);
     const float tone = Sine(phase.Advance(190, rate)) * AttackDecay(t, 0.001f, 0.035f);
-    return 3 * ring + 0.6f * tone;
+    return soft2.Process(soft1.Process(3 * ring, 3000, rate), 3000, rate) + 0.6f * tone;
   });
 }
 
@@ -114,7 +116,8 @@ std::vector<float> Creak(int rate) {
   });
 }
 
-// A falling whistle: a soft sine sliding down with a little vibrato.
+// A falling whistle: a soft sine (with a touch of its third harmonic) sliding down with a little
+// vibrato.
 std::vector<float> Fall(int rate) {
   Phase phase;
   constexpr float kLength = 0.55f;
@@ -122,7 +125,7 @@ std::vector<float> Fall(int rate) {
     const float hz = (340 + 760 * std::exp(-t / 0.2f)) * (1 + 0.02f * Sine(6.0 * t));
     const double p = phase.Advance(hz, rate);
     const float env = std::min(1.0f, t / 0.02f) * std::min(1.0f, (kLength - t) / 0.18f);
-    return env * (0.85f * Sine(p) + 0.15f * Triangle(p));
+    return env * (Sine(p) + 0.08f * Sine(3 * p));
   });
 }
 
