@@ -18,7 +18,7 @@ struct OpenAlBackend::Impl {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   // Loopback devices: alcRenderSamplesSOFT.
-  void(ALC_APIENTRY* render)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
+  void (*render)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
 
   struct Slot {
     ALuint source = 0;
