@@ -14,6 +14,7 @@
 #include "content/content.h"
 #include "engine/core/log.h"
 #if CROWDPULL_HAS_PLATFORM
+#include "engine/inspector/inspector.h"
 #include "engine/platform/window.h"
 #endif
 
@@ -150,6 +151,11 @@ int Runner::OpenWindow() {
   paced_ = window_ && options_.screenshot.empty() && !options_.headless;
   // Only a run that is played in a window is heard; headless and screenshot runs stay silent.
   if (paced_) OpenSoundDevice(*world_);
+  // The developer's live view of the scene (F2), inside the editor only.
+  if (window_ && options_.editor) {
+    inspector_ = std::make_unique<engine::Inspector>();
+    if (!window_->SetOverlay(inspector_.get())) inspector_.reset();
+  }
   return 0;
 }
 
@@ -191,6 +197,9 @@ void Runner::RunFrames(ScriptPlayer& script) {
     if (window_) window_->PollEvents();
 #endif
     world_->Step(kHeadlessFrame);
+#if CROWDPULL_HAS_PLATFORM
+    if (window_) window_->DrawOverlay();
+#endif
     ++frame_;
   }
 }

@@ -14,8 +14,9 @@
 #include "game/frame/run_events.h"
 
 namespace engine {
+class Inspector;
 class Window;
-}
+}  // namespace engine
 
 namespace crowdpull::app {
 
@@ -60,6 +61,7 @@ class Runner {
   long runStartFrame_ = 0;
   int runsFinished_ = 0;
 #if CROWDPULL_HAS_PLATFORM
+  std::unique_ptr<engine::Inspector> inspector_;  // the editor's scene view; outlives window_
   std::unique_ptr<engine::Window> window_;
   bool paced_ = false;  // frames at the real frame rate, not the fixed headless frame time
 #endif

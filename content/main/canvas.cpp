@@ -6,6 +6,7 @@
 #include "content/main/canvas_panels.h"
 #include "content/main/canvas_parts.h"
 #include "content/main/canvas_widgets.h"
+#include "content/main/settings_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/ui/canvas.h"
@@ -209,6 +210,7 @@ CanvasController* BuildMainCanvas(World& world) {
   BuildNewBest(t, *cc);
   BuildLevelCompleted(t, *cc);
   BuildPause(t, *cc);
+  BuildSettingsPanel(t, *cc);
   return cc;
 }
 

@@ -15,6 +15,7 @@ bool Window::RunFrame() {
   if (!world) return false;
   PollEvents();
   world->Step(pacer_.BeginFrame());
+  DrawOverlay();
   if (screenshotRequested_) {
     screenshotRequested_ = false;
     const auto path = NextScreenshotPath();

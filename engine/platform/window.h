@@ -24,6 +24,7 @@
 namespace engine {
 
 class World;
+class WindowOverlay;
 namespace gl {
 class GlRenderer;
 }
@@ -68,6 +69,13 @@ class Window {
   virtual void SetFullscreen(bool on) = 0;
   // The back buffer's pixels, rows from the bottom.
   virtual bool ReadPixels(std::vector<Color32>& out) const = 0;
+
+  // A view drawn over each frame that sees the events first (not owned; null removes it). It is
+  // started here and stopped when replaced, removed or when the window goes; false when it
+  // cannot start (the window then has none).
+  virtual bool SetOverlay(WindowOverlay* overlay) = 0;
+  // Draws the overlay over the frame just drawn (RunFrame does this itself).
+  virtual void DrawOverlay() = 0;
 
   // One whole frame: events, the world's frame (which draws), pending screenshot, buffer swap,
   // then a wait that holds the frame rate to the world's target (60 when it sets none).

@@ -27,6 +27,8 @@ const bool kFieldsRegistered = [] {
   FieldRegistry::AddStatic<GameController>("PlayerName", &GameController::PlayerName);
   FieldRegistry::AddStatic<GameController>("IsVibration", &GameController::IsVibration);
   FieldRegistry::AddStatic<GameController>("PlayerSkinIdx", &GameController::PlayerSkinIdx);
+  FieldRegistry::AddStatic<GameController>("DevColor", &GameController::DevColor);
+  FieldRegistry::AddStatic<GameController>("DevVector", &GameController::DevVector);
   FieldRegistry::AddStatic<GameController>("Kills", &GameController::Kills);
   FieldRegistry::AddStatic<GameController>("Life", &GameController::Life);
   FieldRegistry::AddStatic<GameController>("GameTime", &GameController::GameTime);
@@ -56,6 +58,8 @@ const std::map<Data, SavedValue>& GameController::Datas() {
       {Data::IsVibration, true},
       {Data::PlayerSkinIdx, 0},
       {Data::LevelIdx, -1},
+      {Data::DevColor, Color(0.129f, 0.588f, 0.953f, 1)},
+      {Data::DevVector, Vector3(0, 1, 0)},
   };
   return table;
 }

@@ -31,6 +31,9 @@ class GameController : public Singleton<GameController> {
   static inline int PlayerSkinIdx = 0;
   static inline std::string PlayerName = "Player";  // set by the start screen
   static inline bool IsVibration = true;
+  // Kept for the developer settings panel's colour and vector rows; nothing else reads them.
+  static inline Color DevColor{0.129f, 0.588f, 0.953f, 1};
+  static inline Vector3 DevVector{0, 1, 0};
   // The saved keys and their defaults; the kind of a key is the kind of its default.
   static const std::map<Data, SavedValue>& Datas();
 

@@ -7,6 +7,7 @@
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/readback.h"
 #include "engine/platform/sdl/sdl_gl_context.h"
+#include "engine/platform/window_overlay.h"
 #include "engine/services/vibrator.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
 }
 
 SdlWindow::~SdlWindow() {
+  if (window_) SetOverlay(nullptr);
   Detach();
   if (!window_) return;  // Create failed and undid what it had started
   Vibrator::SetBackend({});
@@ -102,8 +104,23 @@ SdlInput::Geometry SdlWindow::Geometry() const {
   return g;
 }
 
+bool SdlWindow::SetOverlay(WindowOverlay* overlay) {
+  MakeCurrent();
+  if (overlay_) overlay_->Stop();
+  overlay_ = overlay && overlay->Start(window_, context_) ? overlay : nullptr;
+  return overlay_ == overlay;
+}
+
+void SdlWindow::DrawOverlay() {
+  World* world = attached();
+  if (!overlay_ || !world) return;
+  MakeCurrent();
+  overlay_->Draw(*world);
+}
+
 void SdlWindow::HandleEvent(const SDL_Event& e) {
   HandleWindowEvent(e);
+  if (overlay_ && overlay_->TakeEvent(&e)) return;  // the overlay's, not the world's
   World* world = attached();
   input_.Handle(e, Geometry(), world ? &world->input() : nullptr);
 }

@@ -35,6 +35,8 @@ class SdlWindow final : public Window {
   bool fullscreen() const override;
   void SetFullscreen(bool on) override;
   bool ReadPixels(std::vector<Color32>& out) const override;
+  bool SetOverlay(WindowOverlay* overlay) override;
+  void DrawOverlay() override;
 
  private:
   SdlWindow() = default;
@@ -51,6 +53,7 @@ class SdlWindow final : public Window {
   SdlInput input_;
   World* world_ = nullptr;
   gl::GlRenderer* renderer_ = nullptr;
+  WindowOverlay* overlay_ = nullptr;
   std::weak_ptr<const int> rendererLifetime_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
   bool offscreen_ = false;

@@ -27,7 +27,9 @@ enum class Data : int32_t {
   PlayerName = 6,
   IsVibration = 7,
   PlayerSkinIdx = 8,
-  LevelIdx = 9
+  LevelIdx = 9,
+  DevColor = 10,  // a colour and a vector a developer tries the settings panel's colour
+  DevVector = 11  // picker and vector rows on; nothing else reads them
 };
 
 // How names and markers follow characters.

@@ -24,12 +24,13 @@ struct EnumInfo<GameState> {
 
 template <>
 struct EnumInfo<Data> {
-  static constexpr std::array values{
-      Data::IsWin, Data::Score,      Data::Best,        Data::Level,         Data::Diamond,
-      Data::Coin,  Data::PlayerName, Data::IsVibration, Data::PlayerSkinIdx, Data::LevelIdx};
-  static constexpr std::array<std::string_view, 10> names{
-      "IsWin", "Score",      "Best",        "Level",         "Diamond",
-      "Coin",  "PlayerName", "IsVibration", "PlayerSkinIdx", "LevelIdx"};
+  static constexpr std::array values{Data::IsWin,      Data::Score,       Data::Best,
+                                     Data::Level,      Data::Diamond,     Data::Coin,
+                                     Data::PlayerName, Data::IsVibration, Data::PlayerSkinIdx,
+                                     Data::LevelIdx,   Data::DevColor,    Data::DevVector};
+  static constexpr std::array<std::string_view, 12> names{
+      "IsWin",      "Score",       "Best",          "Level",    "Diamond",  "Coin",
+      "PlayerName", "IsVibration", "PlayerSkinIdx", "LevelIdx", "DevColor", "DevVector"};
 };
 
 template <>

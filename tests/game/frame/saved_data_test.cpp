@@ -31,6 +31,8 @@ TEST_F(SavedDataTest, FreshInstallReadsEveryDefault) {
       {Data::IsVibration, true},
       {Data::PlayerSkinIdx, 0},
       {Data::LevelIdx, -1},
+      {Data::DevColor, Color(0.129f, 0.588f, 0.953f, 1)},
+      {Data::DevVector, Vector3(0, 1, 0)},
   };
   ASSERT_EQ(GameController::Datas().size(), std::size(cases));
   for (const auto& c : cases) {
