@@ -67,5 +67,20 @@ TEST(SoundRun, AHeadlessRunOpensNoDeviceAndLogsEverySoundAtItsFrame) {
       EXPECT_TRUE(std::count(frames["creak"].begin(), frames["creak"].end(), f)) << tap << f;
 }
 
+TEST(SoundRun, ASoundLogThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+  engine::testing::TempDataDir dir;
+  Options options;
+  options.headless = true;
+  options.frames = 5;
+  options.dataDir = dir.path().string();
+  options.soundLog = (dir / "missing" / "sounds.jsonl").string();
+  Runner runner(options);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(runner.Run(), 1);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("cannot write the sound log"), std::string::npos) << said;
+  EXPECT_EQ(runner.framesRun(), 0);
+}
+
 }  // namespace
 }  // namespace crowdpull::app
