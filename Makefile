@@ -7,15 +7,24 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev \
             libopenal-dev sox
+# Only the benchmarks need these (when node or npm is missing): they run the Poisson sampler's
+# npm peer.
+BENCH_PACKAGES := nodejs npm
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps play test bench format clean
+.PHONY: deps bench-deps play test bench format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing: $$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+bench-deps:
+	@if ! command -v node >/dev/null || ! command -v npm >/dev/null; then \
+	  echo "Installing: $(BENCH_PACKAGES)"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $(BENCH_PACKAGES); \
 	fi
 
 build/release/build.ninja: | deps
@@ -34,7 +43,7 @@ test: deps build/dev/build.ninja build/release/build.ninja
 	cmake --build --preset release
 	ctest --preset release
 
-bench: deps build/release/build.ninja
+bench: deps bench-deps build/release/build.ninja
 	cmake --build --preset release
 	./scripts/bench.sh
 

@@ -5,6 +5,8 @@
 
 #include "content/main/main_scene.h"
 #include "content/startup/startup_scene.h"
+#include "content/toolkit/navigation_scene.h"
+#include "content/toolkit/roads_scene.h"
 
 namespace crowdpull::content {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr SceneEntry kScenes[] = {
     {"Startup", RegisterStartupScene},
     {"Main", RegisterMainScene},
+    {"Navigation", RegisterNavigationScene},
+    {"Roads", RegisterRoadsScene},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A: static access to the game. Short-cuts to the unique managers, the end-of-run calls, and small
-// general helpers (placeholder text, time text, nearest-element search, shuffling, vibration).
+// general helpers (placeholder text, time text, nearest-element search, shuffling, vibration), and
+// the road and texture-level builders.
 
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "game/frame/mb.h"
 #include "game/frame/near.h"
 #include "game/frame/text_form.h"
+#include "game/math/road.h"
+#include "game/math/tex_level.h"
 #include "game/ui/leader_board_data.h"
 
 namespace engine {
@@ -36,7 +39,9 @@ class EnvSpawner;
 class Player;
 class Character;
 
-class A {
+// The road and texture-level operations (RoadCreateDatas, TexGetTiles, …) come from ARoad and
+// ATex.
+class A : public ARoad, public ATex {
  public:
   // --- Shared waits: `co_await A::Wfs1;` ----------------------------------------------------
   static inline const WaitForSeconds Wfs01{0.1f};

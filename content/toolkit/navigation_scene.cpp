@@ -1,0 +1,141 @@
+#include "content/toolkit/navigation_scene.h"
+
+#include <algorithm>
+
+#include "content/main/fight_art.h"
+#include "content/toolkit/view.h"
+#include "engine/physics/physics.h"
+#include "game/frame/mb.h"
+#include "game/navigation/grid_controller.h"
+#include "game/navigation/unit_controller.h"
+
+namespace crowdpull::content {
+
+using namespace engine;
+using fight_art::Block;
+using fight_art::Part;
+
+namespace {
+
+constexpr int kCells = 40;  // along x and z, one world unit each
+constexpr float kSize = float(kCells);
+constexpr int kImpassible = 8, kTerrain = 9, kUnits = 10;
+
+const Color kFloor(0.5f, 0.6f, 0.52f, 1);
+const Color kWall(0.27f, 0.29f, 0.36f, 1);
+const Color kRough(0.8f, 0.58f, 0.3f, 1);
+const Color kFlag(0.95f, 0.25f, 0.3f, 1);
+const Color kUnitBody(0.2f, 0.5f, 0.95f, 1);
+const Color kUnitHead(1, 0.84f, 0.68f, 1);
+
+// Moves its object to the floor point under the pointer while the pointer is held. It runs
+// before the grid controller (it is created first), so a press aims the new field at once.
+class PointerFlag : public MB {
+ public:
+  void Update() override {
+    if (!IsClick()) return;
+    Vector3 at;
+    if (!toolkit::FloorPoint(MP(), at)) return;
+    at.x = std::clamp(at.x, 0.0f, kSize - 0.01f);
+    at.z = std::clamp(at.z, 0.0f, kSize - 0.01f);
+    tf()->SetPosition(at);
+  }
+};
+
+// Builds the first field and spawns the first batch, as a press and key 1 would.
+class NavigationStart : public MB {
+ public:
+  Ref<GridController> grid;
+  Ref<UnitController> units;
+  void Start() override {
+    if (!grid || !units) return;
+    grid->InitializeFlowField();
+    grid->curFlowField->CreateCostField();
+    units->SpawnUnits();
+  }
+};
+
+// A box standing on the floor over [x0, x1] × [z0, z1], drawn and on `layer` for the probes. Its
+// collider keeps a little inside the drawn box, so cells that only touch its sides stay free.
+void Obstacle(Transform* parent, const char* name, float x0, float z0, float x1, float z1,
+              float height, int layer, const Color& color) {
+  SceneObject* o = Block(parent, name, {x0, 0, z0}, {x1, height, z1}, color);
+  o->SetLayer(layer);
+  o->AddComponent<BoxCollider>([&](BoxCollider& b) {
+    b.center = {(x0 + x1) / 2, height / 2, (z0 + z1) / 2};
+    b.size = {x1 - x0 - 0.1f, std::max(height, 0.5f), z1 - z0 - 0.1f};
+  });
+}
+
+void BuildFloor(World& w) {
+  SceneObject* level = w.CreateObject("Level");
+  Transform* t = level->transform();
+  Block(t, "Floor", {0, -0.2f, 0}, {kSize, 0, kSize}, kFloor);
+  // Walls: three long bars with gaps at alternating ends, and a box around the far corner.
+  Obstacle(t, "Wall", 0, 9, 31, 10, 1.2f, kImpassible, kWall);
+  Obstacle(t, "Wall", 9, 19, 40, 20, 1.2f, kImpassible, kWall);
+  Obstacle(t, "Wall", 0, 29, 31, 30, 1.2f, kImpassible, kWall);
+  Obstacle(t, "Wall", 19, 0, 20, 5, 1.2f, kImpassible, kWall);
+  Obstacle(t, "Wall", 34, 33, 35, 40, 1.2f, kImpassible, kWall);
+  // Rough ground: crossing a cell of it costs four times a plain one.
+  Obstacle(t, "Rough", 31, 3, 40, 9, 0.04f, kTerrain, kRough);
+  Obstacle(t, "Rough", 4, 21, 15, 28, 0.04f, kTerrain, kRough);
+  Obstacle(t, "Rough", 24, 31, 34, 40, 0.04f, kTerrain, kRough);
+}
+
+void UnitTemplate(SceneObject& root) {
+  root.SetLayer(kUnits);
+  root.AddComponent<RigidBody>([](RigidBody& b) { b.useGravity = false; });
+  root.AddComponent<SphereCollider>([](SphereCollider& s) {
+    s.radius = 0.3f;
+    s.center = {0, 0.3f, 0};
+  });
+  Block(root.transform(), "Body", {-0.28f, 0, -0.28f}, {0.28f, 0.7f, 0.28f}, kUnitBody);
+  Block(root.transform(), "Head", {-0.2f, 0.7f, -0.2f}, {0.2f, 1.05f, 0.2f}, kUnitHead);
+}
+
+SceneObject* BuildFlag(World& w) {
+  SceneObject* flag = w.CreateObject("Player");
+  flag->transform()->SetPosition({36.5f, 0, 36.5f});
+  Block(flag->transform(), "Base", {-0.45f, 0, -0.45f}, {0.45f, 0.08f, 0.45f}, kFlag);
+  Block(flag->transform(), "Pole", {-0.05f, 0, -0.05f}, {0.05f, 2.2f, 0.05f}, kWall);
+  Block(flag->transform(), "Cloth", {0.05f, 1.5f, -0.02f}, {0.95f, 2.1f, 0.02f}, kFlag);
+  flag->AddComponent<PointerFlag>();
+  return flag;
+}
+
+void BuildNavigation(World& w) {
+  toolkit::BuildView(w, {kSize / 2, 0, kSize / 2}, {kSize / 2, kSize / 2}, 72);
+  BuildFloor(w);
+  SceneObject* flag = BuildFlag(w);
+  auto* grid =
+      w.CreateObject("GridController")->AddComponent<GridController>([&](GridController& g) {
+        g.gridSize = {kCells, kCells};
+        g.cellRadius = 0.5f;
+        g.player = flag;
+      });
+  auto* units =
+      w.CreateObject("UnitController")->AddComponent<UnitController>([&](UnitController& u) {
+        u.gridController = grid;
+        u.unitTemplate = w.LoadResource("Navigation/Unit");
+        u.numUnitsPerSpawn = 24;
+        u.moveSpeed = 3;
+      });
+  w.CreateObject("NavigationStart")->AddComponent<NavigationStart>([&](NavigationStart& s) {
+    s.grid = grid;
+    s.units = units;
+  });
+  toolkit::BuildHint(w,
+                     "Tap or drag: move the flag (a press rebuilds the field)\n"
+                     "1: spawn 24 units    2: remove all\n"
+                     "Units go around walls; sand costs 4 times more");
+}
+
+}  // namespace
+
+void RegisterNavigationScene(World& world) {
+  world.RegisterTemplate("Navigation/Unit", UnitTemplate);
+  world.RegisterScene("Navigation", [](World& w) { w.Construct([&] { BuildNavigation(w); }); });
+}
+
+}  // namespace crowdpull::content

@@ -1,0 +1,36 @@
+#pragma once
+// What the toolkit's demo scenes share: a camera that keeps a rectangle of the floor in view
+// whatever the screen's shape, a light, and a hint line across the top of the screen.
+
+#include <string_view>
+
+#include "engine/core/behaviour.h"
+#include "engine/math/math.h"
+
+namespace engine {
+class Text;
+class World;
+}  // namespace engine
+
+namespace crowdpull::content::toolkit {
+
+// Looks down at `pitch` degrees on the centre of a floor rectangle and backs off until the
+// rectangle (plus a margin) fits the screen, every frame (so a resized window still sees it).
+class FitCamera : public engine::Behaviour {
+ public:
+  engine::Vector3 centre;
+  engine::Vector2 halfSize{10, 10};  // half the rectangle along x and z
+  float pitch = 62;
+  float margin = 1.5f;
+  void LateUpdate() override;
+};
+
+// The main camera, the light and the clear colour.
+void BuildView(engine::World& w, engine::Vector3 centre, engine::Vector2 halfSize,
+               float pitch = 62);
+// A screen-space canvas with one line of text at the top; returns the text to update.
+engine::Text* BuildHint(engine::World& w, std::string_view text);
+// The point of the floor plane y = 0 under a screen position, if the ray meets it.
+bool FloorPoint(engine::Vector3 screen, engine::Vector3& point);
+
+}  // namespace crowdpull::content::toolkit

@@ -1,0 +1,241 @@
+#include "game/navigation/float_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/error.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/physics.h"
+
+namespace crowdpull {
+
+using engine::Vector2Int;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kImpassibleLayer = 8;
+constexpr int kTerrainLayer = 9;
+constexpr int kTerrainCost = 3;
+
+// A share in [0, 1]; NaN counts as 0.
+float Share(float value) {
+  if (!(value > 0)) return 0;
+  return value < 1 ? value : 1;
+}
+
+}  // namespace
+
+FloatField::FloatField(float cellRadius, Vector2Int gridSize)
+    : cellDiametr(cellRadius + cellRadius), gridSize_(gridSize), cellRadius_(cellRadius) {}
+
+Cell& FloatField::grid(int x, int y) {
+  if (x < 0 || y < 0 || x >= gridSize_.x || y >= gridSize_.y || cells_.empty())
+    throw engine::EngineError("FloatField: no cell [" + std::to_string(x) + ", " +
+                              std::to_string(y) + "] in a grid of " + std::to_string(gridSize_.x) +
+                              " × " + std::to_string(gridSize_.y) +
+                              (cells_.empty() ? " without cells" : ""));
+  return cells_[Index(x, y)];
+}
+
+const Cell& FloatField::grid(int x, int y) const {
+  return const_cast<FloatField*>(this)->grid(x, y);
+}
+
+void FloatField::CreateGrid() {
+  cells_.clear();
+  destinationCell = nullptr;
+  const bool sizeOk =
+      gridSize_.x >= 1 && gridSize_.y >= 1 && long(gridSize_.x) * long(gridSize_.y) <= kMaxCells;
+  if (!sizeOk || !(cellRadius_ > 0) || !std::isfinite(cellRadius_)) {
+    engine::Debug::LogError("FloatField: cannot make a grid of " + std::to_string(gridSize_.x) +
+                            " × " + std::to_string(gridSize_.y) + " cells of radius " +
+                            std::to_string(cellRadius_) +
+                            "; it needs at least 1 × 1 cells, at most " +
+                            std::to_string(kMaxCells) + " in all, and a radius above 0");
+    return;
+  }
+  stride_ = gridSize_.y + 2;
+  Cell border;
+  border.cost = Cell::kImpassable;
+  cells_.assign(size_t(gridSize_.x + 2) * size_t(stride_), border);
+  for (int x = 0; x < gridSize_.x; ++x)
+    for (int y = 0; y < gridSize_.y; ++y)
+      cells_[Index(x, y)] = Cell(
+          Vector3(cellDiametr * float(x) + cellRadius_, 0, cellDiametr * float(y) + cellRadius_),
+          Vector2Int(x, y));
+}
+
+void FloatField::CreateCostField() {
+  if (cells_.empty()) return;
+  const int mask = engine::LayerMask::GetMask({"Impassible", "Terrain"});
+  const Vector3 halfExtents(cellRadius_, cellRadius_, cellRadius_);
+  // Probe the walls where they stand now, not where the last physics step saw them.
+  engine::Physics::SyncTransforms();
+  for (int x = 0; x < gridSize_.x; ++x) {
+    for (int y = 0; y < gridSize_.y; ++y) {
+      Cell& cell = cells_[Index(x, y)];
+      bool terrainApplied = false;
+      for (engine::Collider* collider : engine::Physics::OverlapBox(
+               cell.worldPos, halfExtents, engine::Quaternion::identity(), mask)) {
+        const int layer = collider->gameObject()->layer();
+        if (layer == kImpassibleLayer) {
+          cell.IncreaseCost(Cell::kImpassable);
+        } else if (!terrainApplied && layer == kTerrainLayer) {
+          cell.IncreaseCost(kTerrainCost);
+          terrainApplied = true;
+        }
+      }
+    }
+  }
+}
+
+int FloatField::SlotOf(const Cell& cell) const {
+  if (cells_.empty() || &cell < cells_.data() || &cell >= cells_.data() + cells_.size()) return -1;
+  const int slot = int(&cell - cells_.data());
+  const int x = slot / stride_ - 1, y = slot % stride_ - 1;
+  return x >= 0 && y >= 0 && x < gridSize_.x && y < gridSize_.y ? slot : -1;
+}
+
+// The pass as first written relaxes the four cardinal neighbours (North, East, South, West) from
+// a first-in-first-out queue, queueing a cell again each time its best cost drops. Its result does
+// not depend on the order of the relaxations: a cell ends at the lower of the best cost it held
+// and the cheapest path to it from the destination whose every cell on the way was lowered by the
+// pass (the cells it lowers are exactly those such a path reaches more cheaply than they held).
+// So this pass takes the cells in order of their cost instead (buckets by cost, modulo 256, since
+// one step costs at most 254): each cell's neighbours are visited once, from its final value,
+// however uneven the costs, where the queue revisits cells whose cost dropped again. Neighbours
+// are addressed by slot offsets; the border stands in for the positions outside the grid (it is
+// impassable, so it is never entered).
+void FloatField::CreateIntegrationField(Cell& destination) {
+  const int start = SlotOf(destination);
+  if (start < 0) {
+    engine::Debug::LogError("FloatField: the destination is not a cell of this grid");
+    return;
+  }
+  destinationCell = &destination;
+  destinationCost_ = destination.cost;
+  destination.cost = 0;
+  destination.bestCost = 0;
+
+  const int offsets[4] = {1, stride_, -1, -stride_};  // North, East, South, West
+  Cell* cells = cells_.data();
+  buckets_.resize(kBuckets);
+  buckets_[0].push_back(start);
+  size_t pending = 1;
+  for (unsigned d = 0; pending > 0; ++d) {
+    std::vector<int>& bucket = buckets_[d % kBuckets];
+    // A neighbour of cost 0 (an earlier destination) joins this same bucket: read its size anew.
+    for (size_t i = 0; i < bucket.size(); ++i) {
+      const int slot = bucket[i];
+      --pending;
+      if (cells[slot].bestCost != d) continue;  // lowered again since: its later entry counts
+      for (int offset : offsets) {
+        const int next = slot + offset;
+        Cell& neighbour = cells[next];
+        if (neighbour.cost == Cell::kImpassable) continue;
+        const unsigned sum = d + neighbour.cost;
+        if (sum < neighbour.bestCost) {
+          neighbour.bestCost = std::uint16_t(sum);
+          buckets_[sum % kBuckets].push_back(next);
+          ++pending;
+        }
+      }
+    }
+    bucket.clear();
+  }
+}
+
+// Each cell takes the first strictly cheapest of itself and its eight neighbours, in the order of
+// AllDirections; when that is itself, it keeps its direction. The pass reads only best costs and
+// writes only directions, so the order of the cells does not matter.
+//
+// It goes column by column (x), keeping the best costs of the column and of its two neighbours
+// packed side by side, border included, so each cell is read once. A neighbour's key is
+// cost · 8 + its place in the order; the least key is the first of the cheapest, found without a
+// branch per neighbour.
+void FloatField::CreateFlowField() {
+  if (cells_.empty()) return;
+  const size_t h = size_t(gridSize_.y) + 2;  // a column with the border below and above
+  columns_.resize(3 * h);
+  keys_.resize(h);
+  std::uint16_t* lanes[3] = {columns_.data(), columns_.data() + h, columns_.data() + 2 * h};
+  // Column x from its border cell below to its border cell above; x may be -1 or gridSize.x,
+  // the border columns.
+  auto gather = [&](std::uint16_t* lane, int x) {
+    const Cell* from = cells_.data() + size_t(x + 1) * size_t(stride_);
+    for (size_t j = 0; j < h; ++j) lane[j] = from[j].bestCost;
+  };
+  gather(lanes[0], -1);
+  gather(lanes[1], 0);
+  const auto& directions = GridDirection::CardinalAndIntercardinalDirections;
+  std::uint32_t* keys = keys_.data();
+  for (int x = 0; x < gridSize_.x; ++x) {
+    const std::uint16_t* west = lanes[x % 3];
+    const std::uint16_t* here = lanes[(x + 1) % 3];
+    std::uint16_t* east = lanes[(x + 2) % 3];
+    gather(east, x + 1);
+    for (size_t j = 1; j + 1 < h; ++j) {
+      std::uint32_t least = std::uint32_t(here[j + 1]) << 3;            // North
+      least = std::min(least, (std::uint32_t(east[j + 1]) << 3) | 1u);  // NorthEast
+      least = std::min(least, (std::uint32_t(east[j]) << 3) | 2u);      // East
+      least = std::min(least, (std::uint32_t(east[j - 1]) << 3) | 3u);  // SouthEast
+      least = std::min(least, (std::uint32_t(here[j - 1]) << 3) | 4u);  // South
+      least = std::min(least, (std::uint32_t(west[j - 1]) << 3) | 5u);  // SouthWest
+      least = std::min(least, (std::uint32_t(west[j]) << 3) | 6u);      // West
+      least = std::min(least, (std::uint32_t(west[j + 1]) << 3) | 7u);  // NorthWest
+      keys[j] = least;
+    }
+    Cell* column = cells_.data() + Index(x, 0);
+    for (size_t j = 1; j + 1 < h; ++j)
+      if ((keys[j] >> 3) < here[j]) column[j - 1].bestDirection = directions[keys[j] & 7u];
+  }
+}
+
+void FloatField::ResetIntegration() {
+  if (cells_.empty()) return;
+  if (destinationCell) destinationCell->cost = destinationCost_;
+  destinationCell = nullptr;
+  for (int x = 0; x < gridSize_.x; ++x) {
+    Cell* column = cells_.data() + Index(x, 0);
+    for (int y = 0; y < gridSize_.y; ++y) {
+      column[y].bestCost = Cell::kUnreached;
+      column[y].bestDirection = &GridDirection::None;
+    }
+  }
+}
+
+Cell* FloatField::GetCellFromWorldPos(const Vector3& worldPos) {
+  if (cells_.empty()) return nullptr;
+  const float percentX = Share(worldPos.x / (cellDiametr * float(gridSize_.x)));
+  const float percentY = Share(worldPos.z / (cellDiametr * float(gridSize_.y)));
+  const int x = std::min(int(std::floor(percentX * float(gridSize_.x))), gridSize_.x - 1);
+  const int y = std::min(int(std::floor(percentY * float(gridSize_.y))), gridSize_.y - 1);
+  return &cells_[Index(x, y)];
+}
+
+template <std::size_t N>
+std::vector<Cell*> FloatField::GetNeighborCells(
+    Vector2Int nodeIndex, const std::array<const GridDirection*, N>& directions) {
+  std::vector<Cell*> neighbours;
+  for (const GridDirection* d : directions)
+    if (Cell* c = GetCellAtRelativePos(nodeIndex, d->Vector)) neighbours.push_back(c);
+  return neighbours;
+}
+
+template std::vector<Cell*> FloatField::GetNeighborCells(
+    Vector2Int, const std::array<const GridDirection*, 4>&);
+template std::vector<Cell*> FloatField::GetNeighborCells(
+    Vector2Int, const std::array<const GridDirection*, 9>&);
+
+Cell* FloatField::GetCellAtRelativePos(Vector2Int orignPos, Vector2Int relativePos) {
+  const Vector2Int p(orignPos.x + relativePos.x, orignPos.y + relativePos.y);
+  if (p.x < 0 || p.y < 0 || p.x >= gridSize_.x || p.y >= gridSize_.y || cells_.empty())
+    return nullptr;
+  return &cells_[Index(p.x, p.y)];
+}
+
+}  // namespace crowdpull
