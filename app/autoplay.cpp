@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/crowd/gate.h"
 #include "game/crowd/group_enemy.h"
+#include "game/crowd/man.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
 #include "game/frame/game_controller.h"
@@ -20,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSensitivity = 0.016f;  // world x per pixel of drag, as the head reads it
 constexpr float kLaneMin = 1.5f, kLaneMax = 8.5f, kLaneStep = 0.25f;
 constexpr float kLookAhead = 24;  // units ahead of the head that matter for the lane
 constexpr float kEdgePixels = 12;
@@ -140,6 +140,8 @@ void Autoplay::Steer(World& world, InputState& input) {
   Player* player = Find(world, player_);
   SceneObject* head = player ? player->headMan.get() : nullptr;
   if (!head) return;
+  const Man* steering = head->GetComponent<Man>();
+  if (!steering || steering->controlSensitivity <= 0) return;
   const Vector3 at = head->transform()->position();
   const float lane = ChooseLane(world, at);
   const Vector2 centre = Centre(world);
@@ -154,9 +156,9 @@ void Autoplay::Steer(World& world, InputState& input) {
     Press(input, centre);
     return;
   }
-  // The head closes on anchor + (pointer - press) × sensitivity; keep the pointer on the screen
-  // by starting a new drag when it would leave it.
-  float x = centre.x + (lane - anchorHeadX_) / kSensitivity;
+  // The head closes on anchor + (pointer - press) × its sensitivity; keep the pointer on the
+  // screen by starting a new drag when it would leave it.
+  float x = centre.x + (lane - anchorHeadX_) / steering->controlSensitivity;
   if (x < kEdgePixels || x > world.screenWidth() - kEdgePixels) {
     Release(input);
     return;

@@ -50,7 +50,7 @@ engine::SceneObject* TriggerSquad(engine::World& world, const char* name, int co
 void Ours(benchmark::State& state) {
   Layout layout(int(state.range(0)));
   engine::World world;
-  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  engine::PhysicsWorld& physics = world.AddSystem<engine::PhysicsWorld>();  // physics alone
   for (const engine::Vector3& p : layout.boxes) {
     engine::SceneObject* o = world.CreateObject("Trigger");
     o->transform()->SetPosition(p);
@@ -87,7 +87,7 @@ void OursCrowd(benchmark::State& state) {
   const int n = int(state.range(0));
   Layout layout(n);
   engine::World world;
-  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  engine::PhysicsWorld& physics = world.AddSystem<engine::PhysicsWorld>();  // physics alone
   for (const engine::Vector3& p : layout.boxes) {
     engine::SceneObject* o = world.CreateObject("Trigger");
     o->transform()->SetPosition(p);
@@ -125,7 +125,7 @@ void OursMenAlongATrack(benchmark::State& state) {
   std::mt19937 rng(777);
   std::uniform_real_distribution<float> across(0, 10), along(0, length), size(0.5f, 3.0f);
   engine::World world;
-  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  engine::PhysicsWorld& physics = world.AddSystem<engine::PhysicsWorld>();  // physics alone
   for (int i = 0; i < n; ++i) {
     engine::SceneObject* o = world.CreateObject("Volume");
     o->transform()->SetPosition({across(rng), 1, along(rng)});

@@ -15,6 +15,7 @@
 #include "engine/gl/gl_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/render/render.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void BM_Frame(benchmark::State& state) {
   const int count = int(state.range(0));
   const bool instancing = state.range(1) != 0;
   World world;
+  InstallStandardSystems(world);
   if (!window->Attach(world)) {
     state.SkipWithError("the renderer cannot start");
     return;
@@ -107,6 +109,7 @@ void BM_Frame(benchmark::State& state) {
 // The CPU side alone: gathering, sorting and grouping what the camera sees.
 void BM_BuildBatches(benchmark::State& state) {
   World world;
+  InstallStandardSystems(world);
   SceneObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>();
@@ -144,6 +147,7 @@ void BM_Crowd(benchmark::State& state) {
   const int men = int(state.range(0));
   const bool shapes = state.range(1) != 0;
   World world;
+  InstallStandardSystems(world);
   if (!window->Attach(world)) {
     state.SkipWithError("the renderer cannot start");
     return;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "content/main/pixel_bytes.h"
+#include "content/models/surfaces.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -22,17 +23,6 @@
 namespace crowdpull::content::fight_art {
 
 using namespace engine;
-
-std::shared_ptr<Material> Flat(const Color& color) {
-  static std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> cache;
-  auto& slot = cache[{color.r, color.g, color.b, color.a}];
-  if (!slot) {
-    slot = std::make_shared<Material>("Standard");
-    slot->name = "Ground";
-    slot->SetColor(color);
-  }
-  return slot;
-}
 
 std::shared_ptr<Mesh> BoxMesh(const Vector3& min, const Vector3& max) {
   static std::map<std::tuple<float, float, float, float, float, float>, std::shared_ptr<Mesh>>
@@ -88,7 +78,7 @@ SceneObject* Block(Transform* parent, std::string_view name, const Vector3& min,
                    const Color& color) {
   SceneObject* block = Part(parent, name);
   block->AddComponent<MeshFilter>()->SetSharedMesh(BoxMesh(min, max));
-  block->AddComponent<MeshRenderer>()->SetSharedMaterial(Flat(color));
+  block->AddComponent<MeshRenderer>()->SetSharedMaterial(ColourMaterial(color, "Ground"));
   return block;
 }
 
@@ -96,7 +86,7 @@ SceneObject* Blocks(Transform* parent, std::string_view name, const std::vector<
                     const Color& color) {
   SceneObject* blocks = Part(parent, name);
   blocks->AddComponent<MeshFilter>()->SetSharedMesh(BoxesMesh(boxes));
-  blocks->AddComponent<MeshRenderer>()->SetSharedMaterial(Flat(color));
+  blocks->AddComponent<MeshRenderer>()->SetSharedMaterial(ColourMaterial(color, "Ground"));
   return blocks;
 }
 

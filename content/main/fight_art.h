@@ -18,8 +18,6 @@ class Texture2D;
 
 namespace crowdpull::content::fight_art {
 
-// One shared opaque material per colour.
-std::shared_ptr<engine::Material> Flat(const engine::Color& color);
 // A box mesh spanning [min, max] in its object's space (cached by extent).
 std::shared_ptr<engine::Mesh> BoxMesh(const engine::Vector3& min, const engine::Vector3& max);
 // An empty child at a local position.

@@ -85,17 +85,6 @@ const Meshes& SharedMeshes() {
   return meshes;
 }
 
-std::shared_ptr<Material> ColourMaterial(const Color& color) {
-  static std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> cache;
-  auto& slot = cache[{color.r, color.g, color.b, color.a}];
-  if (!slot) {
-    slot = std::make_shared<Material>("Standard");
-    slot->name = "Man";
-    slot->SetColor(color);
-  }
-  return slot;
-}
-
 SceneObject* Part(Transform* parent, const char* name, const Vector3& local) {
   SceneObject* part = World::Current().CreateObject(name, parent);
   part->transform()->SetLocalPosition(local);
@@ -174,9 +163,9 @@ void BuildMan(SceneObject& man, const ManLook& look,
   volume->radius = 0.4f;
   volume->center = Vector3(0, 0.9f, 0);
 
-  const std::shared_ptr<Material> body = ColourMaterial(look.color);
-  const std::shared_ptr<Material> skin = ColourMaterial(Lighter(look.color, 0.18f));
-  const std::shared_ptr<Material> limbs = ColourMaterial(look.limbColor());
+  const std::shared_ptr<Material> body = ColourMaterial(look.color, "Man");
+  const std::shared_ptr<Material> skin = ColourMaterial(Lighter(look.color, 0.18f), "Man");
+  const std::shared_ptr<Material> limbs = ColourMaterial(look.limbColor(), "Man");
   const Meshes& meshes = SharedMeshes();
 
   SceneObject* model = world.CreateObject("Model", root);

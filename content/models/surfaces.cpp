@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -89,16 +91,31 @@ std::shared_ptr<Material> SoftShadow() {
   return material;
 }
 
-std::shared_ptr<Material> Translucent(const Color& color) {
-  static std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> cache;
-  auto& slot = cache[{color.r, color.g, color.b, color.a}];
+namespace {
+
+// Every colour material, one per name, colour and blending.
+std::shared_ptr<Material> CachedColour(const Color& color, std::string_view name, bool blended) {
+  static std::map<std::tuple<std::string, bool, float, float, float, float>,
+                  std::shared_ptr<Material>>
+      cache;
+  auto& slot = cache[{std::string(name), blended, color.r, color.g, color.b, color.a}];
   if (!slot) {
     slot = std::make_shared<Material>("Standard");
-    slot->name = "Glass";
+    slot->name = std::string(name);
     slot->SetColor(color);
-    Blended(*slot);
+    if (blended) Blended(*slot);
   }
   return slot;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> ColourMaterial(const Color& color, std::string_view name) {
+  return CachedColour(color, name, false);
+}
+
+std::shared_ptr<Material> Translucent(const Color& color) {
+  return CachedColour(color, "Glass", true);
 }
 
 }  // namespace crowdpull::content

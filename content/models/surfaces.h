@@ -4,6 +4,7 @@
 // fixed size however long the surface is).
 
 #include <memory>
+#include <string_view>
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -25,6 +26,9 @@ std::shared_ptr<engine::Material> TrackTiles();
 
 // A drawn-over-the-ground soft dark disc (texture with a radial falloff), blended.
 std::shared_ptr<engine::Material> SoftShadow();
+
+// One shared opaque material per colour and name (the name tells the parts apart).
+std::shared_ptr<engine::Material> ColourMaterial(const engine::Color& color, std::string_view name);
 
 // A blended (see-through) material of `color`, its alpha the opacity; drawn after the opaque
 // scene without writing depth. One per colour.

@@ -15,6 +15,7 @@
 #include "engine/gl/gl_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/render/render.h"
+#include "engine/runtime/runtime.h"
 #include "shapes.h"
 
 using namespace engine;
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   World world;
+  InstallStandardSystems(world);
   if (!window->Attach(world)) {
     std::fprintf(stderr, "demo_lit_scene: the renderer cannot start (see the log)\n");
     return 1;

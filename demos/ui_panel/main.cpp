@@ -17,6 +17,7 @@
 #include "engine/gui/gui.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -253,6 +254,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   World world;
+  InstallStandardSystems(world);
   if (!window->Attach(world)) {
     std::fprintf(stderr, "ui_panel: the renderer could not start\n");
     return 1;

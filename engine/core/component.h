@@ -29,6 +29,9 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // Called once the component belongs to its object (gameObject() is set), before Awake: where a
+  // component joins its world's registries.
+  virtual void OnAddedToObject() {}
 
  private:
   friend class SceneObject;

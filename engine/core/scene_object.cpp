@@ -95,6 +95,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  c->OnAddedToObject();
   world_->OnAttached(c);
 }
 

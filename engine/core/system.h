@@ -1,6 +1,7 @@
 #pragma once
 // EngineSystem: a module that takes part in the frame loop (physics, animation, rendering …).
-// The world calls its hooks at fixed points of every frame, in the order the systems were added.
+// The world calls its hooks at fixed points of every frame (see world.h), calling the systems in
+// the order they were installed: the standard ones by InstallStandardSystems, in pipeline order.
 
 namespace engine {
 

@@ -2,8 +2,12 @@
 
 #include "engine/core/world.h"
 
-#include <algorithm>
+#include <cxxabi.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -33,6 +37,28 @@ World& World::Current() {
 }
 
 World* World::CurrentOrNull() { return current_; }
+
+namespace {
+
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string readable = status == 0 && name ? name : type.name();
+  std::free(name);
+  return readable;
+}
+
+}  // namespace
+
+void World::MissingSystem(const std::type_info& type) {
+  throw EngineError("this world has no " + TypeName(type) +
+                    ": systems are installed (engine::InstallStandardSystems), not added by use");
+}
+
+void World::CheckCanAddSystem(const std::type_info& type, bool installed) const {
+  if (installed) throw EngineError(TypeName(type) + " is installed in this world already");
+  if (inFrame_) throw EngineError("systems cannot be installed while a frame runs");
+}
 
 void World::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
@@ -70,7 +96,9 @@ SceneObject* Instantiate(const Template& original, Transform* parent) {
   return World::Current().Instantiate(original, parent);
 }
 void Destroy(SceneObject* object, float delay) { World::Current().Destroy(object, delay); }
-void Destroy(Component* component, float delay) { World::Current().Destroy(component, delay); }
+void DestroyComponent(Component* component, float delay) {
+  World::Current().DestroyComponent(component, delay);
+}
 void DontDestroyOnLoad(SceneObject* object) { World::Current().DontDestroyOnLoad(object); }
 
 }  // namespace engine

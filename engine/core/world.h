@@ -1,7 +1,27 @@
 #pragma once
 // World: the running engine. It owns the scene objects, runs the frame loop, keeps time and input,
-// resumes timed routines, builds registered scenes and template objects, and hosts the systems.
-// One world is current at a time; the static facades (Time, Input, SceneObject::Find …) use it.
+// resumes timed routines, builds registered scenes and template objects, and hosts the systems
+// and the per-world registries of components. One world is current at a time; the static facades
+// (Time, Input, SceneObject::Find …) use it.
+//
+// The frame (Step, in world_frame.cpp), top to bottom:
+//   1. input: this frame's queued events apply
+//   2. time advances (deltaTime = frame time × timeScale)
+//   3. pending Start calls
+//   4. each fixed step: FixedUpdate, then the systems' FixedStep (physics: bodies move, trigger
+//      enter / exit are delivered)
+//   5. the systems' PreUpdate (UI pointer events; whether the UI took the pointer is decided here)
+//   6. Update
+//   7. timed routines resume
+//   8. the systems' Animate (animators advance, state enter / exit hooks)
+//   9. LateUpdate
+//  10. the systems' Render (trails take points, canvases are drawn, the GUI pass opens)
+//  11. OnGUI
+//  12. the systems' PostGui (the GUI pass closes, the GL renderer draws the frame)
+//  13. end of frame: destroys, a requested scene load, then the systems' EndFrame (debug lines
+//      age, the overlay is emptied, changed settings are written)
+// At each hook the systems are called in the order they were installed; the standard pipeline is
+// installed, in that order, by InstallStandardSystems (engine/runtime/runtime.cpp).
 
 #include <cstdint>
 #include <functional>
@@ -10,10 +30,12 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/input.h"
+#include "engine/core/registry.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/system.h"
@@ -54,15 +76,25 @@ class World {
   void SetScreenSize(int width, int height);
 
   // --- Systems --------------------------------------------------------------------------------
+  // The world's systems form its pipeline: at each hook of the frame (see Step) every system is
+  // called in the order it was installed. The standard pipeline, in its order, is installed by
+  // one function, InstallStandardSystems (engine/runtime); nothing adds a system by using it.
   template <class T>
   T* GetSystem() const {
     auto it = systemIndex_.find(std::type_index(typeid(T)));
     return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
   }
-  // The system of type T, added on first use.
+  // The installed system of type T; raises EngineError when this world has none.
   template <class T>
   T& System() {
     if (T* existing = GetSystem<T>()) return *existing;
+    MissingSystem(typeid(T));
+  }
+  // Installs a system at the end of the pipeline. Raises EngineError when one of its type is
+  // installed already, or while a frame runs (the pipeline is the same for the whole frame).
+  template <class T>
+  T& AddSystem() {
+    CheckCanAddSystem(typeid(T), GetSystem<T>() != nullptr);
     auto owned = std::make_unique<T>();
     T* system = owned.get();
     systemIndex_[std::type_index(typeid(T))] = system;
@@ -70,11 +102,22 @@ class World {
     return *system;
   }
 
+  // --- Registries -----------------------------------------------------------------------------
+  // This world's registry of components of kind T (made on first use; see registry.h).
+  template <class T, bool Ordered = false>
+  Registry<T, Ordered>& registry() {
+    auto& slot = registries_[std::type_index(typeid(Registry<T, Ordered>))];
+    if (!slot) slot = std::make_unique<Registry<T, Ordered>>();
+    return static_cast<Registry<T, Ordered>&>(*slot);
+  }
+
   // --- Objects --------------------------------------------------------------------------------
   SceneObject* CreateObject(std::string_view name = "New Object", Transform* parent = nullptr);
   // Marks for destruction at the end of this frame (or `delay` seconds of game time from now).
+  // DestroyComponent takes away the one component and leaves its object; it has its own name so
+  // that it is never picked in place of a Destroy that takes a component's whole object.
   void Destroy(SceneObject* object, float delay = 0);
-  void Destroy(Component* component, float delay = 0);
+  void DestroyComponent(Component* component, float delay = 0);
   // Destroys at once: callbacks run and the memory is freed before this returns.
   void DestroyImmediate(SceneObject* object);
   void DontDestroyOnLoad(SceneObject* object);
@@ -157,13 +200,14 @@ class World {
   void SetBehaviourEnabledState(Behaviour* behaviour);
   void ProcessDestroyQueue();
   bool CanDestroyAtOnce() const;
-  // Between frames, carries out the destroys that callbacks asked for, once nothing runs.
-  // Calls `fn` on every system by index, so a hook may add systems (they join from the next call).
+  [[noreturn]] static void MissingSystem(const std::type_info& type);
+  void CheckCanAddSystem(const std::type_info& type, bool installed) const;
+  // Calls `fn` on every system in pipeline order.
   template <class Fn>
   void ForEachSystem(Fn&& fn) {
-    const size_t count = systems_.size();
-    for (size_t i = 0; i < count; ++i) fn(*systems_[i]);
+    for (auto& system : systems_) fn(*system);
   }
+  // Between frames, carries out the destroys that callbacks asked for, once nothing runs.
   void FlushDestroysBetweenFrames() {
     if (CanDestroyAtOnce()) ProcessDestroyQueue();
   }
@@ -175,6 +219,12 @@ class World {
   void RunFixedSteps();
   void FinishFrame();  // destroys, a requested scene load, compaction, EndFrame
   void RunLoadScene(const std::string& name);
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  // Both Instantiate forms: the copy under `parent`, then at the placement when one is given.
+  SceneObject* Instantiate(const Template& original, Transform* parent, const Placement* placement);
   void CompactObjects();
   void ForEachBehaviour(FramePass pass, const char* callback, void (Behaviour::*method)());
   void RemoveBehaviour(Behaviour* behaviour);
@@ -198,6 +248,8 @@ class World {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::map<std::type_index, EngineSystem*> systemIndex_;
 
+  // Outlive the objects (the destructor frees those first), whose components leave them.
+  std::map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null slots compacted
   std::vector<SceneObject*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted
@@ -234,6 +286,31 @@ class World {
   bool quitDone_ = false;
 };
 
+// A component's listing in its world's registry of T: Join lists it in the world of its object
+// (once), Leave or the listing's end unlists it. A member of the component it lists.
+template <class T, bool Ordered = false>
+class Listing {
+ public:
+  Listing() = default;
+  Listing(const Listing&) = delete;
+  Listing& operator=(const Listing&) = delete;
+  ~Listing() { Leave(); }
+  void Join(T* item) {
+    if (world_) return;
+    world_ = &item->gameObject()->world();
+    item_ = item;
+    world_->registry<T, Ordered>().Add(item);
+  }
+  void Leave() {
+    if (world_) world_->registry<T, Ordered>().Remove(item_);
+    world_ = nullptr;
+  }
+
+ private:
+  World* world_ = nullptr;
+  T* item_ = nullptr;
+};
+
 template <class Fn>
 void World::Guard(const Component* where, const char* callback, Fn&& fn) {
   ++callbackDepth_;
@@ -252,7 +329,7 @@ SceneObject* Instantiate(const Template& original, const Vector3& position,
                          const Quaternion& rotation, Transform* parent = nullptr);
 SceneObject* Instantiate(const Template& original, Transform* parent = nullptr);
 void Destroy(SceneObject* object, float delay = 0);
-void Destroy(Component* component, float delay = 0);
+void DestroyComponent(Component* component, float delay = 0);
 void DontDestroyOnLoad(SceneObject* object);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {

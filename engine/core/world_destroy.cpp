@@ -19,7 +19,7 @@ void World::Destroy(SceneObject* object, float delay) {
   if (CanDestroyAtOnce()) ProcessDestroyQueue();
 }
 
-void World::Destroy(Component* component, float delay) {
+void World::DestroyComponent(Component* component, float delay) {
   if (!component || component->markedForDestroy_) return;
   if (dynamic_cast<Transform*>(component)) {
     Debug::LogError("a transform cannot be destroyed; destroy its object instead");

@@ -73,25 +73,26 @@ std::vector<const Template*> World::LoadAllResources(std::string_view folder) co
 
 SceneObject* World::Instantiate(const Template& original, const Vector3& position,
                                 const Quaternion& rotation, Transform* parent) {
+  const Placement placement{position, rotation};
+  return Instantiate(original, parent, &placement);
+}
+
+SceneObject* World::Instantiate(const Template& original, Transform* parent) {
+  return Instantiate(original, parent, nullptr);
+}
+
+SceneObject* World::Instantiate(const Template& original, Transform* parent,
+                                const Placement* placement) {
   SceneObject* root = nullptr;
   Construct([&] {
     root = CreateObject(original.name());
     original.Build(*root);
     root->SetName(original.name() + "(Clone)");
     if (parent) root->transform()->SetParent(parent, false);
-    root->transform()->SetPositionAndRotation(position, rotation);
+    if (placement)
+      root->transform()->SetPositionAndRotation(placement->position, placement->rotation);
   });
   return root;
 }
 
-SceneObject* World::Instantiate(const Template& original, Transform* parent) {
-  SceneObject* root = nullptr;
-  Construct([&] {
-    root = CreateObject(original.name());
-    original.Build(*root);
-    root->SetName(original.name() + "(Clone)");
-    if (parent) root->transform()->SetParent(parent, false);
-  });
-  return root;
-}
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/render/registry.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -86,9 +85,9 @@ class StateTable {
 void GatherItems(World& world, const Vector3& cameraPos, const Frustum* view, BatchList& out,
                  std::vector<Item>& opaque, std::vector<Item>& transparent) {
   StateTable states(out.states);
-  for (Renderer* r : Registry<Renderer>::all()) {
+  for (Renderer* r : world.registry<Renderer>().all()) {
     SceneObject* go = r->gameObject();
-    if (!go || &go->world() != &world || !r->isVisibleCandidate()) continue;
+    if (!r->isVisibleCandidate()) continue;
     const Matrix4x4 model = go->transform()->localToWorldMatrix();
     if (view && !view->Intersects(TransformBounds(r->localBounds(), model))) continue;
     std::shared_ptr<const Mesh> mesh;

@@ -57,10 +57,7 @@ void GlRenderer::DrawBlobShadows(const BatchList& list, const Matrix4x4& viewPro
              {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}, {col, col, col, col});
   }
   if (scratch_.empty()) return;
-  world_.Use();
-  world_.Set("uViewProj", viewProj);
-  world_.Set("uMode", 1);
-  world_.Set("uMainTex", 0);
+  UseWorldProgram(viewProj, 1);
   UploadWorldVertices(scratch_);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

@@ -11,10 +11,7 @@ namespace engine::gl {
 void GlRenderer::DrawDebugLines(World& world, const Matrix4x4& viewProj) {
   const DebugLineSystem* lines = world.GetSystem<DebugLineSystem>();
   if (!lines || lines->lines().empty() || !lines->visible(world)) return;
-  world_.Use();
-  world_.Set("uViewProj", viewProj);
-  world_.Set("uMode", 0);
-  world_.Set("uMainTex", 0);
+  UseWorldProgram(viewProj, 0);
   glActiveTexture(GL_TEXTURE0);
   textures_.Get(Texture2D::whiteTexture(), frame_);
   glEnable(GL_BLEND);

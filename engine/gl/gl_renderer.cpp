@@ -285,6 +285,13 @@ void GlRenderer::DrawBatch(const GpuMesh& gpu, size_t first, size_t count) {
   stats_.triangles += long(gpu.indexCount / 3) * long(count);
 }
 
+void GlRenderer::UseWorldProgram(const Matrix4x4& viewProj, int mode) {
+  world_.Use();
+  world_.Set("uViewProj", viewProj);
+  world_.Set("uMode", mode);
+  world_.Set("uMainTex", 0);
+}
+
 void GlRenderer::UploadWorldVertices(const std::vector<float>& data) {
   glBindVertexArray(worldVao_);
   glBindBuffer(GL_ARRAY_BUFFER, worldVbo_);

@@ -70,6 +70,8 @@ class GlRenderer final : public EngineSystem {
   void DrawOverlay(World& world, int width, int height);
   void DrawDrawList(const DrawList2D& list, int width, int height);
   void ApplyBlend(int src, int dst, bool zWrite);
+
+  void UseWorldProgram(const Matrix4x4& viewProj, int mode);
   void UploadWorldVertices(const std::vector<float>& data);
 
   bool ready_ = false;

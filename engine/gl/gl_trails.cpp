@@ -5,16 +5,14 @@
 #include "engine/core/world.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/world_vertices.h"
-#include "engine/render/registry.h"
 #include "engine/render/trail_renderer.h"
 
 namespace engine::gl {
 
 void GlRenderer::DrawTrails(World& world, const Matrix4x4& viewProj, const Vector3& cameraPos) {
   bool any = false;
-  for (const TrailRenderer* t : Registry<TrailRenderer>::all()) {
-    if (!t->gameObject() || &t->gameObject()->world() != &world || !t->isVisibleCandidate())
-      continue;
+  for (const TrailRenderer* t : world.registry<TrailRenderer>().all()) {
+    if (!t->isVisibleCandidate()) continue;
     const auto& pts = t->points();
     if (pts.size() < 2) continue;
     scratch_.clear();
@@ -39,10 +37,7 @@ void GlRenderer::DrawTrails(World& world, const Matrix4x4& viewProj, const Vecto
     }
     if (scratch_.empty()) continue;
     if (!any) {
-      world_.Use();
-      world_.Set("uViewProj", viewProj);
-      world_.Set("uMode", 0);
-      world_.Set("uMainTex", 0);
+      UseWorldProgram(viewProj, 0);
       glDisable(GL_CULL_FACE);
       glActiveTexture(GL_TEXTURE0);
       any = true;

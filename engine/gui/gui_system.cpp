@@ -33,13 +33,7 @@ void GuiSystem::PostGui(World&) {
 GuiSystem& GuiSystem::ForCall() {
   World* world = World::CurrentOrNull();
   if (!world) throw EngineError("GUI calls need a running world");
-  GuiSystem* system = world->GetSystem<GuiSystem>();
-  if (!system) {
-    // First use in this world: the pass is already running (its Render hook came too late).
-    world->System<OverlaySystem>();
-    system = &world->System<GuiSystem>();
-    system->BeginPass(*world);
-  }
+  GuiSystem* system = &world->System<GuiSystem>();
   if (!system->inPass_) throw EngineError("GUI calls are only valid inside OnGUI");
   return *system;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // GuiSystem: frames the immediate-mode GUI pass. Its Render hook (right before the behaviours'
-// OnGUI) resets the GUI state and opens the pass; PostGui closes it. The first GUI call of a world
-// registers it, so that world's first pass counts as open.
+// OnGUI) resets the GUI state and opens the pass; PostGui closes it. It is one of the standard
+// systems, so every pass of a world with them is framed, the first one too.
 
 #include <vector>
 

@@ -123,16 +123,16 @@ void PhysicsWorld::SyncTransforms() { SyncAll(); }
 
 void PhysicsWorld::SyncAll() {
   AdoptPendingBodies();
-  // Raw views for the loop: nothing in it adds or removes colliders.
   const auto count = std::uint32_t(colliders_.size());
   live_.resize(count);
   triggers_.resize(count);
   std::uint32_t* live = live_.data();
   std::uint32_t* triggers = triggers_.data();
   std::size_t liveCount = 0, triggerCount = 0;
-  SyncChanges changes;
+  SyncPass pass{colliders_.data(), proxies_.data(), inputs_.data(),
+                versions_.data(),  bodyVersion_,    !bodies_.empty()};
   for (std::uint32_t slot = 0; slot < count; ++slot) {
-    const std::uint8_t flags = SyncSlot(slot, changes);
+    const std::uint8_t flags = SyncSlot(slot, pass);
     if (!(flags & kLive)) continue;
     live[liveCount++] = slot;
     if (flags & kTrigger) triggers[triggerCount++] = slot;
@@ -143,10 +143,10 @@ void PhysicsWorld::SyncAll() {
   // the indices take their members anew instead.
   if (changed_.size() > 2 * std::size_t(count) + 64) {
     changed_.clear();
-    changes.roles = true;
+    pass.roles = true;
   }
-  if (changes.roles) rolesChanged_ = true;
-  if (changes.any) queryGridDirty_ = true;
+  if (pass.roles) rolesChanged_ = true;
+  if (pass.any) queryGridDirty_ = true;
 }
 
 void PhysicsWorld::AdoptPendingBodies() {
@@ -158,16 +158,17 @@ void PhysicsWorld::AdoptPendingBodies() {
   std::erase_if(pendingBodies_, [](RigidBody* b) { return b->gameObject() != nullptr; });
 }
 
-inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncChanges& changes) {
-  Collider* c = colliders_[slot];
-  Proxy& proxy = proxies_[slot];
+inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncPass& pass) {
+  Collider* c = pass.colliders[slot];
+  Proxy& proxy = pass.proxies[slot];
   const std::uint8_t wasFlags = proxy.flags;
   SceneObject* object = c ? c->gameObject() : nullptr;
   if (!object || !c->enabled_ || !object->activeInHierarchy()) {
     if (wasFlags) {
       proxy.flags = 0;
-      Changed(slot);
-      changes.roles = changes.any = true;
+      ++pass.versions[slot];
+      changed_.push_back(slot);
+      pass.roles = pass.any = true;
     }
     return 0;
   }
@@ -175,14 +176,14 @@ inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncChanges& chan
   // The nearest body stays the same until a body comes or goes or anything changes parent.
   const std::uint64_t parents = object->world().parentVersion();
   const RigidBody* body = proxy.body;
-  if (proxy.bodyVersion != bodyVersion_ || proxy.parentVersion != parents) {
-    body = bodies_.empty() ? nullptr : NearestBody(t);
-    proxy.bodyVersion = bodyVersion_;
+  if (proxy.bodyVersion != pass.bodyVersion || proxy.parentVersion != parents) {
+    body = pass.anyBodies ? NearestBody(t) : nullptr;
+    proxy.bodyVersion = pass.bodyVersion;
     proxy.parentVersion = parents;
   }
   // The shape is worked out again only when the transform or the volume's own fields changed,
   // and only shifted when nothing but positions changed.
-  ShapeInputs& in = inputs_[slot];
+  ShapeInputs& in = pass.inputs[slot];
   const std::uint64_t placement = t->placementStamp();
   const Vector3 size = c->shapeSize();
   const bool sameVolume = in.valid && SameBits(in.center, c->center) && SameBits(in.size, size);
@@ -196,11 +197,12 @@ inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncChanges& chan
   if (flags != wasFlags || body != proxy.body) {
     proxy.body = body;
     proxy.flags = flags;
-    changed = changes.roles = true;
+    changed = pass.roles = true;
   }
   if (changed) {
-    Changed(slot);
-    changes.any = true;
+    ++pass.versions[slot];
+    changed_.push_back(slot);
+    pass.any = true;
   }
   return flags;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// PhysicsWorld: the physics system of a world (World::System<PhysicsWorld>(), added on first use;
-// colliders and rigid bodies join the current world's one when they are created).
+// PhysicsWorld: the physics system of a world (World::System<PhysicsWorld>(), one of the standard
+// systems; colliders and rigid bodies join the current world's one when they are created).
 //
 // Every physics step it
 //   1. applies pending moves and integrates the dynamic rigid bodies,
@@ -121,12 +121,20 @@ class PhysicsWorld final : public EngineSystem {
   // lists the live slots and the trigger slots.
   void SyncAll();
   void AdoptPendingBodies();  // bodies added before their object was set up
-  struct SyncChanges {
+  // One sync's raw views of the slot arrays (nothing in a sync adds or removes colliders) and
+  // what it found changed.
+  struct SyncPass {
+    Collider* const* colliders;
+    Proxy* proxies;
+    ShapeInputs* inputs;
+    std::uint64_t* versions;
+    std::uint32_t bodyVersion;
+    bool anyBodies;
     bool any = false;    // some slot's shape, box or role changed
     bool roles = false;  // some slot came, went, or changed trigger flag or body
   };
   // Syncs one slot; returns its flags (0 when it takes no part).
-  std::uint8_t SyncSlot(std::uint32_t slot, SyncChanges& changes);
+  std::uint8_t SyncSlot(std::uint32_t slot, SyncPass& pass);
   const RigidBody* NearestBody(const Transform* t) const;
   // Works out a slot's shape and box again (only shifts them when just the position changed).
   void Reshape(std::uint32_t slot, const Collider& c, const Transform& t, const Vector3& size,

@@ -5,36 +5,32 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/render/registry.h"
 
 namespace engine {
 
-using CameraRegistry = Registry<Camera, true>;
+Camera::Camera() = default;
+Camera::~Camera() = default;
 
-Camera::Camera() { CameraRegistry::Add(this); }
-Camera::~Camera() { CameraRegistry::Remove(this); }
+void Camera::OnAddedToObject() { listing_.Join(this); }
 
 namespace {
-bool Usable(const Camera* c, const World* w) {
-  return c->gameObject() && &c->gameObject()->world() == w && c->enabled() &&
-         c->gameObject()->activeInHierarchy();
-}
+bool Usable(const Camera* c) { return c->enabled() && c->gameObject()->activeInHierarchy(); }
 }  // namespace
 
 Camera* Camera::main() {
-  const World* w = World::CurrentOrNull();
+  World* w = World::CurrentOrNull();
   if (!w) return nullptr;
-  for (Camera* c : CameraRegistry::all())
-    if (Usable(c, w) && c->CompareTag("MainCamera")) return c;
+  for (Camera* c : w->registry<Camera, true>().all())
+    if (Usable(c) && c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> found;
-  const World* w = World::CurrentOrNull();
+  World* w = World::CurrentOrNull();
   if (!w) return found;
-  for (Camera* c : CameraRegistry::all())
-    if (Usable(c, w)) found.push_back(c);
+  for (Camera* c : w->registry<Camera, true>().all())
+    if (Usable(c)) found.push_back(c);
   std::stable_sort(found.begin(), found.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return found;

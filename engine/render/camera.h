@@ -4,6 +4,7 @@
 // Viewport points are the same in 0..1. The screen is World::screenWidth() × screenHeight().
 
 #include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/ray.h"
@@ -48,6 +49,12 @@ class Camera final : public Behaviour {
   // A ray from the near plane through the point (perspective: away from the camera's position).
   Ray ViewportPointToRay(const Vector3& viewport) const;
   Ray ScreenPointToRay(const Vector3& screen) const;
+
+ protected:
+  void OnAddedToObject() override;
+
+ private:
+  Listing<Camera, true> listing_;  // in its world's camera registry
 };
 
 }  // namespace engine

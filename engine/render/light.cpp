@@ -2,20 +2,19 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/render/registry.h"
 
 namespace engine {
 
-using LightRegistry = Registry<Light, true>;
+Light::Light() = default;
+Light::~Light() = default;
 
-Light::Light() { LightRegistry::Add(this); }
-Light::~Light() { LightRegistry::Remove(this); }
+void Light::OnAddedToObject() { listing_.Join(this); }
 
 Light* Light::mainDirectional() {
-  const World* w = World::CurrentOrNull();
+  World* w = World::CurrentOrNull();
+  if (!w) return nullptr;
   Light* best = nullptr;
-  for (Light* l : LightRegistry::all()) {
-    if (!l->gameObject() || &l->gameObject()->world() != w) continue;
+  for (Light* l : w->registry<Light, true>().all()) {
     if (!l->enabled() || !l->gameObject()->activeInHierarchy()) continue;
     if (l->type != LightType::Directional) continue;
     if (!best || l->intensity * l->color.grayscale() > best->intensity * best->color.grayscale())

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 #include "engine/math/color.h"
 
 namespace engine {
@@ -25,6 +26,12 @@ class Light final : public Behaviour {
 
   // The brightest enabled directional light on an active object of the current world, or null.
   static Light* mainDirectional();
+
+ protected:
+  void OnAddedToObject() override;
+
+ private:
+  Listing<Light, true> listing_;  // in its world's light registry
 };
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };

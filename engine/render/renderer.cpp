@@ -1,13 +1,15 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/render/mesh_filter.h"
-#include "engine/render/registry.h"
 
 namespace engine {
 
-Renderer::Renderer() { Registry<Renderer>::Add(this); }
-Renderer::~Renderer() { Registry<Renderer>::Remove(this); }
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::OnAddedToObject() { listing_.Join(this); }
 
 bool Renderer::isVisibleCandidate() const {
   return enabled_ && gameObject() && gameObject()->activeInHierarchy();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/render/material.h"
@@ -53,7 +54,11 @@ class Renderer : public Component {
   // Local-space box of the drawn geometry.
   virtual Bounds localBounds() const;
 
+ protected:
+  void OnAddedToObject() override;
+
  private:
+  Listing<Renderer> listing_;  // in its world's renderer registry
   void MakeInstance(size_t slot);
   bool enabled_ = true;
   std::vector<std::shared_ptr<Material>> materials_;

@@ -2,17 +2,17 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/render/registry.h"
 
 namespace engine {
 
-TrailRenderer::TrailRenderer() {
-  Registry<TrailRenderer>::Add(this);
-  if (World* w = World::CurrentOrNull()) w->System<TrailSystem>();
-  shadowCastingMode = ShadowCastingMode::Off;
-}
+TrailRenderer::TrailRenderer() { shadowCastingMode = ShadowCastingMode::Off; }
 
-TrailRenderer::~TrailRenderer() { Registry<TrailRenderer>::Remove(this); }
+TrailRenderer::~TrailRenderer() = default;
+
+void TrailRenderer::OnAddedToObject() {
+  Renderer::OnAddedToObject();
+  trailListing_.Join(this);
+}
 
 void TrailRenderer::AddPosition(const Vector3& p) {
   const double now = World::CurrentOrNull() ? World::Current().time().time : 0.0;
@@ -43,10 +43,7 @@ Bounds TrailRenderer::bounds() const {
 void TrailSystem::Render(World& world) {
   if (!world.presenting()) return;
   const double now = world.time().time;
-  for (TrailRenderer* t : Registry<TrailRenderer>::all()) {
-    if (!t->gameObject() || &t->gameObject()->world() != &world) continue;
-    t->Tick(now);
-  }
+  for (TrailRenderer* t : world.registry<TrailRenderer>().all()) t->Tick(now);
 }
 
 }  // namespace engine

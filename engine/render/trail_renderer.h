@@ -43,8 +43,12 @@ class TrailRenderer final : public Renderer {
   // Records and ages the points; called by the trail system once per frame.
   void Tick(double now);
 
+ protected:
+  void OnAddedToObject() override;
+
  private:
   std::deque<Point> points_;
+  Listing<TrailRenderer> trailListing_;  // in its world's trail registry
 };
 
 class TrailSystem final : public EngineSystem {

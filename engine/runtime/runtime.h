@@ -1,13 +1,13 @@
 #pragma once
-// Runtime: sets a world up with the engine's standard headless systems (physics, animation, sound
-// without a device, UI, stored settings flushed at the end of frames and at quit). The window, the
-// GPU renderer and the sound device are added on top by the platform layer.
+// Runtime: the standard pipeline of a world. InstallStandardSystems installs every engine system
+// in the order the frame calls them, and hooks stored settings to the world's frames and quit.
+// Reading it top to bottom with World::Step (engine/core/world_frame.cpp) lists the whole frame.
 
 #include "engine/core/world.h"
 
 namespace engine {
 
-// Adds the standard systems to `world` and hooks stored settings to its frames and its quit.
+// Installs the standard systems into `world`, which must have none of them yet.
 void InstallStandardSystems(World& world);
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list_2d.h"
-#include "engine/render/registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_camera.h"
@@ -13,24 +12,19 @@
 
 namespace engine {
 
-namespace {
-using CanvasRegistry = Registry<Canvas>;
-}  // namespace
+const std::vector<Canvas*>& Canvas::enabledCanvases(World& world) {
+  return world.registry<Canvas>().all();
+}
 
-const std::vector<Canvas*>& Canvas::enabledCanvases() { return CanvasRegistry::all(); }
+Canvas::~Canvas() = default;
 
-// Removal is a no-op for a canvas that is not listed.
-Canvas::~Canvas() { CanvasRegistry::Remove(this); }
-void Canvas::OnEnable() { CanvasRegistry::Add(this); }
-void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
+void Canvas::OnEnable() { listing_.Join(this); }
+
+void Canvas::OnDisable() { listing_.Leave(); }
 
 void Canvas::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
   World& world = gameObject()->world();
-  // Systems are registered here, outside the frame loop's walk over the systems.
-  world.System<OverlaySystem>();
-  world.System<UISystem>();
-  world.System<EventSystem>();
   // Size the root at once, so layout done before the first frame already sees the screen.
   UpdateLayout(world.screenWidth(), world.screenHeight());
 }

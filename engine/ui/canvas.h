@@ -4,13 +4,14 @@
 // one screen pixel. World-space canvases keep the placement of their Transform and are drawn
 // projected through the main camera (or their own `worldCamera`).
 //
-// Adding a canvas registers the UI systems (drawing and events) with the world. An enabled
-// canvas on an active object is listed in a registry (see enabledCanvases), so the UI systems
+// An enabled canvas on an active object is listed in its world's canvas registry (see
+// enabledCanvases), so the UI systems
 // never walk the scene to find canvases and a disabled or inactive canvas costs nothing.
 
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -46,8 +47,8 @@ class Canvas : public Behaviour {
   // Sizes and places the root and lays the tree out. The UI system runs it every frame.
   void UpdateLayout(int screenWidth, int screenHeight);
 
-  // Every enabled canvas on an active object, of every world, in no particular order.
-  static const std::vector<Canvas*>& enabledCanvases();
+  // Every enabled canvas on an active object of `world`, in no particular order.
+  static const std::vector<Canvas*>& enabledCanvases(World& world);
 
   ~Canvas() override;
   void Awake() override;
@@ -56,6 +57,7 @@ class Canvas : public Behaviour {
 
  private:
   float scaleFactor_ = 1;
+  Listing<Canvas> listing_;  // while enabled: in its world's canvas registry
 };
 
 // CanvasScaler: sets the scale factor of a screen-space canvas from the screen size.

@@ -53,21 +53,13 @@ bool EventSystem::PointerOverUI() {
 
 bool EventSystem::PointerOverControl() {
   const EventSystem* es = current();
-  if (!es || !es->IsPointerOverGameObject()) return false;
-  World& world = World::Current();
-  const Vector3 p = world.input().pointerPosition();
-  SceneObject* hit = es->Raycast(world, Vector2(p.x, p.y));
-  if (!hit) return false;
-  const Selectable* control = hit->GetComponentInParent<Selectable>();
-  return control && control->IsInteractable();
+  return es && es->pointerOverControl_;
 }
 
 namespace {
 
-// The raycast targets of a gathered frame under the screen point, topmost first (only the
-// topmost one with `firstOnly`).
-void RaycastFrame(const UISystem::Frame& frame, Vector2 p, bool firstOnly,
-                  std::vector<Graphic*>& hits) {
+// The topmost raycast target of a gathered frame under the screen point, or null.
+Graphic* TopTarget(const UISystem::Frame& frame, Vector2 p) {
   for (auto it = frame.canvases.rbegin(); it != frame.canvases.rend(); ++it) {
     const Canvas& canvas = *it->canvas;
     const Camera* cam = canvas.eventCamera();
@@ -76,34 +68,24 @@ void RaycastFrame(const UISystem::Frame& frame, Vector2 p, bool firstOnly,
       const UISystem::Item& item = frame.items[k];
       if (!item.takesRaycasts()) continue;
       const RectTransform* rt = item.graphic->rectTransform();
-      if (rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, p, cam)) {
-        hits.push_back(item.graphic);
-        if (firstOnly) return;
-      }
+      if (rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, p, cam))
+        return item.graphic;
     }
   }
+  return nullptr;
+}
+
+// Whether the object is part of an interactable control (a button, a field …).
+bool InControl(const SceneObject* hit) {
+  const Selectable* control = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
+  return control && control->IsInteractable();
 }
 
 }  // namespace
 
-std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vector2 p) const {
-  UISystem::Frame frame;
-  UISystem::GatherTargets(world, frame);
-  std::vector<Graphic*> hits;
-  RaycastFrame(frame, p, false, hits);
-  return hits;
-}
-
-SceneObject* EventSystem::Raycast(World& world, Vector2 p) const {
-  UISystem::Frame frame;
-  UISystem::GatherTargets(world, frame);
-  return RaycastTop(frame, p);
-}
-
 SceneObject* EventSystem::RaycastTop(const UISystem::Frame& frame, Vector2 p) {
-  std::vector<Graphic*> hits;
-  RaycastFrame(frame, p, true, hits);
-  return hits.empty() ? nullptr : hits.front()->gameObject();
+  Graphic* top = TopTarget(frame, p);
+  return top ? top->gameObject() : nullptr;
 }
 
 void EventSystem::SetSelectedGameObject(SceneObject* object) {
@@ -213,7 +195,9 @@ void EventSystem::PreUpdate(World& world) {
     havePosition_ = true;
   }
   SceneObject* hit = FindTarget(world, pos, first);
+  // Decided once a frame, before any Update: what the UI took, the game leaves alone.
   pointerOver_ = hit != nullptr;
+  pointerOverControl_ = InControl(hit);
 
   PointerEventData e;
   e.position = pos;

@@ -3,8 +3,9 @@
 // its PreUpdate hook (after input and the fixed steps, before any behaviour's Update), it lays
 // the canvases out, finds the topmost raycast target under the pointer and delivers pointer
 // down / up / click, enter / exit and begin-drag / drag / end-drag to the handlers on that object
-// or its nearest ancestor that has one. Game code running in Update can therefore ask
-// IsPointerOverGameObject() to ignore taps the UI took this frame.
+// or its nearest ancestor that has one. The same pass decides, once a frame, whether the UI took
+// the pointer (it is over a raycast target, and over an interactable control): game code running
+// in Update asks PointerOverUI() or PointerOverControl() and leaves such taps to the UI.
 //
 // The raycast runs only in frames where it can matter: the pointer went down, moved or went up,
 // something is pressed or dragged, or something is hovered (so that exit follows when the UI
@@ -28,12 +29,13 @@ class SceneObject;
 
 class EventSystem : public EngineSystem {
  public:
-  // The current world's event system (null when no canvas was ever made).
+  // The current world's event system (null in a world without the standard systems).
   static EventSystem* current();
   // True when the pointer is over a UI raycast target (false without an event system).
   static bool PointerOverUI();
   // True when the topmost target under the pointer is part of an interactable control (a
-  // button, a field …): a tap there belongs to the control, not to whatever lies behind.
+  // button, a field …): a tap there belongs to the control, not to whatever lies behind. Decided
+  // in this frame's PreUpdate, like PointerOverUI.
   static bool PointerOverControl();
 
   int pixelDragThreshold = 10;  // pixels the pointer moves before a drag begins
@@ -42,11 +44,6 @@ class EventSystem : public EngineSystem {
   SceneObject* currentSelectedGameObject() const { return selected_.get(); }
   // Selects an object (null deselects), sending deselect and select to the handlers.
   void SetSelectedGameObject(SceneObject* object);
-
-  // Every raycast target under the screen point, topmost first.
-  std::vector<Graphic*> RaycastAll(World& world, Vector2 screenPoint) const;
-  // The object of the topmost target, or null.
-  SceneObject* Raycast(World& world, Vector2 screenPoint) const;
 
   void PreUpdate(World& world) override;
 
@@ -64,6 +61,7 @@ class EventSystem : public EngineSystem {
   int laidOutWidth_ = -1, laidOutHeight_ = -1;
 
   bool pointerOver_ = false;
+  bool pointerOverControl_ = false;
   Vector2 lastPosition_;
   bool havePosition_ = false;
   Vector2 pressPosition_;

@@ -89,18 +89,14 @@ bool DrawsBefore(const SortKey& a, const SortKey& b) {
   return a.canvasId < b.canvasId;
 }
 
-bool InWorld(const Canvas& c, const World& world) {
-  return c.gameObject() && &c.gameObject()->world() == &world;
-}
-
 }  // namespace
 
 bool UISystem::Item::takesRaycasts() const { return blocksRaycasts && graphic->raycastTarget; }
 
 std::vector<Canvas*> UISystem::SortedCanvases(World& world) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : Canvas::enabledCanvases())
-    if (InWorld(*c, world) && c->isRootCanvas()) roots.push_back(c);
+  for (Canvas* c : Canvas::enabledCanvases(world))
+    if (c->isRootCanvas()) roots.push_back(c);
   std::vector<SortKey> keys;
   keys.reserve(roots.size());
   for (size_t i = 0; i < roots.size(); ++i) keys.push_back(KeyOf(*roots[i], i));
@@ -116,9 +112,8 @@ void UISystem::CollectGraphics(Canvas& canvas, std::vector<Item>& out) {
 }
 
 void UISystem::UpdateLayouts(World& world) {
-  for (Canvas* c : Canvas::enabledCanvases())
-    if (InWorld(*c, world) && c->isRootCanvas())
-      c->UpdateLayout(world.screenWidth(), world.screenHeight());
+  for (Canvas* c : Canvas::enabledCanvases(world))
+    if (c->isRootCanvas()) c->UpdateLayout(world.screenWidth(), world.screenHeight());
 }
 
 void UISystem::GatherFrame(World& world, Frame& frame) { Gather(world, frame, false); }
@@ -130,8 +125,7 @@ void UISystem::Gather(World& world, Frame& frame, bool targetsOnly) {
   frame.items.clear();
   // Graphics first: a world-space canvas with nothing to draw (or, for events, nothing that takes
   // a raycast) is dropped before any other work.
-  for (Canvas* c : Canvas::enabledCanvases()) {
-    if (!InWorld(*c, world)) continue;
+  for (Canvas* c : Canvas::enabledCanvases(world)) {
     const size_t begin = frame.items.size();
     CollectGraphics(*c, frame.items);
     bool empty = frame.items.size() == begin;
@@ -232,8 +226,6 @@ void UISystem::DrawItems(Canvas& canvas, const Item* begin, const Item* end, Dra
 }
 
 void UISystem::Render(World& world) {
-  // Canvases register the overlay when they are made (adding a system here, inside the
-  // frame's walk over the systems, is not allowed).
   auto* overlay = world.GetSystem<OverlaySystem>();
   if (!overlay || !world.presenting()) return;
   GatherFrame(world, frame_);

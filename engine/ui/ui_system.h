@@ -2,7 +2,7 @@
 // UISystem: lays out and draws every active root canvas each frame. In its Render hook it emits
 // each canvas's graphics, in hierarchy order, into the overlay layer of the canvas's sortingOrder:
 // screen-space canvases in screen pixels, world-space canvases projected through their camera
-// (graphics behind the camera are skipped). Canvases register it when they are created. Nothing
+// (graphics behind the camera are skipped). Nothing
 // is drawn while the world is not presenting (headless); events still lay the canvases out.
 //
 // Cost: canvases come from the canvas registry (only enabled canvases on active objects), and a

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
-#include "game/crowd/fight_parts.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
 #include "game/frame/a.h"
@@ -14,12 +14,12 @@ namespace {
 
 // The image of a man's emoji canvas: the UI image on its child 0.
 Image* FaceOf(SceneObject* canvas) {
-  Transform* face = canvas ? fight::ChildAt(canvas->transform(), 0) : nullptr;
+  Transform* face = canvas ? ChildOrNull(canvas->transform(), 0) : nullptr;
   return face ? face->gameObject()->GetComponent<Image>() : nullptr;
 }
 
 SceneObject* CanvasOf(Transform* man) {
-  Transform* canvas = fight::NamedChild(man, "Canvas");
+  Transform* canvas = NamedChild(man, "Canvas");
   return canvas ? canvas->gameObject() : nullptr;
 }
 
@@ -31,7 +31,7 @@ bool EmojiManager::isFighting() const {
 }
 
 void EmojiManager::Start() {
-  Transform* parent = fight::NamedChild(tf(), "Parent");
+  Transform* parent = NamedChild(tf(), "Parent");
   allyLine = parent ? parent->gameObject() : nullptr;
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/game_manager.h"
 #include "game/crowd/man.h"
 #include "game/crowd/player.h"
-#include "game/crowd/player_parts.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/physics/box_collider.h"
-#include "game/crowd/fight_parts.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/pos_saver.h"
 #include "game/level/level_spawner.h"
+#include "game/math/smooth.h"
 
 namespace crowdpull {
 
@@ -22,7 +23,7 @@ std::vector<SceneObject*> ChildrenOf(const Ref<SceneObject>& parent) {
 }
 
 void SetDecoration(SceneObject* edgeTile, bool shown) {
-  if (Transform* decoration = fight::ChildAt(edgeTile->transform(), 0))
+  if (Transform* decoration = ChildOrNull(edgeTile->transform(), 0))
     decoration->gameObject()->SetActive(shown);
 }
 
@@ -36,14 +37,14 @@ int Ground::numberOfWin() const {
 int Ground::totalEnemy() const { return A::LS()->numberOfEnemySpawn; }
 
 SceneObject* Ground::NamedChild(const char* name) const {
-  Transform* child = fight::NamedChild(tf(), name);
+  Transform* child = crowdpull::NamedChild(tf(), name);
   return child ? child->gameObject() : nullptr;
 }
 
 SceneObject* Ground::NextTile() const {
   Transform* parent = tf()->parent();
   if (!parent) return nullptr;
-  Transform* next = fight::ChildAt(parent, tf()->GetSiblingIndex() + 1);
+  Transform* next = ChildOrNull(parent, tf()->GetSiblingIndex() + 1);
   return next ? next->gameObject() : nullptr;
 }
 
@@ -98,8 +99,9 @@ void Ground::Update() {
   if (!usedOnce && crowd && crowd->isFighting && indGround == numberOfWin() + 1 && !calledOnce) {
     SceneObject* next = NextTile();
     enemyGround = next;
-    Transform* fall = next ? fight::NamedChild(next->transform(), "EnemyFallingGround") : nullptr;
-    Transform* line = next ? fight::NamedChild(next->transform(), "EnemyDetectLine") : nullptr;
+    Transform* fall =
+        next ? crowdpull::NamedChild(next->transform(), "EnemyFallingGround") : nullptr;
+    Transform* line = next ? crowdpull::NamedChild(next->transform(), "EnemyDetectLine") : nullptr;
     enemyGroundFall = fall ? fall->gameObject() : nullptr;
     enemyLine = line ? line->gameObject() : nullptr;
     UpdateDetecterPos();
@@ -110,7 +112,7 @@ void Ground::Update() {
 void Ground::SliderManager() {
   for (SceneObject* edgeTile : ChildrenOf(fallEdge)) StartCoroutine(MoveBack(edgeTile));
   if (SceneObject* next = NextTile())
-    if (Transform* fall = fight::NamedChild(next->transform(), "EnemyFallingGround"))
+    if (Transform* fall = crowdpull::NamedChild(next->transform(), "EnemyFallingGround"))
       for (Transform* edgeTile : fall->children()) StartCoroutine(MoveBack(edgeTile->gameObject()));
 
   const Player* crowd = player ? player.get() : A::Player();
@@ -125,7 +127,7 @@ Routine Ground::MoveBack(Ref<SceneObject> obj) {
     Transform* t = obj->transform();
     const Vector3 p = t->position();
     if (p == saved->pos) break;
-    t->SetPosition(p + (saved->pos - p) * std::clamp(DT() * 30, 0.0f, 1.0f));
+    t->SetPosition(SmoothTowards(p, saved->pos, DT(), 30));
     co_await NextFrame();
   }
 }
@@ -144,7 +146,7 @@ Routine Ground::MoveSlider(Ref<SceneObject> slider) {
 
 void Ground::UpdateDetecterPos() {
   if (!enemyGroundFall) return;
-  Transform* marker = fight::ChildAt(enemyGroundFall->transform(), tempInd == 0 ? 0 : tempInd + 1);
+  Transform* marker = ChildOrNull(enemyGroundFall->transform(), tempInd == 0 ? 0 : tempInd + 1);
   if (!marker) return;
   const float a = marker->position().z;
   if (enemyLine) {
@@ -153,9 +155,9 @@ void Ground::UpdateDetecterPos() {
   }
   const Player* crowd = player ? player.get() : A::Player();
   if (!crowd || !crowd->isFighting) return;
-  if (GroupEnemy* group = fight::GroupOf(crowd->currentFightingEnemy.get())) {
+  if (GroupEnemy* group = GroupOf(crowd->currentFightingEnemy.get())) {
     group->posZ = a + 0.75f;
-    if (GroupEnemy* pair = fight::GroupOf(group->pairGroup.get())) pair->posZ = a + 0.75f;
+    if (GroupEnemy* pair = GroupOf(group->pairGroup.get())) pair->posZ = a + 0.75f;
   }
 }
 
@@ -180,7 +182,7 @@ Routine Ground::EnemyGround() {
   while (enemyGroundFall && tempInd + 1 < enemyGroundFall->transform()->childCount()) {
     co_await WaitForSeconds(3);
     if (!enemyGroundFall) co_return;
-    Transform* tile = fight::ChildAt(enemyGroundFall->transform(), tempInd == 0 ? 0 : tempInd + 1);
+    Transform* tile = ChildOrNull(enemyGroundFall->transform(), tempInd == 0 ? 0 : tempInd + 1);
     if (tile) StartCoroutine(FallDown(tile->gameObject(), false));
     ++tempInd;
     UpdateDetecterPos();

@@ -7,8 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/emoji_manager.h"
-#include "game/crowd/fight_parts.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -51,7 +51,7 @@ void ChooseSize(int ground, bool& isHighLevel, int& numberOfSpawn) {
 }  // namespace
 
 SceneObject* GroupEnemy::CanvasObject() const {
-  Transform* canvas = fight::NamedChild(transform(), "Canvas");
+  Transform* canvas = NamedChild(transform(), "Canvas");
   return canvas ? canvas->gameObject() : nullptr;
 }
 
@@ -110,7 +110,7 @@ void GroupEnemy::Update() {
 
   if (!IsPlaying()) {
     for (int i = 1; i < tf()->childCount(); ++i)
-      if (Animator* model = fight::ModelOf(tf()->GetChild(i)))
+      if (Animator* model = ModelAnimator(tf()->GetChild(i)))
         model->SetBool(man_params::kIsPulling, false);
   }
 }
@@ -140,7 +140,7 @@ void GroupEnemy::StartAnimation() {
   isPulling = true;
   for (Transform* child : tf()->children())
     if (child->gameObject()->GetComponent<Man>())
-      if (Animator* model = fight::ModelOf(child)) model->SetBool(man_params::kIsPulling, true);
+      if (Animator* model = ModelAnimator(child)) model->SetBool(man_params::kIsPulling, true);
 }
 
 void GroupEnemy::CheckPos(SceneObject* obj) {
@@ -151,7 +151,7 @@ void GroupEnemy::CheckPos(SceneObject* obj) {
   PlaySfx(Sfx::Fall, 1, 1.1f);
   StartCoroutine(WaitFor());
   StartCoroutine(FallDown(obj));
-  if (Animator* model = fight::ModelOf(obj->transform())) model->Play("die", -1, 0);
+  if (Animator* model = ModelAnimator(obj->transform())) model->Play("die", -1, 0);
 }
 
 Routine GroupEnemy::FallDown(Ref<SceneObject> obj) {

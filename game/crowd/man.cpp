@@ -6,14 +6,14 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/game_manager.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
-#include "game/crowd/player_fight_links.h"
-#include "game/crowd/player_parts.h"
 #include "game/crowd/player_stampede_controller.h"
 #include "game/frame/a.h"
 #include "game/level/level_spawner.h"
+#include "game/math/smooth.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {
@@ -54,18 +54,20 @@ void Man::Steer() {
   if (!isMoving() || !isHead || afterWinning || isFalling || stacking) return;
   Transform* t = transform();
   timer = 0;
-  if (IsDown()) {
+  // A drag over a control (the pause button, say) is the UI's: the head stays where it is.
+  const bool forGame = PointerForGame();
+  if (IsDown() && forGame) {
     targetX = t->position().x;
     lastFrameFingerPositionX = MP().x;
   }
   Vector3 p = t->position();
   dis = p.x;
   const float rootZ = player ? player->transform()->position().z : 0;
-  if (IsClick() && p.x >= posX && p.x <= posY && rootZ < 490) {
+  if (IsClick() && forGame && p.x >= posX && p.x <= posY && rootZ < 490) {
     const float pointerX = MP().x;
     targetX += (pointerX - lastFrameFingerPositionX) * controlSensitivity;
     lastFrameFingerPositionX = pointerX;
-    p.x += (targetX - p.x) * std::clamp(DT() * speedX, 0.0f, 1.0f);
+    p.x = SmoothTowards(p.x, targetX, DT(), speedX);
     t->SetPosition(p);
   }
   p = t->position();

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/player.h"
-#include "game/crowd/player_parts.h"
 #include "game/math/rnd.h"
+#include "game/math/smooth.h"
 
 namespace crowdpull {
 
@@ -104,7 +105,7 @@ void ObstacleManager::Kind5() {
   Collider* volume = gameObject()->GetComponentInChildren<Collider>(true);
   const Vector3 p = t->position();
   if (obs5Left) {
-    t->SetPosition(p + (desPos - p) * std::clamp(DT() * 10, 0.0f, 1.0f));
+    t->SetPosition(SmoothTowards(p, desPos, DT(), 10));
     if (t->position() == desPos) {
       if (volume) volume->SetEnabled(false);
       obs5Left = false;
@@ -129,7 +130,7 @@ Routine ObstacleManager::Obs5(Vector3 target) {
   const Vector3 home = t->position();
   while (!(t->position() == target)) {
     const Vector3 p = t->position();
-    t->SetPosition(p + (target - p) * std::clamp(DT() * 10, 0.0f, 1.0f));
+    t->SetPosition(SmoothTowards(p, target, DT(), 10));
     co_await NextFrame();
   }
   while (!(t->position() == home)) {

@@ -8,12 +8,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/text.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
-#include "game/crowd/player_parts.h"
 #include "game/frame/a.h"
 #include "game/frame/camera_controller.h"
 #include "game/level/level_spawner.h"
+#include "game/math/smooth.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {
@@ -223,7 +224,7 @@ Routine Player::HunSavah(Ref<SceneObject> lastMan, bool fromRight) {
   while (timerSavah < 1 && lastMan) {
     Transform* t = lastMan->transform();
     const Vector3 p = t->position();
-    t->SetPosition(p + (savahPos - p) * std::clamp(DT() * 1.5f, 0.0f, 1.0f));
+    t->SetPosition(SmoothTowards(p, savahPos, DT(), 1.5f));
     t->Rotate(Vector3(0, 0, fromRight ? 7.5f : -7.5f), Space::Self);
     timerSavah += DT();
     co_await NextFrame();
@@ -239,7 +240,7 @@ Routine Player::StackTogether() {
     Transform* head = headMan->transform();
     const Vector3 p = head->position();
     if (Vector3::Distance(p, target) <= 0.1f) break;
-    head->SetPosition(p + (target - p) * std::clamp(DT() * 10, 0.0f, 1.0f));
+    head->SetPosition(SmoothTowards(p, target, DT(), 10));
     co_await NextFrame();
   }
   isStacking = false;

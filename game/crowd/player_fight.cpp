@@ -7,12 +7,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
-#include "game/crowd/player_fight_links.h"
-#include "game/crowd/player_parts.h"
 #include "game/crowd/player_stampede_controller.h"
+#include "game/math/smooth.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {
@@ -95,7 +95,7 @@ Routine Player::EnemyPulling() {
   Vector3 target = transform()->position() + Vector3(0, 0, 1.5f);
   for (float timer = 0; timer <= 0.35f;) {
     const Vector3 p = transform()->position();
-    transform()->SetPosition(p + (target - p) * std::clamp(DT() * 1.5f, 0.0f, 1.0f));
+    transform()->SetPosition(SmoothTowards(p, target, DT(), 1.5f));
     timer += DT();
     co_await NextFrame();
   }
@@ -107,7 +107,7 @@ Routine Player::AllyPulling(float levelOfPull) {
   const Vector3 target = transform()->position() - Vector3(0, 0, levelOfPull);
   for (float timer = 0; timer <= 0.35f;) {
     const Vector3 p = transform()->position();
-    transform()->SetPosition(p + (target - p) * std::clamp(DT() * 1.5f, 0.0f, 1.0f));
+    transform()->SetPosition(SmoothTowards(p, target, DT(), 1.5f));
     timer += DT();
     co_await NextFrame();
   }

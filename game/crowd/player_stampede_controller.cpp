@@ -4,10 +4,10 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
-#include "game/crowd/player_parts.h"
 #include "game/level/level_spawner.h"
 
 namespace crowdpull {

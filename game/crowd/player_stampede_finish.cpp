@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
-#include "game/crowd/player_parts.h"
 #include "game/crowd/player_stampede_controller.h"
 #include "game/frame/a.h"
 

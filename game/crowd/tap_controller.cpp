@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/crowd/fight_parts.h"
+#include "game/crowd/crowd_parts.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
@@ -25,7 +25,7 @@ float Ratio(int num, int den) {
 }
 
 int FoughtPower(const Player* player, int fallback) {
-  const GroupEnemy* group = player ? fight::GroupOf(player->currentFightingEnemy.get()) : nullptr;
+  const GroupEnemy* group = player ? GroupOf(player->currentFightingEnemy.get()) : nullptr;
   return group ? group->enemyPower : fallback;
 }
 
@@ -115,7 +115,7 @@ void TapController::UpdatePower() {
 }
 
 void TapController::Update() {
-  if (IsDown() && !tttt) {
+  if (IsDown() && PointerForGame() && !tttt) {
     isClicked = true;
     tttt = true;
     UpdatePower();
@@ -187,13 +187,13 @@ void TapController::CalculatePower(int levelPointer) {
 }
 
 void TapController::StartAnimation(bool /*isPullig*/) {
-  if (Transform* figures = fight::ChildAt(tf(), 0))
+  if (Transform* figures = ChildOrNull(tf(), 0))
     for (Transform* figure : figures->children())
-      if (Animator* animator = fight::ModelOf(figure)) animator->Play("test1", -1, 0);
+      if (Animator* animator = ModelAnimator(figure)) animator->Play("test1", -1, 0);
   if (const Player* crowd = Crowd())
-    if (Transform* men = fight::ChildAt(crowd->transform(), 0))
+    if (Transform* men = ChildOrNull(crowd->transform(), 0))
       for (Transform* man : men->children())
-        if (Animator* animator = fight::ModelOf(man)) animator->Play("test1", -1, 0);
+        if (Animator* animator = ModelAnimator(man)) animator->Play("test1", -1, 0);
 }
 
 void TapController::PlayText(const Template* theText) {

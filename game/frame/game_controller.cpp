@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/player_prefs.h"
-#include "engine/ui/event_system.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/extension_data.h"
@@ -114,7 +113,7 @@ void GameController::Start() {
 
 void GameController::Update() {
   // A tap on a control (the name field, a button) belongs to the control, not to the game.
-  const bool tap = IsDown() && !EventSystem::PointerOverControl();
+  const bool tap = IsDown() && PointerForGame();
   if (IsStarting() && !isStartButton && tap) Play();
   if (IsPause() && !isPauseButton && tap) A::CC()->Resume(0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/ui/event_system.h"
 #include "game/frame/game_controller.h"
 
 #include "engine/physics/rigid_body.h"
@@ -19,6 +20,7 @@ bool MB::IsShifting() { return GameController::State == GameState::Shifting; }
 bool MB::IsClick() { return Input::GetMouseButton(0); }
 bool MB::IsDown() { return Input::GetMouseButtonDown(0); }
 bool MB::IsUp() { return Input::GetMouseButtonUp(0); }
+bool MB::PointerForGame() { return !EventSystem::PointerOverControl(); }
 Vector3 MB::MP() {
   Vector3 p = Input::mousePosition();
   p.z = 0;

@@ -29,6 +29,9 @@ class MB : public Behaviour {
   static bool IsClick();
   static bool IsDown();
   static bool IsUp();
+  // The pointer's events this frame are the game's: the UI did not take them (the pointer is not
+  // over an interactable control). Every game reader of taps and drags asks this.
+  static bool PointerForGame();
   // Pointer position in screen pixels, z 0.
   static Vector3 MP();
   // Duration of the last frame in scaled seconds.

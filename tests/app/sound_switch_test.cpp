@@ -11,11 +11,12 @@
 #include "game/ui/sound_toggle.h"
 #include "tests/engine/storage/test_support.h"
 #include "tests/support/audio_loopback.h"
+#include "tests/support/log_capture.h"
 
 namespace crowdpull::app {
 namespace {
 
-using engine::testing::LogRecorder;
+using engine::testing::LogCapture;
 using engine::testing::LoopbackEar;
 using engine::testing::PeakOf;
 using engine::testing::TempDataDir;
@@ -75,7 +76,7 @@ TEST(SoundSwitch, AStoredValueOfTheWrongKindKeepsSoundOnAndIsKept) {
     SCOPED_TRACE(stored);
     TempDataDir dir;
     { std::ofstream(dir / "prefs.json") << "{\"IsSound\": " << stored << "}"; }
-    LogRecorder log;
+    LogCapture log;
     {
       Launch game(dir.path());
       EXPECT_EQ(engine::AudioSystem::Of(*game.world)->masterVolume(), 1);

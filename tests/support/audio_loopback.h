@@ -50,7 +50,7 @@ class LoopbackEar {
 // A bare world with an audio system that plays into a loopback device.
 class LoopbackWorld {
  public:
-  LoopbackWorld() : ear_((world.System<AudioSystem>(), world)) {}
+  LoopbackWorld() : ear_((world.AddSystem<AudioSystem>(), world)) {}
   bool ready() const { return ear_.ready(); }
   AudioSystem& audio() { return world.System<AudioSystem>(); }
   std::vector<float> Render(int frames) { return ear_.Render(frames); }

@@ -12,10 +12,10 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::testing {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
 
@@ -40,35 +40,6 @@ inline AnimatorState::BehaviourFactory Journaled(Journal journal, std::string la
   return [journal, label] { return std::make_unique<JournalHook>(journal, label); };
 }
 
-struct LogEntry {
-  LogType type;
-  std::string message, where;
-};
-
-class LogCapture {
- public:
-  LogCapture() {
-    id_ = Debug::AddListener([this](LogType t, const std::string& m, const std::string& w) {
-      entries.push_back({t, m, w});
-    });
-    Debug::SetEchoLevel(LogType::Assert);
-  }
-  ~LogCapture() {
-    Debug::RemoveListener(id_);
-    Debug::SetEchoLevel(LogType::Log);
-  }
-  int Count(LogType type, const std::string& containing = "") const {
-    int n = 0;
-    for (const auto& e : entries)
-      if (e.type == type && e.message.find(containing) != std::string::npos) ++n;
-    return n;
-  }
-  std::vector<LogEntry> entries;
-
- private:
-  int id_;
-};
-
 class AnimatorTest : public ::testing::Test {
  protected:
   Animator* MakeAnimator(std::shared_ptr<const AnimatorController> controller,
@@ -77,11 +48,9 @@ class AnimatorTest : public ::testing::Test {
     return object->AddComponent<Animator>(
         [&](Animator& a) { a.SetRuntimeAnimatorController(controller); });
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
-  }
+  void Frames(int n) { world.Frames(n); }
 
-  World world;
+  engine::testing::TestWorld world;
   Journal journal = std::make_shared<std::vector<std::string>>();
 };
 

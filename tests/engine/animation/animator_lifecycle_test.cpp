@@ -219,7 +219,7 @@ TEST_F(AnimatorTest, DestroyedAnimatorsLeaveTheSystem) {
   for (int i = 0; i < 5; ++i) animators.push_back(MakeAnimator(c));
   Frames(1);
   world.Destroy(animators[1]->gameObject());
-  world.Destroy(animators[3]);
+  world.DestroyComponent(animators[3]);
   Frames(1);
   EXPECT_EQ(world.System<AnimationSystem>().count(), 3u);
   Frames(1);

@@ -18,7 +18,7 @@ namespace {
 TEST(AudioSystem, SilentWorldReportsEachSoundWithItsFrame) {
   const long attempts = AudioDeviceOpenAttempts();
   World world;
-  AudioSystem& audio = world.System<AudioSystem>();
+  AudioSystem& audio = world.AddSystem<AudioSystem>();
   std::vector<AudioSystem::PlayRecord> played;
   audio.SetPlayListener([&](const AudioSystem::PlayRecord& r) { played.push_back(r); });
   audio.AddClip(testing::SineClip("pop", 500, 0.1f));
@@ -47,7 +47,7 @@ TEST(AudioSystem, SilentWorldReportsEachSoundWithItsFrame) {
 
 TEST(AudioSystem, ClipsAreFoundByNameAndReplacedByName) {
   World world;
-  AudioSystem& audio = world.System<AudioSystem>();
+  AudioSystem& audio = world.AddSystem<AudioSystem>();
   audio.AddClip(testing::SineClip("tick", 500, 0.1f));
   ClipRef longer = testing::SineClip("tick", 500, 0.2f);
   audio.AddClip(longer);
@@ -58,7 +58,7 @@ TEST(AudioSystem, ClipsAreFoundByNameAndReplacedByName) {
 
 TEST(AudioSystem, MasterVolumeIsClamped) {
   World world;
-  AudioSystem& audio = world.System<AudioSystem>();
+  AudioSystem& audio = world.AddSystem<AudioSystem>();
   audio.SetMasterVolume(3);
   EXPECT_EQ(audio.masterVolume(), 1);
   audio.SetMasterVolume(-1);

@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the core tests: a world stepped at the headless frame time, a behaviour that
-// writes its callbacks to a journal, a system that writes its hooks there too, and a log capture.
+// Shared pieces of the core tests: a bare world (no systems) stepped at the headless frame time,
+// a behaviour that writes its callbacks to a journal and a system that writes its hooks there too.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/system.h"
 #include "engine/core/world.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::testing {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
 using Lines = std::vector<std::string>;
@@ -51,6 +51,7 @@ class Recorder : public Behaviour {
 class RecordingSystem : public EngineSystem {
  public:
   Journal journal;
+  std::string label = "system";
   void FixedStep(World&, float) override { Write("FixedStep"); }
   void Animate(World&, float) override { Write("Animate"); }
   void Render(World&) override { Write("Render"); }
@@ -58,38 +59,8 @@ class RecordingSystem : public EngineSystem {
 
  private:
   void Write(const std::string& hook) {
-    if (journal) journal->push_back("system." + hook);
+    if (journal) journal->push_back(label + "." + hook);
   }
-};
-
-struct LogEntry {
-  LogType type;
-  std::string message, where;
-};
-
-// Hears the log while it lives and keeps stderr quiet below Assert.
-class LogCapture {
- public:
-  LogCapture() {
-    id_ = Debug::AddListener([this](LogType t, const std::string& m, const std::string& w) {
-      entries.push_back({t, m, w});
-    });
-    Debug::SetEchoLevel(LogType::Assert);
-  }
-  ~LogCapture() {
-    Debug::RemoveListener(id_);
-    Debug::SetEchoLevel(LogType::Log);
-  }
-  std::vector<LogEntry> Of(LogType type) const {
-    std::vector<LogEntry> found;
-    for (const auto& e : entries)
-      if (e.type == type) found.push_back(e);
-    return found;
-  }
-  std::vector<LogEntry> entries;
-
- private:
-  int id_;
 };
 
 class CoreTest : public ::testing::Test {
@@ -101,9 +72,7 @@ class CoreTest : public ::testing::Test {
       r.label = label;
     });
   }
-  void Frames(int n, float seconds = kFrame) {
-    for (int i = 0; i < n; ++i) world.Step(seconds);
-  }
+  void Frames(int n, float seconds = kFrame) { StepFrames(world, n, seconds); }
   // The journal so far (without physics steps unless asked); clears it.
   Lines Take(bool withFixedSteps = true) {
     Lines lines;

@@ -65,13 +65,13 @@ TEST_F(CoreTest, DestroyingAComponentLeavesItsObject) {
   SceneObject* o = world.CreateObject("Obj");
   auto* r = Record(o, "R");
   Ref<Recorder> handle(r);
-  world.Destroy(r);
+  world.DestroyComponent(r);
   EXPECT_FALSE(handle);
   EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
   EXPECT_EQ(Take(), (Lines{"R.Awake", "R.OnEnable", "R.OnDisable", "R.OnDestroy"}));
 
   LogCapture log;
-  world.Destroy(o->transform());  // refused: a transform goes only with its object
+  world.DestroyComponent(o->transform());  // refused: a transform goes only with its object
   EXPECT_EQ(log.Of(LogType::Error).size(), 1u);
   EXPECT_NE(o->transform(), nullptr);
 }
@@ -84,7 +84,7 @@ class ComponentDestroyer : public Behaviour {
   bool foundAfter = true;
   void Update() override {
     if (!target) return;
-    gameObject()->world().Destroy(target);
+    gameObject()->world().DestroyComponent(target);
     markedAfter = target->markedForDestroy();
     foundAfter = gameObject()->GetComponent<Recorder>() != nullptr;
     target = nullptr;

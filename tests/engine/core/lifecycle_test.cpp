@@ -21,8 +21,43 @@ class RoutineRecorder : public Recorder {
   }
 };
 
+// A second recording system, to see the pipeline's order.
+class OtherRecordingSystem : public RecordingSystem {};
+class LateSystem : public EngineSystem {};
+// Tries to install a system from its Update.
+class Installer : public Behaviour {
+ public:
+  void Update() override { gameObject()->world().AddSystem<LateSystem>(); }
+};
+
+// Systems are installed, once each, between frames; using one never adds it, and every hook
+// calls the systems in the order they were installed.
+TEST_F(CoreTest, SystemsAreInstalledInOrderAndNeverAddedByUse) {
+  EXPECT_THROW(world.System<RecordingSystem>(), EngineError);
+  EXPECT_EQ(world.GetSystem<RecordingSystem>(), nullptr) << "asking did not add it";
+  auto& second = world.AddSystem<OtherRecordingSystem>();
+  auto& first = world.AddSystem<RecordingSystem>();
+  EXPECT_EQ(&world.System<RecordingSystem>(), &first);
+  EXPECT_THROW(world.AddSystem<RecordingSystem>(), EngineError);
+
+  auto named = std::make_shared<std::vector<std::string>>();
+  second.journal = named;
+  first.journal = named;
+  second.label = "second";
+  first.label = "first";
+  world.Step(0.02f);
+  EXPECT_EQ(*named, (Lines{"second.FixedStep", "first.FixedStep", "second.Animate", "first.Animate",
+                           "second.Render", "first.Render", "second.EndFrame", "first.EndFrame"}));
+
+  // Not while a frame runs: the attempt is an error of the callback that made it.
+  LogCapture log;
+  world.CreateObject("Late")->AddComponent<Installer>();
+  world.Step(kFrame);
+  EXPECT_EQ(log.Count(LogType::Exception, "while a frame runs"), 1);
+}
+
 TEST_F(CoreTest, CallbacksRunInFrameOrder) {
-  world.System<RecordingSystem>().journal = journal;
+  world.AddSystem<RecordingSystem>().journal = journal;
   SceneObject* object = world.CreateObject("Obj");
   Record<RoutineRecorder>(object, "R");
   EXPECT_EQ(Take(), (Lines{"R.Awake", "R.OnEnable"}));  // at creation

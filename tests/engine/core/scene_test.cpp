@@ -127,7 +127,7 @@ class TakesAlong : public Behaviour {
   Ref<SceneObject> other;
   void OnDestroy() override {
     if (!other) return;
-    gameObject()->world().Destroy(other->GetComponent<Recorder>());
+    gameObject()->world().DestroyComponent(other->GetComponent<Recorder>());
     gameObject()->world().Destroy(other.get());
   }
 };

@@ -3,6 +3,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/random.h"
 #include "physics_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::physics_test {
 namespace {
@@ -15,7 +16,7 @@ std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
 
 // Three unit boxes in a row along +z on layers 0, 8 and 9, and a trigger sphere on layer 9.
 struct Row {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* near = Object(world, "Near", {0, 0, 5});
   SceneObject* mid = Object(world, "Mid", {0, 0, 10});
   SceneObject* far = Object(world, "Far", {0, 0, 15});
@@ -112,7 +113,7 @@ TEST(Queries, SeeTheLastStepUntilSyncedAndFollowScaleAndRotation) {
 // Enough colliders to use the grid: the grid must return exactly what a scan of every collider
 // returns, for both small and large query volumes.
 TEST(Queries, GridAgreesWithBruteForce) {
-  World world;
+  engine::testing::TestWorld world;
   Random::InitState(3);
   std::vector<Collider*> all;
   for (int i = 0; i < 300; ++i) {

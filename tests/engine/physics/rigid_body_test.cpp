@@ -1,10 +1,11 @@
 #include "physics_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::physics_test {
 namespace {
 
 TEST(RigidBody, DynamicBodyFallsUnderGravityWithFrozenAxesHeld) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* free = Object(world, "Free", {0, 10, 0});
   RigidBody* freeBody = free->AddComponent<RigidBody>();
   SceneObject* pinned = Object(world, "Pinned", {0, 10, 0});
@@ -29,7 +30,7 @@ TEST(RigidBody, DynamicBodyFallsUnderGravityWithFrozenAxesHeld) {
 }
 
 TEST(RigidBody, KinematicBodyStaysAndMovesOnlyWhenMoved) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* o = Object(world, "Kinematic", {0, 10, 0});
   RigidBody* body = Kinematic(o);
   body->velocity = {3, 0, 0};
@@ -46,7 +47,7 @@ TEST(RigidBody, KinematicBodyStaysAndMovesOnlyWhenMoved) {
 }
 
 TEST(RigidBody, ForcesDragAndSpin) {
-  World world;
+  engine::testing::TestWorld world;
   Physics::SetGravity(Vector3::zero());
   const float dt = world.time().fixedDeltaTime;
   struct Case {
@@ -93,7 +94,7 @@ TEST(RigidBody, ForcesDragAndSpin) {
 }
 
 TEST(RigidBody, NoPhysicsStepWhilePausedAndConstraintsCombineAsBits) {
-  World world;
+  engine::testing::TestWorld world;
   world.time().timeScale = 0;
   SceneObject* o = Object(world, "Paused", {0, 1, 0});
   o->AddComponent<RigidBody>();
@@ -109,7 +110,7 @@ TEST(RigidBody, NoPhysicsStepWhilePausedAndConstraintsCombineAsBits) {
 }
 
 TEST(Collider, AttachedRigidbodyFollowsReparentingAndRecords) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* a = Object(world, "A", {});
   RigidBody* bodyA = Kinematic(a);
   SceneObject* b = Object(world, "B", {});

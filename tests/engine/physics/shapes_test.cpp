@@ -4,6 +4,7 @@
 #include "engine/physics/flat_set.h"
 #include "engine/physics/shapes.h"
 #include "physics_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::physics_test {
 namespace {
@@ -54,7 +55,7 @@ TEST(Shapes, OverlapTable) {
 }
 
 TEST(Shapes, RotatedBoxOverlapThroughColliders) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* plank = Object(world, "Plank", {});
   Box(plank, {6, 0.2f, 0.2f}, true);
   SceneObject* body = Object(world, "Body", {0, 0, 2.5f});

@@ -13,6 +13,7 @@
 
 #include "engine/core/random.h"
 #include "physics_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::physics_test {
 namespace {
@@ -43,133 +44,165 @@ struct Mover {
   Vector3 velocity;
 };
 
-void MatchBruteForce(const Scene& scene) {
-  SCOPED_TRACE(scene.name);
-  World world;
-  Random::InitState(7);
-  std::vector<Mover> movers;
-  std::vector<Collider*> all;
-  std::vector<SceneObject*> statics;
-  // Bodies of groups: their objects hold no collider, so a volume handed to one is heard only
-  // on its own object.
-  std::vector<SceneObject*> groups;
-  Balance balance;
+// Builds a scene, then steps it and after every step compares the events heard with a
+// brute-force test of every pair.
+class BruteForceCheck {
+ public:
+  explicit BruteForceCheck(const Scene& scene) : scene_(scene) {
+    Random::InitState(7);
+    if (scene.crowd) AddGroup("Crowd", scene.crowd, 12.0f, true);
+    if (scene.men) AddGroup("Men", scene.men, 2.0f, false);
+    for (int i = 0; i < scene.movers; ++i) {
+      SceneObject* o = Object(world_, "Mover", Random::insideUnitSphere() * 12.0f);
+      o->transform()->SetRotation(Random::rotation());
+      Kinematic(o);
+      Listen(o, Volume(o, i % scene.moverTriggerEvery == 0, 1.0f));
+      movers_.push_back({o, Random::insideUnitSphere() * 4.0f});
+    }
+    for (int i = 0; i < scene.statics; ++i) AddStatic(i < 3);
+  }
 
-  auto listen = [&](SceneObject* o, Collider* c) {
+  // Runs the steps, stopping at the first mismatch.
+  void Run() {
+    for (int step = 0; step < 60; ++step) {
+      Move();
+      std::set<Collider*> churned;
+      if (scene_.churn) Churn(step, churned);
+      StepPhysics(world_);
+      ForgetDestroyed();
+      CompareWithEveryPair(step, churned);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_GT(touchingSeen_, 200) << "the scene must keep pairs touching";
+  }
+
+ private:
+  Collider* Listen(SceneObject* o, Collider* c) {
     auto* counter = o->AddComponent<Counter>();
-    counter->balance = &balance;
+    counter->balance = &balance_;
     counter->self = c;
-    all.push_back(c);
+    all_.push_back(c);
     return c;
-  };
-  auto volume = [&](SceneObject* o, bool trigger, float scale) -> Collider* {
+  }
+  Collider* Volume(SceneObject* o, bool trigger, float scale) {
     if (Random::Range(0, 2)) return Sphere(o, Random::Range(0.2f, 1.0f) * scale, trigger);
     return Box(
         o,
         Vector3(Random::Range(0.3f, 2.0f), Random::Range(0.3f, 2.0f), Random::Range(0.3f, 2.0f)) *
             scale,
         trigger);
-  };
-  auto group = [&](const char* name, int count, float spread, bool withSolids) {
-    SceneObject* body = Object(world, name, Random::insideUnitSphere() * 6.0f);
+  }
+  // A moving body whose members spread around it (every fourth a solid, `withSolids`).
+  void AddGroup(const char* name, int count, float spread, bool withSolids) {
+    SceneObject* body = Object(world_, name, Random::insideUnitSphere() * 6.0f);
     body->transform()->SetRotation(Random::rotation());
     Kinematic(body);
-    groups.push_back(body);
-    movers.push_back({body, Random::insideUnitSphere() * 4.0f});
+    groups_.push_back(body);
+    movers_.push_back({body, Random::insideUnitSphere() * 4.0f});
     for (int i = 0; i < count; ++i) {
-      SceneObject* o = Object(world, "Member",
+      SceneObject* o = Object(world_, "Member",
                               body->transform()->position() + Random::insideUnitSphere() * spread,
                               body->transform());
-      listen(o, volume(o, !withSolids || i % 4 != 0, 1.0f));
+      Listen(o, Volume(o, !withSolids || i % 4 != 0, 1.0f));
     }
-  };
-  auto addStatic = [&](bool oversized) {
-    SceneObject* o = Object(world, "Static", Random::insideUnitSphere() * 12.0f);
+  }
+  void AddStatic(bool oversized) {
+    SceneObject* o = Object(world_, "Static", Random::insideUnitSphere() * 12.0f);
     o->transform()->SetRotation(Random::rotation());
     const float size = oversized ? 30.0f : Random::Range(0.5f, 3.0f);
-    listen(o, Box(o, {size, size * 0.2f, size}, true));
-    statics.push_back(o);
-  };
-
-  if (scene.crowd) group("Crowd", scene.crowd, 12.0f, true);
-  if (scene.men) group("Men", scene.men, 2.0f, false);
-  for (int i = 0; i < scene.movers; ++i) {
-    SceneObject* o = Object(world, "Mover", Random::insideUnitSphere() * 12.0f);
-    o->transform()->SetRotation(Random::rotation());
-    Kinematic(o);
-    listen(o, volume(o, i % scene.moverTriggerEvery == 0, 1.0f));
-    movers.push_back({o, Random::insideUnitSphere() * 4.0f});
+    Listen(o, Box(o, {size, size * 0.2f, size}, true));
+    statics_.push_back(o);
   }
-  for (int i = 0; i < scene.statics; ++i) addStatic(i < 3);
 
-  long touchingSeen = 0;
-  std::vector<Collider*> doomed;
-  for (int step = 0; step < 60; ++step) {
-    for (Mover& m : movers) {
+  // Movers bounce inside the box of ±12; the last few statics shift.
+  void Move() {
+    for (Mover& m : movers_) {
       Vector3 p = m.object->transform()->position() + m.velocity * 0.02f;
       for (int a = 0; a < 3; ++a)
         if (std::fabs(p[a]) > 12) m.velocity[a] = -m.velocity[a];
       m.object->transform()->SetPosition(p);
     }
-    for (int i = 0; i < scene.shifting && i < int(statics.size()); ++i) {
-      Transform* t = statics[statics.size() - 1 - std::size_t(i)]->transform();
+    for (int i = 0; i < scene_.shifting && i < int(statics_.size()); ++i) {
+      Transform* t = statics_[statics_.size() - 1 - std::size_t(i)]->transform();
       t->SetPosition(t->position() + Vector3(0.05f, 0, -0.05f));
     }
-    std::set<Collider*> churned;
-    if (scene.churn && step % 3 == 1) {
-      Collider* c = all[std::size_t(Random::Range(0, int(all.size())))];
+  }
+
+  void Churn(int step, std::set<Collider*>& churned) {
+    if (step % 3 == 1) {
+      Collider* c = all_[std::size_t(Random::Range(0, int(all_.size())))];
       c->SetEnabled(!c->enabled());
       churned.insert(c);
       // A standing volume joins a moving group, or an adopted one stands alone again.
-      SceneObject* s = statics[std::size_t(Random::Range(3, int(statics.size())))];
-      SceneObject* body = groups[std::size_t(Random::Range(0, int(groups.size())))];
+      SceneObject* s = statics_[std::size_t(Random::Range(3, int(statics_.size())))];
+      SceneObject* body = groups_[std::size_t(Random::Range(0, int(groups_.size())))];
       s->transform()->SetParent(s->transform()->parent() ? nullptr : body->transform());
       churned.insert(s->GetComponent<Collider>());
     }
-    if (scene.churn && step % 5 == 2) {
+    if (step % 5 == 2) {
       // One volume is destroyed and a new one stands elsewhere.
-      const std::size_t at = std::size_t(Random::Range(3, int(statics.size())));
-      doomed.push_back(statics[at]->GetComponent<Collider>());
-      world.Destroy(statics[at]);
-      statics.erase(statics.begin() + std::ptrdiff_t(at));
-      addStatic(false);
+      const std::size_t at = std::size_t(Random::Range(3, int(statics_.size())));
+      doomed_.push_back(statics_[at]->GetComponent<Collider>());
+      world_.Destroy(statics_[at]);
+      statics_.erase(statics_.begin() + std::ptrdiff_t(at));
+      AddStatic(false);
     }
-    StepPhysics(world);
-    // Pairs with a destroyed collider are forgotten without an exit.
-    for (Collider* gone : doomed) {
-      std::erase(all, gone);
-      std::erase_if(balance,
+  }
+
+  // Pairs with a destroyed collider are forgotten without an exit.
+  void ForgetDestroyed() {
+    for (Collider* gone : doomed_) {
+      std::erase(all_, gone);
+      std::erase_if(balance_,
                     [&](const auto& e) { return e.first.first == gone || e.first.second == gone; });
     }
-    doomed.clear();
+    doomed_.clear();
+  }
 
+  void CompareWithEveryPair(int step, const std::set<Collider*>& churned) {
     std::vector<WorldShape> shapes;
     std::vector<RigidBody*> owners;
-    for (Collider* c : all) {
+    for (Collider* c : all_) {
       shapes.push_back(c->worldShape());
       owners.push_back(c->attachedRigidbody());
     }
-    for (std::size_t i = 0; i < all.size(); ++i)
-      for (std::size_t j = 0; j < all.size(); ++j) {
+    for (std::size_t i = 0; i < all_.size(); ++i)
+      for (std::size_t j = 0; j < all_.size(); ++j) {
         if (i == j) continue;
-        Collider* a = all[i];
-        Collider* b = all[j];
+        Collider* a = all_[i];
+        Collider* b = all_[j];
         const bool counts = a->enabled() && b->enabled() && (a->isTrigger || b->isTrigger) &&
                             (owners[i] || owners[j]) && owners[i] != owners[j];
         if (!counts && (churned.count(a) || churned.count(b))) {
-          balance.erase({a, b});  // it stopped counting just now: forgotten without an exit
+          balance_.erase({a, b});  // it stopped counting just now: forgotten without an exit
           continue;
         }
         const int expected = counts && ShapesOverlap(shapes[i], shapes[j]) ? 1 : 0;
-        touchingSeen += expected;
-        const auto it = balance.find({a, b});
-        const int got = it == balance.end() ? 0 : it->second;
+        touchingSeen_ += expected;
+        const auto it = balance_.find({a, b});
+        const int got = it == balance_.end() ? 0 : it->second;
         ASSERT_EQ(got, expected) << "step " << step << ": " << a->TypeName() << " at "
                                  << a->transform()->position() << " and " << b->TypeName() << " at "
                                  << b->transform()->position();
       }
   }
-  EXPECT_GT(touchingSeen, 200) << "the scene must keep pairs touching";
+
+  const Scene& scene_;
+  engine::testing::TestWorld world_;
+  std::vector<Mover> movers_;
+  std::vector<Collider*> all_;
+  std::vector<SceneObject*> statics_;
+  // Bodies of groups: their objects hold no collider, so a volume handed to one is heard only
+  // on its own object.
+  std::vector<SceneObject*> groups_;
+  std::vector<Collider*> doomed_;
+  Balance balance_;
+  long touchingSeen_ = 0;
+};
+
+void MatchBruteForce(const Scene& scene) {
+  SCOPED_TRACE(scene.name);
+  BruteForceCheck(scene).Run();
 }
 
 TEST(TriggerPairs, MatchBruteForceWithMoversAmongStaticTriggers) {

@@ -5,13 +5,15 @@
 
 #include "engine/core/log.h"
 #include "physics_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace engine::physics_test {
 namespace {
 
 // A trigger gate and a body whose collider sits on a child, both with recorders.
 struct GateScene {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* gate = Object(world, "Gate", {0, 0, 0});
   BoxCollider* gateVolume = Box(gate, {2, 2, 2}, true);
   Recorder* gateEars = gate->AddComponent<Recorder>();
@@ -52,7 +54,7 @@ TEST(TriggerEvents, ChildColliderOfABodyEntersAndExitsOnceAndTheBodyHearsToo) {
 }
 
 TEST(TriggerEvents, ColliderOnTheBodyObjectItselfIsHeardOnce) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* gate = Object(world, "Gate", {});
   Box(gate, {2, 2, 2}, true);
   SceneObject* body = Object(world, "Body", {});
@@ -64,7 +66,7 @@ TEST(TriggerEvents, ColliderOnTheBodyObjectItselfIsHeardOnce) {
 }
 
 TEST(TriggerEvents, NothingBetweenCollidersOfOneBodyOrWithoutAnyBodyOrWithoutATrigger) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* body = Object(world, "Body", {});
   Kinematic(body);
   auto* ears = body->AddComponent<Recorder>();
@@ -89,7 +91,7 @@ TEST(TriggerEvents, NothingBetweenCollidersOfOneBodyOrWithoutAnyBodyOrWithoutATr
 }
 
 TEST(TriggerEvents, AddingOrRemovingABodyChangesWhatCounts) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* gate = Object(world, "Gate", {});
   Box(gate, {2, 2, 2}, true);
   auto* ears = gate->AddComponent<Recorder>();
@@ -101,7 +103,7 @@ TEST(TriggerEvents, AddingOrRemovingABodyChangesWhatCounts) {
   RigidBody* body = Kinematic(rock);
   StepPhysics(world);
   EXPECT_EQ(ears->heard, (std::vector<Heard>{{true, rockVolume}}));
-  world.Destroy(body);
+  world.DestroyComponent(body);
   StepPhysics(world, 2);
   EXPECT_EQ(ears->heard.size(), 1u) << "without a body the pair is forgotten, not exited";
 }
@@ -208,12 +210,8 @@ class Thrower : public Behaviour {
 TEST(TriggerEvents, CallbacksThatDestroyOrThrowDoNotStopTheOthers) {
   for (bool immediate : {false, true}) {
     SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
-    World world;
-    std::vector<std::string> errors;
-    const int listener =
-        Debug::AddListener([&](LogType type, const std::string& m, const std::string&) {
-          if (type == LogType::Exception) errors.push_back(m);
-        });
+    engine::testing::TestWorld world;
+    engine::testing::LogCapture log;
     SceneObject* trap = Object(world, "Trap", {});
     Box(trap, {4, 4, 4}, true);
     trap->AddComponent<Thrower>();
@@ -230,16 +228,15 @@ TEST(TriggerEvents, CallbacksThatDestroyOrThrowDoNotStopTheOthers) {
       victims.emplace_back(v);
     }
     StepPhysics(world);
-    Debug::RemoveListener(listener);
 
     EXPECT_EQ(destroyer->entered, 3);
-    EXPECT_EQ(errors.size(), 3u) << "each throw is logged and delivery goes on";
+    EXPECT_EQ(log.Count(LogType::Exception), 3) << "each throw is logged and delivery goes on";
     // With an immediate destroy the victim's own recorder and the trap's later recorder no
     // longer get the event; with a deferred one everybody hears it.
     EXPECT_EQ(trapEars->heard.size(), immediate ? 0u : 3u);
     for (auto& v : victims) EXPECT_FALSE(v) << "destroyed by the end of the frame";
     StepPhysics(world, 2);
-    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(log.Count(LogType::Exception), 3);
   }
 }
 
@@ -256,7 +253,7 @@ TEST(TriggerEvents, DisabledBehavioursHearTriggersInactiveObjectsDoNot) {
 // gate's pair with the crowd's man (the gate is older) before the pair of the non-trigger
 // newcomer with the other gate, although the man's crowd is filed apart.
 TEST(TriggerEvents, EventsOfAStepKeepTheOrderOfOneScanWhenTheCrowdIsFiledApart) {
-  World world;
+  engine::testing::TestWorld world;
   auto heard = std::make_shared<std::vector<std::string>>();
   class Journal : public Behaviour {
    public:

@@ -2,13 +2,18 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/ui/canvas.h"
+#include "tests/support/test_world.h"
 
 namespace engine {
 namespace {
 
 class CameraTest : public ::testing::Test {
  protected:
-  World world;
+  engine::testing::TestWorld world;
   Camera* MakeCamera(const Vector3& pos, const Vector3& euler, bool ortho = false) {
     SceneObject* go = world.CreateObject("Main Camera");
     go->SetTag("MainCamera");
@@ -100,4 +105,31 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
 }
 
 }  // namespace
+// Each world keeps its own renderers, trails, cameras, lights and canvases: a second world
+// alive beside the first sees none of them, and the first keeps them when the second goes.
+TEST(WorldRegistriesTest, TwoWorldsNeverSeeEachOthersComponents) {
+  engine::testing::TestWorld first;
+  SceneObject* cam = first.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>();
+  first.CreateObject("Sun")->AddComponent<Light>();
+  first.CreateObject("Ui")->AddComponent<Canvas>();
+  first.CreateObject("Box")->AddComponent<MeshRenderer>();
+  first.CreateObject("Trail")->AddComponent<TrailRenderer>();
+  {
+    engine::testing::TestWorld second;  // the current world while it lives
+    second.CreateObject("Other")->AddComponent<MeshRenderer>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Light::mainDirectional(), nullptr);
+    EXPECT_TRUE(Canvas::enabledCanvases(second).empty());
+    EXPECT_EQ(second.registry<Renderer>().all().size(), 1u);
+    EXPECT_TRUE(second.registry<TrailRenderer>().all().empty());
+  }
+  EXPECT_NE(Camera::main(), nullptr);
+  EXPECT_NE(Light::mainDirectional(), nullptr);
+  EXPECT_EQ(Canvas::enabledCanvases(first).size(), 1u);
+  EXPECT_EQ(first.registry<Renderer>().all().size(), 2u) << "the mesh and the trail";
+  EXPECT_EQ(first.registry<TrailRenderer>().all().size(), 1u);
+}
+
 }  // namespace engine

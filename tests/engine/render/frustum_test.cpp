@@ -4,12 +4,13 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "tests/support/test_world.h"
 
 namespace engine {
 namespace {
 
 TEST(Frustum, KeepsWhatTheCameraCanSee) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* eye = world.CreateObject("Camera");
   auto* camera = eye->AddComponent<Camera>();
   camera->farClipPlane = 100;

@@ -1,4 +1,5 @@
 #include "gl_fixture.h"
+#include "engine/runtime/runtime.h"
 
 #include <cstdlib>
 
@@ -26,6 +27,7 @@ void GlTest::SetUp() {
   if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
   RenderSettings::Reset();
   world_ = std::make_unique<World>();
+  InstallStandardSystems(*world_);
   if (!window_->Attach(*world_)) GTEST_SKIP() << "the GL renderer cannot start here";
   renderer_ = window_->renderer();
   renderer_->options.blobShadows = false;

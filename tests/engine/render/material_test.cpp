@@ -5,6 +5,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace engine {
 namespace {
@@ -16,12 +18,10 @@ TEST(ShaderTest, FindsKnownNamesAndRefusesOthers) {
     ASSERT_NE(s, nullptr) << name;
     EXPECT_EQ(s->name(), name);
   }
-  std::string logged;
-  const int id = Debug::AddListener(
-      [&](LogType, const std::string& message, const std::string&) { logged = message; });
+  engine::testing::LogCapture log;
   EXPECT_EQ(Shader::Find("Legacy/Bumped"), nullptr);
-  Debug::RemoveListener(id);
-  EXPECT_NE(logged.find("Legacy/Bumped"), std::string::npos);
+  ASSERT_FALSE(log.entries.empty());
+  EXPECT_NE(log.entries.back().message.find("Legacy/Bumped"), std::string::npos);
 }
 
 TEST(MaterialTest, StandardDefaults) {
@@ -82,7 +82,7 @@ TEST(MaterialTest, DrawsLikeComparesEverythingButOptionallyTheMainColour) {
 
 class RendererMaterialTest : public ::testing::Test {
  protected:
-  World world;
+  engine::testing::TestWorld world;
 };
 
 TEST_F(RendererMaterialTest, InstancePerRendererLeavesTheSharedOneAlone) {

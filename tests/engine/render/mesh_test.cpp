@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "tests/support/test_world.h"
 
 namespace engine {
 namespace {
@@ -131,7 +132,7 @@ TEST(MeshTest, BlendShapesMixByWeightBetweenFrames) {
 }
 
 TEST(SkinnedMeshRendererTest, BakedMeshFollowsWeightsAndIgnoresBadIndices) {
-  World world;
+  engine::testing::TestWorld world;
   auto mesh = std::make_shared<Mesh>(Quad());
   mesh->AddBlendShapeFrame("wide", 100, std::vector<Vector3>(4, Vector3(1, 0, 0)));
   auto* r = world.CreateObject("man")->AddComponent<SkinnedMeshRenderer>();
@@ -149,7 +150,7 @@ TEST(SkinnedMeshRendererTest, BakedMeshFollowsWeightsAndIgnoresBadIndices) {
 }
 
 TEST(SkinnedMeshRendererTest, RenderersAtTheSameWeightsShareOneBakedMeshAndBatch) {
-  World world;
+  engine::testing::TestWorld world;
   auto mesh = std::make_shared<Mesh>(Quad());
   mesh->AddBlendShapeFrame("wide", 100, std::vector<Vector3>(4, Vector3(1, 0, 0)));
   mesh->AddBlendShapeFrame("tall", 100, std::vector<Vector3>(4, Vector3(0, 1, 0)));

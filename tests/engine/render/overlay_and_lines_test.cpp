@@ -5,6 +5,7 @@
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
+#include "tests/support/test_world.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,7 @@ TEST(DrawList2DTest, MergesRunsWithTheSameTextureAndClip) {
 }
 
 TEST(OverlaySystemTest, LayersAreClearedAtTheEndOfTheFrame) {
-  World world;
+  engine::testing::TestWorld world;
   auto& overlay = world.System<OverlaySystem>();
   overlay.Layer(5).AddQuad(nullptr, {0, 0}, {1, 1}, {0, 0}, {1, 1}, Color32());
   overlay.Layer(OverlaySystem::kImmediateGuiOrder)
@@ -45,7 +46,7 @@ TEST(OverlaySystemTest, LayersAreClearedAtTheEndOfTheFrame) {
 }
 
 TEST(DebugLinesTest, LinesLastTheirDurationInGameTime) {
-  World world;
+  engine::testing::TestWorld world;
   world.Step(1.0f / 60);
   DebugDraw::Line({0, 0, 0}, {1, 0, 0}, Color::red());         // this frame only
   DebugDraw::Ray({0, 0, 0}, {0, 2, 0}, Color::green(), 0.5f);  // half a second
@@ -66,7 +67,7 @@ TEST(DebugLinesTest, LinesLastTheirDurationInGameTime) {
 }
 
 TEST(TrailRendererTest, RecordsTheObjectsPathAndDropsOldPoints) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* go = world.CreateObject("runner");
   auto* trail = go->AddComponent<TrailRenderer>();
   trail->time = 0.5f;

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
-using testing::LogRecorder;
+using testing::LogCapture;
 using testing::ReadFile;
 using testing::TempDataDir;
 using testing::WriteFile;
@@ -57,7 +57,7 @@ TEST_F(AnalyticsTest, EventsGoAfterWhatEarlierRunsWrote) {
 }
 
 TEST_F(AnalyticsTest, EventsBeforeInitializeAreDroppedWithAWarning) {
-  LogRecorder log;
+  LogCapture log;
   EXPECT_FALSE(Analytics::IsInitialized());
   Analytics::AddProgressionEvent(ProgressionStatus::Start, "level_001");
   Analytics::AddProgressionEvent(ProgressionStatus::Fail, "level_001", 3);
@@ -68,7 +68,7 @@ TEST_F(AnalyticsTest, EventsBeforeInitializeAreDroppedWithAWarning) {
 TEST_F(AnalyticsTest, EventThatCannotBeWrittenIsReported) {
   std::filesystem::create_directory(dir_ / "analytics.jsonl");
   Analytics::Initialize();
-  LogRecorder log;
+  LogCapture log;
   Analytics::AddProgressionEvent(ProgressionStatus::Start, "level_001");
   EXPECT_EQ(log.Count(LogType::Warning, {(dir_ / "analytics.jsonl").string()}), 1);
 }
@@ -124,7 +124,7 @@ TEST_F(AnalyticsTest, MissingOrBadRemoteConfigIsEmptyButReady) {
     const auto path = dir_ / "remote_config.json";
     std::filesystem::remove(path);
     if (c.content) WriteFile(path, *c.content);
-    LogRecorder log;
+    LogCapture log;
     Analytics::Initialize();
     EXPECT_TRUE(Analytics::RemoteConfigReady());
     EXPECT_EQ(Analytics::RemoteConfigText(), "{}");

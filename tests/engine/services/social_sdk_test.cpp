@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using testing::LogRecorder;
+using testing::LogCapture;
 
 class SocialSdkTest : public ::testing::Test {
  protected:
@@ -57,7 +57,7 @@ TEST_F(SocialSdkTest, EmptyCallbacksAreAllowed) {
 }
 
 TEST_F(SocialSdkTest, ActivationsCountOnlyOnceInitialised) {
-  LogRecorder log;
+  LogCapture log;
   SocialSdk::ActivateApp();
   EXPECT_EQ(SocialSdk::ActivationCount(), 0);
   EXPECT_EQ(log.Count(LogType::Warning, {"ActivateApp"}), 1);

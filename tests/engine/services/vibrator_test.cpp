@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using testing::LogRecorder;
+using testing::LogCapture;
 using Durations = std::vector<long>;
 
 class VibratorTest : public ::testing::Test {
@@ -32,7 +32,7 @@ TEST_F(VibratorTest, RequestsReachTheBackendAsDurations) {
 TEST_F(VibratorTest, EmptyZeroAndNegativeRequestsPlayNothing) {
   int calls = 0;
   Vibrator::SetBackend([&](const Durations&) { ++calls; });
-  LogRecorder log;
+  LogCapture log;
   Vibrator::Vibrate(0);
   Vibrator::Vibrate(-5);
   Vibrator::VibratePattern({});

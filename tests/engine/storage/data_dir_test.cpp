@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::LogRecorder;
+using testing::LogCapture;
 using testing::TempDataDir;
 using testing::WriteFile;
 
@@ -96,7 +96,7 @@ TEST(DataDirTest, EnvironmentGivesTheFolderWhenNoneIsChosen) {
 TEST(DataDirTest, FolderThatCannotBeCreatedIsReported) {
   TempDataDir base;
   WriteFile(base / "file", "a file, not a folder");
-  LogRecorder log;
+  LogCapture log;
   SetDataDir(base / "file" / "data");
   EXPECT_EQ(DataDir(), base / "file" / "data");
   DataDir();

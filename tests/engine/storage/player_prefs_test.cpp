@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
-using testing::LogRecorder;
+using testing::LogCapture;
 using testing::ReadFile;
 using testing::TempDataDir;
 using testing::WriteFile;
@@ -203,7 +203,7 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideAndTheGameStartsWithDefaults) {
     WriteFile(dir_ / "prefs.json.corrupt", "an older corrupt file");
     WriteFile(File(), bytes);
     Restart();
-    LogRecorder log;
+    LogCapture log;
     // A listener that reads the settings while the warning goes out must not trip the load.
     int seenFromListener = -1;
     const int listener = Debug::AddListener([&](LogType, const std::string&, const std::string&) {
@@ -239,7 +239,7 @@ TEST_F(PlayerPrefsTest, ValuesTheStoreCannotHoldAreSkippedButKeptInTheFile) {
     "float": 0.5
   })";
   WriteFile(File(), original);
-  LogRecorder log;
+  LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("ok"), 3);
   EXPECT_EQ(PlayerPrefs::GetString("text"), "hi");
   EXPECT_EQ(PlayerPrefs::GetFloat("float"), 0.5f);
@@ -282,9 +282,9 @@ TEST_F(PlayerPrefsTest, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
   WriteFile(dir_ / "prefs.json.tmp", "{\n  \"a\": 2,\n  \"b");
 
   Restart();
-  LogRecorder log;
+  LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
-  EXPECT_EQ(log.entries().size(), 0u);
+  EXPECT_EQ(log.entries.size(), 0u);
   PlayerPrefs::SetInt("a", 3);
   ASSERT_TRUE(PlayerPrefs::Save());
   EXPECT_EQ(FileJson(), json::parse(R"({"a": 3})"));
@@ -299,7 +299,7 @@ TEST_F(PlayerPrefsTest, FailedWriteKeepsTheOldFileAndIsTriedAgain) {
   // A folder in the way of the temporary file makes the writer fail before it renames.
   std::filesystem::create_directory(dir_ / "prefs.json.tmp");
 
-  LogRecorder log;
+  LogCapture log;
   PlayerPrefs::SetSaveInterval(std::chrono::milliseconds(0));
   PlayerPrefs::SetInt("a", 2);
   EXPECT_FALSE(PlayerPrefs::Save());
@@ -319,7 +319,7 @@ TEST_F(PlayerPrefsTest, UnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) 
   // replaced by a rename).
   std::filesystem::create_directories(File());
   std::filesystem::create_directories(dir_ / "prefs.json.corrupt" / "inside");
-  LogRecorder log;
+  LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 5);
   EXPECT_EQ(log.Count(LogType::Error, {File().string(), "untouched"}), 1);
   PlayerPrefs::SetInt("a", 6);
@@ -332,7 +332,7 @@ TEST_F(PlayerPrefsTest, UnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) 
 
 TEST_F(PlayerPrefsTest, TextThatJsonCannotCarryAndNonFiniteFloatsAreRefused) {
   PlayerPrefs::SetInt("a", 1);
-  LogRecorder log;
+  LogCapture log;
   PlayerPrefs::SetInt("bad\xC0\xAF", 1);
   PlayerPrefs::SetString("a", "bad\xED\xA0\x80");
   PlayerPrefs::SetFloat("a", std::numeric_limits<float>::infinity());

@@ -1,5 +1,6 @@
 #pragma once
-// Helpers for tests that touch the data folder: a fresh folder per test and a log recorder.
+// Helpers for tests that touch the data folder: a fresh folder per test, and file reads and
+// writes (the log capture is tests/support/log_capture.h).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -15,6 +16,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/data_dir.h"
+#include "tests/support/log_capture.h"
 
 namespace engine::testing {
 
@@ -41,42 +43,6 @@ class TempDataDir {
 
  private:
   std::filesystem::path path_;
-};
-
-// Records every log entry made while it lives.
-class LogRecorder {
- public:
-  struct Entry {
-    LogType type;
-    std::string message;
-  };
-
-  LogRecorder() {
-    id_ = Debug::AddListener([this](LogType type, const std::string& message, const std::string&) {
-      entries_.push_back({type, message});
-    });
-  }
-  ~LogRecorder() { Debug::RemoveListener(id_); }
-  LogRecorder(const LogRecorder&) = delete;
-  LogRecorder& operator=(const LogRecorder&) = delete;
-
-  // Entries of `type` whose message contains every one of `parts`.
-  int Count(LogType type, std::initializer_list<std::string_view> parts = {}) const {
-    int count = 0;
-    for (const Entry& entry : entries_) {
-      if (entry.type != type) continue;
-      bool all = true;
-      for (std::string_view part : parts)
-        all = all && entry.message.find(part) != std::string::npos;
-      count += all ? 1 : 0;
-    }
-    return count;
-  }
-  const std::vector<Entry>& entries() const { return entries_; }
-
- private:
-  int id_ = 0;
-  std::vector<Entry> entries_;
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {

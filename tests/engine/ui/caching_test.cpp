@@ -36,7 +36,7 @@ Rect ExtentOf(const std::vector<Vertex2D>& vertices) {
 
 class CachingTest : public UiTest {
  protected:
-  CachingTest() { world.System<DrawProbe>(); }
+  CachingTest() { world.AddSystem<DrawProbe>(); }
   // Runs a frame and returns what the canvases drew in it.
   const std::vector<Vertex2D>& DrawnFrame() {
     Frame();

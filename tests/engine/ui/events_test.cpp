@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "tests/support/log_capture.h"
 #include "ui_test_support.h"
 
 namespace engine::testing {
@@ -112,12 +113,24 @@ TEST_F(EventsTest, RaycastSkipsNonTargetsAndGroupsThatLetEventsThrough) {
   EXPECT_EQ(clicks, 3);
 }
 
-// Game code in Update sees, in the same frame, whether the UI took the pointer.
+// Game code in Update sees, in the same frame, whether the UI took the pointer: over any raycast
+// target, and over an interactable control.
 class TapProbe : public Behaviour {
  public:
-  std::vector<bool> overUiOnDown;
+  std::vector<bool> overUiOnDown, overControlOnDown;
   void Update() override {
-    if (Input::GetMouseButtonDown(0)) overUiOnDown.push_back(EventSystem::PointerOverUI());
+    if (!Input::GetMouseButtonDown(0)) return;
+    overUiOnDown.push_back(EventSystem::PointerOverUI());
+    overControlOnDown.push_back(EventSystem::PointerOverControl());
+  }
+};
+
+// Hides an object in its Update when the pointer goes down (before the probe reads).
+class HideOnDown : public Behaviour {
+ public:
+  SceneObject* target = nullptr;
+  void Update() override {
+    if (Input::GetMouseButtonDown(0) && target) target->SetActive(false);
   }
 };
 
@@ -126,9 +139,27 @@ TEST_F(EventsTest, GameCodeCanIgnoreTapsOnTheUi) {
   Canvas* canvas = MakeCanvas();
   int clicks = 0;
   MakeButton("Pause", canvas->transform(), {1, 1}, {-50, -50}, {80, 80}, &clicks);
-  Tap({490, 910});
-  Tap({270, 480});
-  EXPECT_EQ(probe->overUiOnDown, (std::vector<bool>{true, false}));
+  MakeRect("Badge", canvas->transform(), {0, 1}, {50, -50}, {80, 80})
+      ->gameObject()
+      ->AddComponent<Image>();
+  Tap({490, 910});  // the button
+  Tap({50, 910});   // a plain image
+  Tap({270, 480});  // nothing
+  EXPECT_EQ(probe->overUiOnDown, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(probe->overControlOnDown, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(EventsTest, WhetherTheUiTookThePointerIsDecidedOnceBeforeUpdate) {
+  Canvas* canvas = MakeCanvas();
+  int clicks = 0;
+  SceneObject* pause =
+      MakeButton("Pause", canvas->transform(), {1, 1}, {-50, -50}, {80, 80}, &clicks)->gameObject();
+  world.CreateObject("Hider")->AddComponent<HideOnDown>([&](HideOnDown& h) { h.target = pause; });
+  auto* probe = world.CreateObject("Game")->AddComponent<TapProbe>();
+  PointerDown({490, 910});
+  EXPECT_EQ(probe->overControlOnDown, (std::vector<bool>{true}))
+      << "every reader of this frame gets the answer the event pass gave";
+  EXPECT_EQ(probe->overUiOnDown, (std::vector<bool>{true}));
 }
 
 TEST_F(EventsTest, DragEventsGoToTheHandlerWithDeltas) {
@@ -161,11 +192,11 @@ TEST_F(EventsTest, AnExceptionInAListenerIsLoggedAndTheFrameGoesOn) {
   int clicks = 0;
   Button* b = MakeButton("Broken", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {100, 100}, &clicks);
   b->onClick.AddListener([] { throw std::runtime_error("listener failed"); });
-  LogRecorder errors(LogType::Exception);
+  engine::testing::LogCapture errors;
   Tap({270, 480});
   EXPECT_EQ(clicks, 1);
-  ASSERT_EQ(errors.messages.size(), 1u);
-  EXPECT_NE(errors.messages[0].find("listener failed"), std::string::npos);
+  ASSERT_EQ(errors.Messages(LogType::Exception).size(), 1u);
+  EXPECT_NE(errors.Messages(LogType::Exception)[0].find("listener failed"), std::string::npos);
 }
 
 }  // namespace

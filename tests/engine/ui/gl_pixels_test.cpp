@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/test_world.h"
 #include "ui_test_support.h"
 
 namespace engine::testing {
@@ -20,7 +21,7 @@ TEST(GlPixelsTest, ButtonAndLabelAppearInTheFrame) {
     return Window::Create(options, &error).release();
   }();
   if (!window) GTEST_SKIP() << "no offscreen GL context: " << error;
-  World world;
+  engine::testing::TestWorld world;
   ASSERT_TRUE(window->Attach(world));
   SceneObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");

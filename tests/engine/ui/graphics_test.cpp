@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/log_capture.h"
 #include "ui_test_support.h"
 
 namespace engine::testing {
@@ -228,13 +229,13 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
 }
 
 TEST_F(TextTest, MissingFontFallsBackToTheBuiltInFontWithOneWarning) {
-  LogRecorder warnings(LogType::Warning);
+  engine::testing::LogCapture warnings;
   auto font = Font::Load("/nonexistent/NoSuchFont.ttf");
   ASSERT_TRUE(font);
   EXPECT_TRUE(font->isBuiltIn());
   Font::Load("/nonexistent/NoSuchFont.ttf");
-  ASSERT_EQ(warnings.messages.size(), 1u);
-  EXPECT_NE(warnings.messages[0].find("NoSuchFont.ttf"), std::string::npos);
+  ASSERT_EQ(warnings.Messages(LogType::Warning).size(), 1u);
+  EXPECT_NE(warnings.Messages(LogType::Warning)[0].find("NoSuchFont.ttf"), std::string::npos);
 
   // The built-in font still draws readable glyphs where the label is.
   Canvas* canvas = MakeCanvas();
@@ -300,7 +301,7 @@ TEST_F(TextTest, CanvasesFillTheOverlayLayerOfTheirSortingOrder) {
         (*out)[order] = list.vertices.size();
     }
   };
-  world.System<Probe>().out = &seen;
+  world.AddSystem<Probe>().out = &seen;
   Frame();
   EXPECT_EQ(seen, (std::map<int, size_t>{{2, 4u}, {7, 4u}}));
   for (const auto& [order, list] : world.GetSystem<OverlaySystem>()->layers())

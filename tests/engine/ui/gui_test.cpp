@@ -6,6 +6,7 @@
 #include "engine/core/error.h"
 #include "engine/gui/gui.h"
 #include "engine/render/texture.h"
+#include "tests/support/log_capture.h"
 #include "ui_test_support.h"
 
 namespace engine::testing {
@@ -30,7 +31,7 @@ struct GuiCapture : EngineSystem {
 class GuiTest : public UiTest {
  protected:
   GuiTest() {
-    capture = &world.System<GuiCapture>();
+    capture = &world.AddSystem<GuiCapture>();
     drawer = world.CreateObject("Hud")->AddComponent<GuiDrawer>();
   }
   const DrawList2D& Run(std::function<void()> draw) {
@@ -173,9 +174,9 @@ TEST_F(GuiTest, LayoutStacksFromTheTopLeft) {
 TEST_F(GuiTest, CallsOutsideTheGuiPassRaise) {
   Run([] { GUI::Label(Rect(0, 0, 10, 10), "ok"); });
   EXPECT_THROW(GUI::Label(Rect(0, 0, 10, 10), "late"), EngineError);
-  LogRecorder errors(LogType::Exception);
+  engine::testing::LogCapture errors;
   Run([] { GUILayout::EndVertical(); });  // unbalanced: logged, the frame goes on
-  EXPECT_EQ(errors.messages.size(), 1u);
+  EXPECT_EQ(errors.Messages(LogType::Exception).size(), 1u);
 }
 
 }  // namespace

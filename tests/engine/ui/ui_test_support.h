@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/test_world.h"
 
 namespace engine::testing {
 
@@ -65,22 +66,7 @@ class UiTest : public ::testing::Test {
     return list;
   }
 
-  World world;
-};
-
-// Records log entries of one kind while it lives.
-class LogRecorder {
- public:
-  explicit LogRecorder(LogType type) {
-    id_ = Debug::AddListener([this, type](LogType t, const std::string& m, const std::string&) {
-      if (t == type) messages.push_back(m);
-    });
-  }
-  ~LogRecorder() { Debug::RemoveListener(id_); }
-  std::vector<std::string> messages;
-
- private:
-  int id_;
+  engine::testing::TestWorld world;
 };
 
 // Bounding box of a draw list's vertices.

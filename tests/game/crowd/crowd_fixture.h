@@ -23,6 +23,7 @@
 #include "game/frame/camera_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/level/level_spawner.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 
@@ -34,7 +35,6 @@ class CrowdTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
     engine::SetDataDir(dataDir);
-    engine::InstallStandardSystems(world);
     // The game controller's own first frame sets Starting; play from then on.
     world.CreateObject("GameController")->AddComponent<GameController>();
     world.Step(1.0f / 60);
@@ -113,11 +113,9 @@ class CrowdTest : public ::testing::Test {
     return v;
   }
 
-  void Frames(int n, float dt = 1.0f / 60) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
-  }
+  void Frames(int n, float dt = engine::testing::kFrame) { world.Frames(n, dt); }
 
-  engine::World world;
+  engine::testing::TestWorld world;
   std::filesystem::path dataDir;
   SceneObject* root = nullptr;
   SceneObject* men = nullptr;

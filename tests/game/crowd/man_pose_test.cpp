@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using content::kShoulderX;
 
 TEST(ManPoseTest, PoseFollowsGradeStateAndOutsideTurns) {
-  engine::World world;
+  engine::testing::TestWorld world;
   world.SetPresenting(true);
   engine::SceneObject* man = world.CreateObject("Man");
   content::BuildMan(*man, content::kPlayerLook);
@@ -53,7 +54,7 @@ TEST(ManPoseTest, PoseFollowsGradeStateAndOutsideTurns) {
 }
 
 TEST(ManPoseTest, NothingIsPosedWhileNothingShowsTheWorld) {
-  engine::World world;
+  engine::testing::TestWorld world;
   engine::SceneObject* man = world.CreateObject("Man");
   content::BuildMan(*man, content::kPlayerLook);
   engine::Transform* armL = man->transform()->GetChild(0)->GetChild(1);

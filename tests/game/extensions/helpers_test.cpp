@@ -20,6 +20,7 @@
 #include "game/Scripts/Other/Extentions/mat.h"
 #include "game/Scripts/Other/Extentions/rgx.h"
 #include "game/frame/pos_saver.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -78,7 +79,7 @@ TEST(CollectionHelpersTest, ListsAndArrays) {
 }
 
 TEST(CollectionHelpersTest, CheckedTypeCast) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* go = world.CreateObject("o");
   Behaviour* saver = go->AddComponent<PosSaver>();
   Behaviour* other = go->AddComponent<Behaviour>();
@@ -112,7 +113,7 @@ TEST(LayerHelpersTest, Table) {
 }
 
 TEST(RigidbodyHelpersTest, ConstraintBits) {
-  World world;
+  engine::testing::TestWorld world;
   RigidBody* rb = world.CreateObject("o")->AddComponent<RigidBody>();
   struct Case {
     std::function<void()> op;
@@ -169,7 +170,7 @@ TEST(MaterialHelpersTest, RenderingModes) {
 }
 
 TEST(CreationHelpersTest, CopiesOfTemplates) {
-  World world;
+  engine::testing::TestWorld world;
   const Template* box = world.RegisterTemplate("Main/Box", [&world](SceneObject& root) {
     root.AddComponent<PosSaver>();
     world.CreateObject("Inner", root.transform())->AddComponent<PosSaver>();
@@ -195,7 +196,7 @@ TEST(CreationHelpersTest, CopiesOfTemplates) {
 }
 
 TEST(CreationHelpersTest, PrimitivesTakeTheRecordsPlacementAndColour) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* parent = world.CreateObject("Parent");
   parent->transform()->SetPosition({10, 0, 0});
   const Tf tf(Vector3(1, 2, 3), Vector3(0, 90, 0), Vector3(2, 2, 2));
@@ -231,7 +232,7 @@ TEST(CreationHelpersTest, PrimitivesTakeTheRecordsPlacementAndColour) {
 }
 
 TEST(CreationHelpersTest, SpacedRandomCreation) {
-  World world;
+  engine::testing::TestWorld world;
   const Template* dot = world.RegisterTemplate("Dot", [](SceneObject&) {});
   Random::InitState(3);
   auto made = Crt::RndGos(Vector3(0, 0, 0), Vector3(10, 0, 10), {dot}, 5, 1.0f);

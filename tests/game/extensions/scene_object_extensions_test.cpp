@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/Scripts/Other/Extentions/extension_forwarding.h"
 #include "game/frame/pos_saver.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -43,7 +45,7 @@ class HierarchyTest : public ::testing::Test {
   }
   SceneObject* O(const char* name) { return objects.at(name); }
 
-  World world;
+  engine::testing::TestWorld world;
   std::map<std::string, SceneObject*> objects;
 };
 
@@ -74,9 +76,7 @@ TEST_F(HierarchyTest, ChildPathsInEveryForm) {
 }
 
 TEST_F(HierarchyTest, OutOfRangePathsAreReportedAndSurvived) {
-  int errors = 0;
-  const int id = Debug::AddListener(
-      [&](LogType t, const std::string&, const std::string&) { errors += t == LogType::Error; });
+  engine::testing::LogCapture log;
   SceneObject* root = O("root");
   EXPECT_EQ(Child(root, 4), nullptr);
   EXPECT_EQ(Child(root, "0 5"), nullptr);
@@ -85,8 +85,7 @@ TEST_F(HierarchyTest, OutOfRangePathsAreReportedAndSurvived) {
   ChildHide(root, "7");  // nothing to hide, nothing breaks
   EXPECT_EQ(Parent(root), nullptr) << "the root has no parent";
   EXPECT_EQ(Parent(O("a"), 1), nullptr);
-  Debug::RemoveListener(id);
-  EXPECT_EQ(errors, 7);
+  EXPECT_EQ(log.Count(LogType::Error), 7);
   EXPECT_THROW(Child(root, "99999999999"), EngineError) << "a piece too large for 32 bits";
   EXPECT_THROW(Child(static_cast<SceneObject*>(nullptr), 0), EngineError);
 }
@@ -163,6 +162,23 @@ TEST_F(HierarchyTest, EditingAndDestroying) {
   Hide(root);
   EXPECT_TRUE(Enabled(O("a"))) << "only the object's own flag counts";
   EXPECT_THROW(DestroyChilds<Tagged>(root, 0, 5), EngineError);
+}
+
+// The toolkit's Destroy takes a component's whole object, whatever the static type of the
+// pointer; the engine's DestroyComponent takes only the component.
+TEST_F(HierarchyTest, DestroyOnAComponentTakesItsObjectThroughAnyPointerType) {
+  Ref<SceneObject> a(O("a")), c(O("c")), d(O("d"));
+  Tagged* derived = O("a")->GetComponent<Tagged>();
+  Component* base = O("c")->GetComponent<Tagged>();
+  Destroy(derived);
+  Destroy(base);
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(c) << "a base-typed pointer destroys the object too";
+
+  Ref<Component> tagged(O("d")->GetComponent<Tagged>());
+  DestroyComponent(tagged.get());
+  EXPECT_FALSE(tagged);
+  EXPECT_TRUE(d) << "DestroyComponent leaves the object";
 }
 
 TEST_F(HierarchyTest, TransformShortHands) {

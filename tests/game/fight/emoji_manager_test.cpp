@@ -41,7 +41,7 @@ TEST_F(FightTest, EmojisStartAfterASecondAndAHalfOfAFight) {
   // An emoji stays for durationEmoji seconds.
   Step(int(emoji->durationEmoji / kFrame) + 2);
   EXPECT_EQ(ShownOn(left->transform(), 1), 0);
-  EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+  EXPECT_EQ(Exceptions(), std::vector<std::string>{});
 }
 
 TEST_F(FightTest, TheStrongerSideShowsHappyFacesAndEqualPowersFavourTheCrowd) {

@@ -12,9 +12,8 @@ void FightTest::SetUp() {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(dataDir);
   SetDataDir(dataDir);
-  // The stand-alone scene has no level to build: the game controller's complaint is expected.
-  Debug::SetEchoLevel(LogType::Assert);
-  InstallStandardSystems(world);
+  // The stand-alone scene has no level to build: the game controller's complaint is expected
+  // (the log capture keeps it off stderr).
   content::RegisterCrowdTemplates(world);
   content::RegisterFightTemplates(world);
   content::RegisterGroundTemplates(world);
@@ -22,17 +21,10 @@ void FightTest::SetUp() {
   spawner = world.CreateObject("LevelSpawner")->AddComponent<LevelSpawner>();
   world.Step(kFrame);  // the game controller's first frame: Starting, containers made
   GameController::State = GameState::Playing;
-  logListener_ = Debug::AddListener(
-      [this](LogType type, const std::string& message, const std::string& where) {
-        if (type == LogType::Exception) exceptions.push_back(where + ": " + message);
-      });
+  log_.Clear();  // what the stand-alone scene's start logged was expected
 }
 
-void FightTest::TearDown() {
-  Debug::RemoveListener(logListener_);
-  Debug::SetEchoLevel(LogType::Log);
-  std::filesystem::remove_all(dataDir);
-}
+void FightTest::TearDown() { std::filesystem::remove_all(dataDir); }
 
 void FightTest::BuildFight(int ground, uint32_t seed, float crowdX) {
   Random::InitState(seed);

@@ -26,6 +26,8 @@
 #include "game/crowd/tap_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/level/level_spawner.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 
@@ -75,7 +77,7 @@ class FightTest : public ::testing::Test {
   }
   int MenInCrowd() const { return player->transform()->GetChild(0)->childCount(); }
 
-  World world;
+  engine::testing::TestWorld world;
   std::filesystem::path dataDir;
   Player* player = nullptr;
   Ground* fightGround = nullptr;
@@ -83,10 +85,15 @@ class FightTest : public ::testing::Test {
   GroupEnemy* left = nullptr;
   GroupEnemy* right = nullptr;
   LevelSpawner* spawner = nullptr;
-  std::vector<std::string> exceptions;  // errors raised inside callbacks while the test ran
+  // The errors raised inside callbacks while the test ran, as "where: message".
+  std::vector<std::string> Exceptions() const {
+    std::vector<std::string> found;
+    for (const auto& e : log_.Of(LogType::Exception)) found.push_back(e.where + ": " + e.message);
+    return found;
+  }
 
  private:
-  int logListener_ = 0;
+  engine::testing::LogCapture log_;
 };
 
 }  // namespace crowdpull::testing

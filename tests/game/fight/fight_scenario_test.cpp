@@ -50,7 +50,7 @@ TEST_F(FightTest, ContactStartsOneFightLinesTheCrowdUpAndRaisesTheMeter) {
   Step(30);
   EXPECT_GE(player->transform()->position().z, root - 1e-4f);
   EXPECT_EQ(player->currentFightingEnemy.get(), left->go());
-  EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+  EXPECT_EQ(Exceptions(), std::vector<std::string>{});
 }
 
 // The crowd meets the left group from x 4 and the right group from x 6.
@@ -106,7 +106,7 @@ TEST_P(WinningFightTest, GoodTapsWinOpenTheBridgeOnTheCrowdsSideAndTheRunGoesOn)
   EXPECT_GT(player->transform()->position().z, z + 15);
   EXPECT_FALSE(player->isFighting);
   EXPECT_EQ(player->numberOfFightWin, 1);
-  EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+  EXPECT_EQ(Exceptions(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftAndRight, WinningFightTest, ::testing::Values(4.0f, 6.0f));

@@ -116,7 +116,7 @@ TEST_F(FightTest, AManOverTheFallLineFallsOnceAndIsCountedOffAfterTheWait) {
   EXPECT_FALSE(left->CanvasObject()->activeSelf());
   Step(2);
   EXPECT_EQ(player->numberOfFightWin, 0);
-  EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+  EXPECT_EQ(Exceptions(), std::vector<std::string>{});
 }
 
 TEST_F(FightTest, GroupStopsPullingOutsideThePlayingState) {

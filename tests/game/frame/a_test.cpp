@@ -12,6 +12,7 @@
 #include "game/math/m.h"
 #include "game/ui/canvas_controller.h"
 #include "tests/game/frame/frame_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 class ATest : public FrameTest {};
 
 TEST_F(ATest, SingletonCreatesOneNamedInstanceOnDemand) {
-  engine::World world;
+  engine::testing::TestWorld world;
   LevelSpawner* first = LevelSpawner::Instance();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->gameObject()->name(), "LevelSpawner");
@@ -30,7 +31,7 @@ TEST_F(ATest, SingletonCreatesOneNamedInstanceOnDemand) {
 }
 
 TEST_F(ATest, SceneManagerIsFoundAgainAfterAReload) {
-  engine::World world;
+  engine::testing::TestWorld world;
   world.RegisterScene(
       "Main", [](World& w) { w.CreateObject("GameController")->AddComponent<GameController>(); });
   world.LoadScene("Main");
@@ -84,7 +85,7 @@ TEST_F(ATest, NearestIndexByKind) {
   EXPECT_EQ(A::GetNearIdx(std::vector<Vector4>{{1, 1, 1, 1}, {0, 0, 0, 3}}, Vector4()), 0);
   EXPECT_EQ(A::GetNearIdx(std::vector<float>{M::PosInf}, 0), -1) << "never nearer than the start";
 
-  engine::World world;
+  engine::testing::TestWorld world;
   std::vector<SceneObject*> gos;
   for (float z : {5.0f, -1.0f, 2.0f}) {
     gos.push_back(world.CreateObject("o"));
@@ -167,7 +168,7 @@ TEST_F(ATest, NameTableAndEnums) {
 }
 
 TEST_F(ATest, FieldByName) {
-  engine::World world;
+  engine::testing::TestWorld world;
   GameController* gc = A::GC();
   const FieldInfo* score = A::Field(*gc, "Score");
   ASSERT_NE(score, nullptr);

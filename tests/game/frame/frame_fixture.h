@@ -16,6 +16,7 @@
 #include "engine/storage/data_dir.h"
 #include "engine/storage/player_prefs.h"
 #include "game/frame/game_controller.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 
@@ -53,9 +54,7 @@ class FrameTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
   }
-  void Frames(engine::World& w, int n) {
-    for (int i = 0; i < n; ++i) w.Step(1.0f / 60.0f);
-  }
+  void Frames(engine::World& w, int n) { engine::testing::StepFrames(w, n); }
   // The analytics events as "Status name[ score]" lines.
   std::vector<std::string> Events() const {
     std::vector<std::string> events;

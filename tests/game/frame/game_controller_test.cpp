@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/runtime.h"
 #include "game/frame/a.h"
 #include "game/frame/extension_data.h"
 #include "game/frame/extension_type_cast.h"
@@ -10,6 +11,7 @@
 #include "game/level/level_spawner.h"
 #include "game/ui/canvas_controller.h"
 #include "tests/game/frame/frame_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -27,6 +29,7 @@ class GameControllerTest : public FrameTest {
   void SetUp() {
     FrameTest::SetUp();
     world = std::make_unique<engine::World>();
+    engine::InstallStandardSystems(*world);
     world->RegisterScene("Main", [this](World& w) {
       w.Construct(
           [&] { gc = w.CreateObject("GameController")->AddComponent<GameController>(configure); });
@@ -192,12 +195,9 @@ TEST_F(GameControllerTest, VarTimeSetAssignsOnlyTheLastOfQuickCalls) {
   }
   EXPECT_NEAR(assignedAt - secondCall, 1.0f, 2.0f / 60);
 
-  int errors = 0;
-  const int id = Debug::AddListener(
-      [&](LogType t, const std::string&, const std::string&) { errors += t == LogType::Error; });
+  engine::testing::LogCapture log;
   gc->VarTimeSet(probe, "missing", 3, 0.1f);
-  Debug::RemoveListener(id);
-  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(log.Count(LogType::Error), 1);
 }
 
 }  // namespace

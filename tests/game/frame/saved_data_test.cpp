@@ -7,6 +7,8 @@
 #include "game/frame/extension_data.h"
 #include "game/frame/extension_type_cast.h"
 #include "tests/game/frame/frame_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -16,7 +18,7 @@ using TC = ExtensionTypeCast;
 class SavedDataTest : public FrameTest {};
 
 TEST_F(SavedDataTest, FreshInstallReadsEveryDefault) {
-  engine::World world;
+  engine::testing::TestWorld world;
   struct Case {
     Data key;
     SavedValue expected;
@@ -87,17 +89,13 @@ TEST_F(SavedDataTest, VectorAndColourKindsRoundTripAsText) {
 }
 
 TEST_F(SavedDataTest, MalformedStoredTextReadsAsDefaultAndIsKept) {
-  int warnings = 0;
-  const int id = Debug::AddListener([&](LogType t, const std::string&, const std::string&) {
-    if (t == LogType::Warning) ++warnings;
-  });
+  engine::testing::LogCapture log;
   for (const char* bad : {"(1, x, 3)", "", "1, 2", "garbage"}) {
     PlayerPrefs::SetString("Probe", bad);
     EXPECT_EQ(ExtensionData::Read("Probe", Vector3(9, 9, 9)), SavedValue(Vector3(9, 9, 9))) << bad;
     EXPECT_EQ(PlayerPrefs::GetString("Probe"), bad) << "the stored text is left alone";
   }
-  Debug::RemoveListener(id);
-  EXPECT_EQ(warnings, 4);
+  EXPECT_EQ(log.Count(LogType::Warning), 4);
 }
 
 TEST_F(SavedDataTest, UnknownKeyAndWrongKindAreReported) {

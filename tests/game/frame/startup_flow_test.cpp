@@ -14,6 +14,7 @@
 #include "game/frame/extension_type_cast.h"
 #include "game/frame/startup.h"
 #include "tests/game/frame/frame_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -170,10 +171,10 @@ class GuiLayerProbe final : public engine::EngineSystem {
 
 TEST_F(StartupFlowTest, ErrorOverlayShowsErrorsInABuiltGameOnly) {
   for (bool editor : {false, true}) {
-    engine::World w;
+    engine::testing::TestWorld w;
     w.SetEditor(editor);
     auto* handler = w.CreateObject("ExceptionHandler")->AddComponent<ExceptionHandler>();
-    auto& probe = w.System<GuiLayerProbe>();
+    auto& probe = w.AddSystem<GuiLayerProbe>();
     Frames(w, 1);
     EXPECT_EQ(probe.vertices, 0u) << "no label before an error";
     EXPECT_EQ(handler->dt, handler->time) << "nothing shown at first";

@@ -16,6 +16,7 @@
 #include "engine/storage/data_dir.h"
 #include "engine/storage/player_prefs.h"
 #include "game/frame/game_controller.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 
@@ -32,7 +33,6 @@ class LevelTest : public ::testing::Test {
     engine::Analytics::Reset();
     GameController::State = GameState::Starting;
     GameController::Level = 1;
-    engine::InstallStandardSystems(world);
     content::RegisterAll(world);
   }
   void TearDown() override {
@@ -43,7 +43,7 @@ class LevelTest : public ::testing::Test {
   }
 
   std::filesystem::path dataDir;
-  engine::World world;
+  engine::testing::TestWorld world;
 };
 
 }  // namespace crowdpull::testing

@@ -36,6 +36,8 @@ class LevelLayoutTest : public LevelTest {
     ls->LoadLevel();
     return ls;
   }
+
+ public:
   // The slot a depth belongs to; -1 when none.
   static float SlotOf(float z) {
     for (float s : kRunningSlots)
@@ -90,93 +92,117 @@ TEST_F(LevelLayoutTest, TilesFightsStairAndEndLineStandAtTheirSpacings) {
             (std::vector<std::string>{"Gates", "Planes", "Enemy", "Trash", "AddMan", "Obstacles"}));
 }
 
+// What a level's checks have seen: the things found in each running slot, and how often each
+// kind of content turned up.
+struct LayoutTally {
+  std::map<float, int> filled;  // slot -> things found in it
+  int rows = 0, allyGroups = 0, twoAllies = 0, obstaclesOnRuns = 0;
+};
+
+// Obstacles stand at x 14, y 3; on the running stretches in a slot that is not a stretch's
+// last, and exactly one on each fighting ground.
+void CheckObstacles(const LevelSpawner& ls, LayoutTally& tally) {
+  for (Transform* o : ls.obsTf->children()) {
+    const Vector3 p = o->position();
+    EXPECT_TRUE(Near(p.x, 14) && Near(p.y, 3)) << p.x << " " << p.y;
+    const float expectedY = p.z > 255 ? 5.0f : 0.0f;
+    EXPECT_FLOAT_EQ(o->gameObject()->GetComponent<ObstacleManager>()->posY, expectedY);
+    if (std::any_of(kFightObstacles.begin(), kFightObstacles.end(),
+                    [&](float z) { return Near(z, p.z); }))
+      continue;
+    const float slot = p.z - 5;
+    ASSERT_EQ(LevelLayoutTest::SlotOf(p.z), slot) << "obstacle at " << p.z;
+    EXPECT_FALSE(kLastSlots.contains(slot));
+    ++tally.filled[slot];
+    ++tally.obstaclesOnRuns;
+  }
+  for (float z : kFightObstacles)
+    EXPECT_EQ(std::count_if(ls.obsTf->children().begin(), ls.obsTf->children().end(),
+                            [&](Transform* o) { return Near(o->position().z, z); }),
+              1);
+}
+
+// Gates come in rows of a blue and a red one at x 5 and 9.5, at the start of a running slot.
+void CheckGateRows(const LevelSpawner& ls, LayoutTally& tally) {
+  std::map<float, std::vector<Transform*>> gateRows;
+  for (Transform* g : ls.gateTf->children()) gateRows[g->position().z].push_back(g);
+  for (auto& [z, row] : gateRows) {
+    ASSERT_EQ(row.size(), 2u) << "gate row at " << z;
+    const float height = z > 255 ? 6.0f : 1.0f;
+    std::set<float> xs;
+    int blue = 0;
+    for (Transform* g : row) {
+      EXPECT_FLOAT_EQ(g->position().y, height);
+      xs.insert(g->position().x);
+      const Gate* gate = g->GetChild(0)->gameObject()->GetComponent<Gate>();
+      blue += gate->powerUp;
+      EXPECT_EQ(gate->powerUp, g->gameObject()->name() == "BlueGate(Clone)");
+      EXPECT_GE(gate->gateInfromationOfTime, 0);
+      EXPECT_LT(gate->gateInfromationOfTime, 3);
+    }
+    EXPECT_EQ(xs, (std::set<float>{5, 9.5f}));
+    EXPECT_EQ(blue, 1);
+    ASSERT_NE(LevelLayoutTest::SlotOf(z), -1.0f);
+    EXPECT_TRUE(std::any_of(kRunningSlots.begin(), kRunningSlots.end(),
+                            [&](float s) { return Near(s, z); }));
+    ++tally.filled[z];
+    ++tally.rows;
+  }
+}
+
+// Ally groups are trigger volumes of one or two men in a row, at x 3 and maybe 8.
+void CheckAllyGroups(const LevelSpawner& ls, LayoutTally& tally) {
+  std::map<float, std::set<float>> allyXs;
+  for (Transform* group : ls.addMan->children()) {
+    SceneObject* o = group->gameObject();
+    const Vector3 p = group->position();
+    EXPECT_EQ(o->name(), "groupAdd");
+    EXPECT_EQ(o->tag(), "groupAdd");
+    EXPECT_FLOAT_EQ(p.y, p.z > 255 ? 5.0f : 0.0f);
+    const auto* box = o->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(box->size, Vector3(1.9f, 1, 0.5f));
+    EXPECT_EQ(box->center, Vector3(-0.4f, 0, -0.3f));
+    ASSERT_GE(group->childCount(), 1);
+    ASSERT_LE(group->childCount(), 2);
+    for (int i = 0; i < group->childCount(); ++i)
+      EXPECT_EQ(group->GetChild(i)->position(), p - Vector3(float(i), 0, float(i)));
+    tally.twoAllies += group->childCount() == 2;
+    allyXs[p.z].insert(p.x);
+    ++tally.allyGroups;
+  }
+  for (auto& [z, xs] : allyXs) {
+    EXPECT_TRUE(xs.contains(3)) << "ally groups at " << z << " lack the one at x 3";
+    EXPECT_TRUE(std::all_of(xs.begin(), xs.end(), [](float x) { return x == 3 || x == 8; }));
+    ++tally.filled[z];
+  }
+}
+
 // Every seed: each running slot holds exactly one thing (an obstacle, a gate row or ally
 // groups), the last slot of a stretch is never an obstacle, each fighting ground's slot always
 // is, and every piece stands where its kind belongs.
 TEST_F(LevelLayoutTest, EverySlotHoldsOneWellFormedThing) {
-  int rows = 0, allyGroups = 0, twoAllies = 0, obstaclesOnRuns = 0;
+  LayoutTally total;
   for (unsigned seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
     for (SceneObject* root : std::vector<SceneObject*>(world.roots())) world.DestroyImmediate(root);
-    LevelSpawner* ls = Build(seed);
-    std::map<float, int> filled;  // slot -> things found in it
-
-    for (Transform* o : ls->obsTf->children()) {
-      const Vector3 p = o->position();
-      EXPECT_TRUE(Near(p.x, 14) && Near(p.y, 3)) << p.x << " " << p.y;
-      const float expectedY = p.z > 255 ? 5.0f : 0.0f;
-      EXPECT_FLOAT_EQ(o->gameObject()->GetComponent<ObstacleManager>()->posY, expectedY);
-      if (std::any_of(kFightObstacles.begin(), kFightObstacles.end(),
-                      [&](float z) { return Near(z, p.z); }))
-        continue;
-      const float slot = p.z - 5;
-      ASSERT_EQ(SlotOf(p.z), slot) << "obstacle at " << p.z;
-      EXPECT_FALSE(kLastSlots.contains(slot));
-      ++filled[slot];
-      ++obstaclesOnRuns;
-    }
-    for (float z : kFightObstacles)
-      EXPECT_EQ(std::count_if(ls->obsTf->children().begin(), ls->obsTf->children().end(),
-                              [&](Transform* o) { return Near(o->position().z, z); }),
-                1);
-
-    std::map<float, std::vector<Transform*>> gateRows;
-    for (Transform* g : ls->gateTf->children()) gateRows[g->position().z].push_back(g);
-    for (auto& [z, row] : gateRows) {
-      ASSERT_EQ(row.size(), 2u) << "gate row at " << z;
-      const float height = z > 255 ? 6.0f : 1.0f;
-      std::set<float> xs;
-      int blue = 0;
-      for (Transform* g : row) {
-        EXPECT_FLOAT_EQ(g->position().y, height);
-        xs.insert(g->position().x);
-        const Gate* gate = g->GetChild(0)->gameObject()->GetComponent<Gate>();
-        blue += gate->powerUp;
-        EXPECT_EQ(gate->powerUp, g->gameObject()->name() == "BlueGate(Clone)");
-        EXPECT_GE(gate->gateInfromationOfTime, 0);
-        EXPECT_LT(gate->gateInfromationOfTime, 3);
-      }
-      EXPECT_EQ(xs, (std::set<float>{5, 9.5f}));
-      EXPECT_EQ(blue, 1);
-      ASSERT_NE(SlotOf(z), -1.0f);
-      EXPECT_TRUE(std::any_of(kRunningSlots.begin(), kRunningSlots.end(),
-                              [&](float s) { return Near(s, z); }));
-      ++filled[z];
-      ++rows;
-    }
-
-    std::map<float, std::set<float>> allyXs;
-    for (Transform* group : ls->addMan->children()) {
-      SceneObject* o = group->gameObject();
-      const Vector3 p = group->position();
-      EXPECT_EQ(o->name(), "groupAdd");
-      EXPECT_EQ(o->tag(), "groupAdd");
-      EXPECT_FLOAT_EQ(p.y, p.z > 255 ? 5.0f : 0.0f);
-      const auto* box = o->GetComponent<engine::BoxCollider>();
-      ASSERT_NE(box, nullptr);
-      EXPECT_TRUE(box->isTrigger);
-      EXPECT_EQ(box->size, Vector3(1.9f, 1, 0.5f));
-      EXPECT_EQ(box->center, Vector3(-0.4f, 0, -0.3f));
-      ASSERT_GE(group->childCount(), 1);
-      ASSERT_LE(group->childCount(), 2);
-      for (int i = 0; i < group->childCount(); ++i)
-        EXPECT_EQ(group->GetChild(i)->position(), p - Vector3(float(i), 0, float(i)));
-      twoAllies += group->childCount() == 2;
-      allyXs[p.z].insert(p.x);
-      ++allyGroups;
-    }
-    for (auto& [z, xs] : allyXs) {
-      EXPECT_TRUE(xs.contains(3)) << "ally groups at " << z << " lack the one at x 3";
-      EXPECT_TRUE(std::all_of(xs.begin(), xs.end(), [](float x) { return x == 3 || x == 8; }));
-      ++filled[z];
-    }
-    for (float s : kRunningSlots) EXPECT_EQ(filled[s], 1) << "slot " << s;
+    const LevelSpawner* ls = Build(seed);
+    LayoutTally level;
+    CheckObstacles(*ls, level);
+    CheckGateRows(*ls, level);
+    CheckAllyGroups(*ls, level);
+    for (float s : kRunningSlots) EXPECT_EQ(level.filled[s], 1) << "slot " << s;
+    total.rows += level.rows;
+    total.allyGroups += level.allyGroups;
+    total.twoAllies += level.twoAllies;
+    total.obstaclesOnRuns += level.obstaclesOnRuns;
   }
   // Over 10 levels every kind of content turns up.
-  EXPECT_GT(rows, 0);
-  EXPECT_GT(allyGroups, 0);
-  EXPECT_GT(twoAllies, 0);
-  EXPECT_GT(obstaclesOnRuns, 0);
+  EXPECT_GT(total.rows, 0);
+  EXPECT_GT(total.allyGroups, 0);
+  EXPECT_GT(total.twoAllies, 0);
+  EXPECT_GT(total.obstaclesOnRuns, 0);
 }
 
 TEST_F(LevelLayoutTest, TwoBuildsDifferOnlyInTheRunningStretches) {

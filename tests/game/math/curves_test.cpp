@@ -11,6 +11,7 @@
 #include "game/math/crv.h"
 #include "game/math/dbg.h"
 #include "game/math/hpm.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -71,7 +72,7 @@ TEST(Crv, BezierAndCatmullRom) {
 }
 
 TEST(Hpm, LaunchedPointLandsOnTarget) {
-  World world;
+  engine::testing::TestWorld world;
   const float g = Hpm::G();
   EXPECT_FLOAT_EQ(g, Physics::gravity().y);
   struct Throw {
@@ -115,7 +116,7 @@ TEST(Hpm, LaunchedPointLandsOnTarget) {
 }
 
 TEST(Dbg, SegmentCountsAndColours) {
-  World world;
+  engine::testing::TestWorld world;
   auto& lines = world.System<DebugLineSystem>();
   struct Shape {
     const char* name;

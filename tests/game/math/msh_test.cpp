@@ -15,6 +15,8 @@
 #include "game/math/msh.h"
 #include "game/math/primitive_shape.h"
 #include "game/math/rot_model.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -285,7 +287,7 @@ TEST(Msh, UpdTfPlacesVerticesAndNormals) {
 }
 
 TEST(Msh, InitBindsOnceAndKeepsMaterials) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* go = world.CreateObject("shape");
   auto* filter = go->AddComponent<MeshFilter>();
   auto* renderer = go->AddComponent<MeshRenderer>();
@@ -311,13 +313,10 @@ TEST(Msh, InitBindsOnceAndKeepsMaterials) {
 
   // No components: a clear log entry, nothing added, and the mesh can still be built.
   SceneObject* bare = world.CreateObject("bare");
-  std::vector<std::string> errors;
-  const int id = Debug::AddListener([&](LogType type, const std::string& msg, const std::string&) {
-    if (type == LogType::Error) errors.push_back(msg);
-  });
+  engine::testing::LogCapture log;
   std::shared_ptr<Mesh> bareMesh;
   Msh::Init(bareMesh, bare);
-  Debug::RemoveListener(id);
+  const std::vector<std::string> errors = log.Messages(LogType::Error);
   EXPECT_TRUE(bareMesh);
   EXPECT_EQ(bare->GetComponent<MeshFilter>(), nullptr);
   ASSERT_EQ(errors.size(), 2u);
@@ -325,7 +324,7 @@ TEST(Msh, InitBindsOnceAndKeepsMaterials) {
 }
 
 TEST(PrimitiveShape, RebuildsEveryFrameFromItsFields) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* go = world.CreateObject("primitive");
   go->AddComponent<MeshFilter>();
   go->AddComponent<MeshRenderer>();
@@ -359,7 +358,7 @@ TEST(PrimitiveShape, RebuildsEveryFrameFromItsFields) {
 }
 
 TEST(RotModel, UpdateMeshBuildsTheLathe) {
-  World world;
+  engine::testing::TestWorld world;
   SceneObject* go = world.CreateObject("vase");
   go->AddComponent<MeshFilter>();
   go->AddComponent<MeshRenderer>();

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "game/navigation/flow_passes_as_written.h"
 #include "tests/game/navigation/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -188,7 +189,7 @@ TEST(FloatField, RepeatedPassesKeepTheLowestCostTowardAnyDestination) {
 // impassable whatever else it touches, terrain adds 3 once however many terrain colliders it
 // touches, and colliders on other layers count for nothing.
 TEST(FloatField, CostFieldFromTheLayers) {
-  engine::World world;
+  engine::testing::TestWorld world;
   auto box = [&](Vector3 at, int layer) {
     engine::SceneObject* o = world.CreateObject("o");
     o->transform()->SetPosition(at);

@@ -6,6 +6,7 @@
 #include "game/navigation/grid_controller.h"
 #include "game/navigation/unit_controller.h"
 #include "tests/game/navigation/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull {
 namespace {
@@ -74,7 +75,7 @@ class UnitsTest : public ::testing::Test {
     return u;
   }
 
-  engine::World world;
+  engine::testing::TestWorld world;
   const engine::Template* unit = nullptr;
   SceneObject* player = nullptr;
   GridController* grid = nullptr;

@@ -19,7 +19,7 @@ using content::SynthesiseSfx;
 // Every sound the game plays has a clip under its name, made the same way every time.
 TEST(GameSounds, EachSoundHasItsClipAndTheSameRateGivesTheSameSamples) {
   engine::World world;
-  world.System<engine::AudioSystem>();
+  world.AddSystem<engine::AudioSystem>();
   content::RegisterSounds(world);
   for (Sfx sfx : kAllSfx) {
     SCOPED_TRACE(std::string(SfxName(sfx)));

@@ -12,6 +12,7 @@
 #include "game/modes/bot_spawner.h"
 #include "game/ui/hwp.h"
 #include "tests/game/ui/ui_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -28,9 +29,7 @@ class HwpTest : public UiGameTest {
  protected:
   void SetUp() override {
     UiGameTest::SetUp();
-    capture = &world->System<GuiCapture>();
-    logId = Debug::AddListener(
-        [this](LogType, const std::string& m, const std::string&) { logs.push_back(m); });
+    capture = &world->AddSystem<GuiCapture>();
     gc = GameController::Instance();
     Frame();  // the game controller's scene start
     gc->followType = FollowType::HudPointer;
@@ -43,10 +42,6 @@ class HwpTest : public UiGameTest {
         [&](HWPManager& m) { m.LocalPlayer = player->transform(); });
     icon = std::make_shared<Texture2D>(32, 32);
     arrow = std::make_shared<Texture2D>(8, 8);
-  }
-  void TearDown() override {
-    Debug::RemoveListener(logId);
-    UiGameTest::TearDown();
   }
   // A plain waypoint on a new object at `at`.
   HWP* Waypoint(Vector3 at, std::function<void(HWPInfo&)> set = {}) {
@@ -79,8 +74,7 @@ class HwpTest : public UiGameTest {
   GameController* gc = nullptr;
   HWPManager* manager = nullptr;
   std::shared_ptr<Texture2D> icon, arrow;
-  std::vector<std::string> logs;
-  int logId = 0;
+  engine::testing::LogCapture log;
 };
 
 TEST_F(HwpTest, IconScaleFollowsTheSizeRule) {
@@ -287,7 +281,7 @@ TEST_F(HwpTest, RegistrationAndRemovalReportMisuse) {
   h->Show();
   EXPECT_FALSE(manager->Huds[0]->Hide);
   manager->RemoveHud(std::make_shared<HWPInfo>());
-  EXPECT_EQ(logs.back(), "Huds list don't contain this hud!");
+  EXPECT_EQ(log.entries.back().message, "Huds list don't contain this hud!");
   manager->RemoveHud(h->info);
   EXPECT_TRUE(manager->Huds.empty());
 
@@ -296,9 +290,9 @@ TEST_F(HwpTest, RegistrationAndRemovalReportMisuse) {
   EXPECT_EQ(HWPManager::instance(), nullptr);
   Waypoint({0, 0, 6});
   Frame();
-  EXPECT_EQ(logs.back(), "Need have a Hud Manager in scene");
+  EXPECT_EQ(log.entries.back().message, "Need have a Hud Manager in scene");
   h->Show();
-  EXPECT_EQ(logs.back(), "the instance of HWPManager in scene wasn't found.");
+  EXPECT_EQ(log.entries.back().message, "the instance of HWPManager in scene wasn't found.");
 }
 
 TEST_F(HwpTest, TheRayHelperRevealsWhatItLooksAt) {
