@@ -13,9 +13,17 @@ std::string ParseLine(const json& j, ScriptEvent& e) {
   if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long>() < 0)
     return "\"frame\" must be a whole number from 0";
   e.frame = j["frame"].get<long>();
-  const int kinds = int(j.contains("pointer")) + int(j.contains("key")) + int(j.contains("text"));
-  if (kinds != 1) return "needs exactly one of \"pointer\", \"key\" or \"text\"";
-  if (j.contains("pointer")) {
+  const int kinds = int(j.contains("pointer")) + int(j.contains("key")) + int(j.contains("text")) +
+                    int(j.contains("step"));
+  if (kinds != 1) return "needs exactly one of \"pointer\", \"key\", \"text\" or \"step\"";
+  if (j.contains("step")) {
+    e.kind = ScriptEvent::Kind::Step;
+    const auto& step = j["step"];
+    // A frame's time: more than nothing, and no more than a whole second.
+    if (!step.is_number() || !(step.get<double>() > 0) || step.get<double>() > 1)
+      return "\"step\" must be a number of seconds above 0 and at most 1";
+    e.step = step.get<float>();
+  } else if (j.contains("pointer")) {
     e.kind = ScriptEvent::Kind::Pointer;
     const auto& p = j["pointer"];
     if (!p.is_string()) return "\"pointer\" must be \"down\", \"move\" or \"up\"";
@@ -85,10 +93,14 @@ ScriptParse ParseInputScript(std::string_view text) {
   return result;
 }
 
-void ScriptPlayer::Apply(long frame, engine::InputState& input) {
+std::optional<float> ScriptPlayer::Apply(long frame, engine::InputState& input) {
+  std::optional<float> step;
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
     const ScriptEvent& e = events_[next_];
     switch (e.kind) {
+      case ScriptEvent::Kind::Step:
+        if (e.frame == frame) step = e.step;
+        break;
       case ScriptEvent::Kind::Pointer:
         input.QueuePointer(e.pointer, e.x, e.y);
         break;
@@ -100,6 +112,7 @@ void ScriptPlayer::Apply(long frame, engine::InputState& input) {
         break;
     }
   }
+  return step;
 }
 
 }  // namespace crowdpull::app

@@ -3,7 +3,10 @@
 //   {"frame": 30, "pointer": "down", "x": 270, "y": 300}
 //   {"frame": 90, "key": "Escape", "action": "down"}
 //   {"frame": 95, "text": "Ann"}
-// Frames count from 0; the events of a frame are applied before that frame runs.
+//   {"frame": 95, "step": 0.0172}
+// Frames count from 0; the events of a frame are applied before that frame runs. A "step" line
+// gives that frame's time step in seconds (a recorded session's real frame time); frames without
+// one run at the fixed headless frame time. Lines starting with # are comments.
 
 #include <optional>
 #include <string>
@@ -15,12 +18,13 @@
 namespace crowdpull::app {
 
 struct ScriptEvent {
-  enum class Kind { Pointer, Key, Text };
+  enum class Kind { Pointer, Key, Text, Step };
   long frame = 0;
   Kind kind = Kind::Pointer;
   engine::PointerAction pointer = engine::PointerAction::Move;
   engine::KeyAction keyAction = engine::KeyAction::Down;
   float x = 0, y = 0;
+  float step = 0;     // seconds, for a Step line
   std::string value;  // key name or text
 };
 
@@ -35,7 +39,8 @@ ScriptParse ParseInputScript(std::string_view text);
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
-  void Apply(long frame, engine::InputState& input);
+  // Queues the frame's events; returns the frame's time step when the script gives one.
+  std::optional<float> Apply(long frame, engine::InputState& input);
   bool finished() const { return next_ >= events_.size(); }
 
  private:

@@ -30,9 +30,11 @@ std::string UsageText() {
          "  --autoplay          let the built-in player play\n"
          "  --levels N          end after N finished runs\n"
          "  --frames N          end after N frames\n"
-         "  --seed S            seed of the random sequence (an unsigned integer)\n"
+         "  --seed S            seed of the random sequence (an unsigned integer); without it a\n"
+         "                      played launch draws one and logs it, a headless run uses 0\n"
          "  --data-dir DIR      where settings, saves and analytics live\n"
          "  --script FILE       timed input events, one JSON object per line\n"
+         "  --record FILE       write the session's input and frame times to FILE as a script\n"
          "  --screenshot FILE   render offscreen and write the last frame as PNG\n"
          "  --width W --height H  screen size in pixels (default 540x960)\n"
          "  --editor            development mode\n"
@@ -56,8 +58,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--version", &o.version},
   };
   const std::map<std::string, std::string*> texts = {
-      {"--data-dir", &o.dataDir},     {"--script", &o.script}, {"--screenshot", &o.screenshot},
-      {"--dump-scene", &o.dumpScene}, {"--scene", &o.scene},   {"--sound-log", &o.soundLog},
+      {"--data-dir", &o.dataDir},      {"--script", &o.script},        {"--record", &o.record},
+      {"--screenshot", &o.screenshot}, {"--dump-scene", &o.dumpScene}, {"--scene", &o.scene},
+      {"--sound-log", &o.soundLog},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

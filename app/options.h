@@ -16,11 +16,12 @@ struct Options {
   long frames = -1;  // end after this many frames; -1: no limit
   long levels = -1;  // end after this many finished runs; -1: no limit
   unsigned seed = 0;
-  bool seedGiven = false;
+  bool seedGiven = false;  // without --seed a played launch draws a seed; a headless one uses 0
   int width = 540;
   int height = 960;
   std::string dataDir;
   std::string script;
+  std::string record;  // write the session's input and frame times here, as a script
   std::string screenshot;
   std::string dumpScene;
   std::string scene;  // open this scene instead of the start-up flow; empty: the start-up scene

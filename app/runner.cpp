@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,15 @@ namespace crowdpull::app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kSamples = 4;  // multisampling of the window and of screenshots
+
+// A played launch without --seed plays a fresh level every time: its seed comes from the
+// system's entropy. Headless runs stay a pure function of their options.
+unsigned ChooseSeed(const Options& options) {
+  if (options.seedGiven) return options.seed;
+  if (options.headless) return 0;
+  return std::random_device{}();
+}
 
 }  // namespace
 
@@ -35,7 +45,7 @@ std::string FormatRunLine(const RunResult& r, long frames) {
   return line;
 }
 
-Runner::Runner(Options options) : options_(std::move(options)) {
+Runner::Runner(Options options) : options_(std::move(options)), seed_(ChooseSeed(options_)) {
   output = [](const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
@@ -51,7 +61,7 @@ Runner::~Runner() {
 bool Runner::Setup(std::string& error) {
   // A runner starts like a fresh process: settings and services read the data dir anew.
   world_ = NewGameWorld({.dataDir = options_.dataDir,
-                         .seed = options_.seedGiven ? options_.seed : 0u,
+                         .seed = seed_,
                          .width = options_.width,
                          .height = options_.height,
                          .editor = options_.editor});
@@ -59,13 +69,18 @@ bool Runner::Setup(std::string& error) {
     error = "the scene '" + FirstScene() + "' is not part of this build";
     return false;
   }
+  if (!options_.seedGiven && !options_.headless)
+    engine::Debug::Log("seed: " + std::to_string(seed_));
   if (!options_.soundLog.empty()) {
     soundLog_ = SoundLog::Open(*world_, options_.soundLog, error);
     if (!soundLog_) return false;
   }
   RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
+  if (recorder_.open())
+    world_->input().SetObserver(
+        [this](const engine::InputEvent& event) { recorder_.Event(frame_, event); });
   if (options_.autoplay && !beforeFrame) {
-    auto player = std::make_shared<Autoplay>(options_.seedGiven ? options_.seed : 0u);
+    auto player = std::make_shared<Autoplay>(seed_);
     beforeFrame = [player](engine::World& w, engine::InputState& in) {
       player->BeforeFrame(w, in);
     };
@@ -95,6 +110,7 @@ bool Runner::ShouldStop() const {
 int Runner::Run() {
   std::vector<ScriptEvent> events;
   if (const int status = ReadScript(events)) return status;
+  if (const int status = StartRecording()) return status;
   std::string error;
   if (!Setup(error)) {
     std::cerr << "crowdpull: " << error << "\n";
@@ -104,9 +120,28 @@ int Runner::Run() {
   world_->LoadScene(FirstScene());
   if (const int status = OpenWindow()) return status;
   RunFrames(script);
+  const int recorded = StopRecording();
   if (const int status = CloseWindow()) return status;
   world_->Quit();
-  return WriteSceneDump();
+  if (const int status = WriteSceneDump()) return status;
+  return recorded;
+}
+
+int Runner::StartRecording() {
+  if (options_.record.empty()) return 0;
+  std::string error;
+  if (!recorder_.Open(options_.record, seed_, options_.width, options_.height, error)) {
+    std::cerr << "crowdpull: " << error << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+int Runner::StopRecording() {
+  std::string error;
+  if (recorder_.Close(frame_, error)) return 0;
+  std::cerr << "crowdpull: " << error << "\n";
+  return 1;
 }
 
 int Runner::ReadScript(std::vector<ScriptEvent>& events) const {
@@ -136,6 +171,7 @@ int Runner::OpenWindow() {
   wo.width = options_.width;
   wo.height = options_.height;
   wo.offscreen = !options_.screenshot.empty();
+  wo.samples = kSamples;
   std::string why;
   window_ = engine::Window::Create(wo, &why);
   if (window_ && !window_->Attach(*world_)) window_.reset();
@@ -186,22 +222,29 @@ int Runner::CloseWindow() { return 0; }
 
 void Runner::RunFrames(ScriptPlayer& script) {
   while (!ShouldStop()) {
-    script.Apply(frame_, world_->input());
+    const std::optional<float> step = script.Apply(frame_, world_->input());
     if (beforeFrame) beforeFrame(*world_, world_->input());
 #if CROWDPULL_HAS_PLATFORM
     if (paced_) {
-      if (!window_->RunFrame()) break;
-      ++frame_;
+      const bool more = window_->RunFrame();
+      EndFrame();
+      if (!more) break;
       continue;
     }
     if (window_) window_->PollEvents();
 #endif
-    world_->Step(kHeadlessFrame);
+    world_->Step(step.value_or(kHeadlessFrame));
 #if CROWDPULL_HAS_PLATFORM
     if (window_) window_->DrawOverlay();
 #endif
-    ++frame_;
+    EndFrame();
   }
+}
+
+void Runner::EndFrame() {
+  // The step the frame ran with, as the world took it (it caps overlong frames).
+  if (recorder_.open()) recorder_.Step(frame_, world_->time().unscaledDeltaTime);
+  ++frame_;
 }
 
 int Runner::WriteSceneDump() const {

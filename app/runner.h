@@ -9,6 +9,7 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/session_recorder.h"
 #include "app/sound_output.h"
 #include "engine/core/world.h"
 #include "game/frame/run_events.h"
@@ -33,6 +34,8 @@ class Runner {
 
   engine::World& world() { return *world_; }
   long framesRun() const { return frame_; }
+  // The seed the run plays with: --seed, else 0 headless, else one drawn from the system.
+  unsigned seed() const { return seed_; }
   int runsFinished() const { return runsFinished_; }
 
   // Called before every frame with the world's input, after script events were queued; the
@@ -49,12 +52,17 @@ class Runner {
   bool ShouldStop() const;
   // Run's steps; each returns 0 or the exit status to stop with.
   int ReadScript(std::vector<ScriptEvent>& events) const;
+  int StartRecording();  // when --record names a file
+  int StopRecording();
   int OpenWindow();  // when the options want one (a window, or offscreen for a screenshot)
   void RunFrames(ScriptPlayer& script);
+  void EndFrame();    // records the frame's step and counts the frame
   int CloseWindow();  // writes the screenshot, then frees the window
   int WriteSceneDump() const;
 
   Options options_;
+  unsigned seed_ = 0;
+  SessionRecorder recorder_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<SoundLog> soundLog_;
   long frame_ = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# One scripted offscreen run with the sound log: two autoplayed levels (the first is lost, the
-# second won), with a pause in the first in which the sound switch is pressed off and on again.
+# One scripted offscreen run with the sound log: two autoplayed levels (with seed 4 the first is
+# lost and the second won), with a pause in the first in which the sound switch is pressed off and
+# on again.
 # Writes out/sound_run/sounds.jsonl (every sound the game started, with its frame) and prints,
 # for every sound, how often it played and the frames it started in, next to the frames where
 # each level ended. Extra arguments go to crowdpull (e.g. --seed 5).
@@ -25,7 +26,7 @@ cat >"$out/script.jsonl" <<'LINES'
 {"frame": 760, "key": "Escape", "action": "down"}
 {"frame": 761, "key": "Escape", "action": "up"}
 LINES
-SDL_VIDEODRIVER=offscreen "$build/app/crowdpull" --headless --autoplay --levels 2 --seed 1 \
+SDL_VIDEODRIVER=offscreen "$build/app/crowdpull" --headless --autoplay --levels 2 --seed 4 \
   --data-dir "$out/data" --script "$out/script.jsonl" --sound-log "$out/sounds.jsonl" \
   --screenshot "$out/last.png" "$@" 2>"$out/stderr.txt" | tee "$out/runs.jsonl"
 echo

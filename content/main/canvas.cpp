@@ -85,6 +85,9 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
     t.speed = 260;
   });
 
+  // The name caption and field on one dark card: the crowd runs behind them.
+  SceneObject* nameCard = Child(m, "NameCard", kBottom, {0, 288}, {440, 158});
+  Rounded(nameCard, kPill)->raycastTarget = false;
   SceneObject* caption = Child(m, "NameCaption", kBottom, {0, 390}, {220, 44});
   Rounded(caption, kPill)->raycastTarget = false;
   Label(caption->transform(), "Text", kMid, {0, 0}, {220, 44}, 26, "YOUR NAME");
@@ -108,7 +111,7 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
 
   Button(m, "Play", kBottom, {0, 140}, {360, 120}, kGreen, "PLAY", UIButtonType::Play);
   Text* tap = Label(m, "TapHint", kBottom, {0, 60}, {440, 50}, 30, "TAP ANYWHERE TO START");
-  tap->gameObject()->AddComponent<BlinkText>([](BlinkText& b) { b.duration = 0.8f; });
+  Blinking(tap, 0.8f);
 }
 
 // One strip along the top edge: the pause button on the left, the level bar in the middle and

@@ -121,10 +121,11 @@ void BuildLevelCompleted(Transform* root, CanvasController& cc) {
   SceneObject* board = ResultsList(panel, card, kListTop, 2, kListTop + kBelow, false);
   LeaderBoard* lb = board->AddComponent<LeaderBoard>([](LeaderBoard& l) { l.nameChild = "0"; });
   Text* next = Label(c, "Next", kBottom, {0, 24}, {420, 50}, 30, "NEXT LEVEL...");
-  next->gameObject()->AddComponent<BlinkText>([](BlinkText& b) { b.duration = 0.5f; });
+  Blinking(next, 0.5f);
   cc.levelCompleted = panel->AddComponent<LevelCompleted>([&](LevelCompleted& l) {
     l.level = Format(level, "LEVEL (data)");
     l.leaderBoard = lb;
+    l.time = 1.75f;  // long enough to read the card before the next level loads
   });
 }
 

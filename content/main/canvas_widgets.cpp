@@ -5,6 +5,9 @@
 #include "content/main/canvas_art.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/blink_text.h"
 #include "game/ui/sound_toggle.h"
 
 namespace crowdpull::content::widgets {
@@ -75,6 +78,16 @@ Text* Title(Transform* parent, std::string_view name, Vector2 anchor, Vector2 po
     o.effectDistance = Vector2(1, -1) * std::max(2.0f, fontSize / 20.0f);
   });
   return t;
+}
+
+Text* Blinking(Text* label, float duration) {
+  const Vector2 size = label->GetComponent<RectTransform>()->sizeDelta();
+  Color steady = label->color;
+  steady.a *= kBlinkFloor;
+  Caption(label->transform(), "Steady", {0.5f, 0.5f}, {0, 0}, size, label->fontSize, label->text(),
+          steady, label->fontStyle == FontStyle::Bold);
+  label->gameObject()->AddComponent<BlinkText>([&](BlinkText& b) { b.duration = duration; });
+  return label;
 }
 
 FormatTxt* Format(Text* label, std::string_view format) {

@@ -39,6 +39,10 @@ engine::Text* Label(engine::Transform* parent, std::string_view name, Vector2 an
 engine::Text* Title(engine::Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
                     Vector2 size, int fontSize, std::string_view text, Color color);
 FormatTxt* Format(engine::Text* label, std::string_view format);
+// Makes `label` blink (fading out and in over twice `duration`) over a steady copy of itself at
+// kBlinkFloor of its opacity, so the text never fades out of sight.
+inline constexpr float kBlinkFloor = 0.45f;
+engine::Text* Blinking(engine::Text* label, float duration);
 
 engine::Image* Backdrop(engine::SceneObject* o, Color color);
 engine::Image* Rounded(engine::SceneObject* o, Color color);

@@ -13,7 +13,7 @@
 
 namespace crowdpull::content {
 
-inline constexpr int kStartingMen = 5;
+inline constexpr int kStartingMen = 8;
 
 void RegisterCrowdTemplates(engine::World& world);
 

@@ -18,7 +18,9 @@
 #include "game/crowd/enemy_animation_mng.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/man.h"
+#include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
+#include "game/frame/a.h"
 #include "game/frame/follow.h"
 
 namespace crowdpull::content {
@@ -59,9 +61,33 @@ class RatingRise : public Behaviour {
   }
 };
 
+// The two powers of a rope fight side by side over the meter: the crowd's against the fought
+// group's, read live from both sides (the labels over the crowd and the group are hidden while
+// they pull).
+class PowerReadout : public Behaviour {
+ public:
+  Ref<Text> crowd, group;
+
+  void LateUpdate() override {
+    const Player* player = A::Player();
+    if (!player) return;
+    const SceneObject* fought = player->currentFightingEnemy.get();
+    const GroupEnemy* enemy = fought ? fought->GetComponent<GroupEnemy>() : nullptr;
+    Show(crowd.get(), std::max(player->manPower, 0));
+    if (enemy) Show(group.get(), std::max(enemy->enemyPower, 0));
+  }
+
+ private:
+  static void Show(Text* label, int value) {
+    if (!label) return;
+    const std::string text = std::to_string(value);
+    if (label->text() != text) label->SetText(text);
+  }
+};
+
 namespace {
 
-const Vector2 kMeterAnchor{0.5f, 0.15f};  // the meter sits in the lower part of the screen
+const Vector2 kMeterAnchor{0.5f, 0.1f};  // the meter sits low on the screen
 
 SceneObject* MeterPart(Transform* parent, std::string_view name, Vector2 position, Vector2 size) {
   SceneObject* part = UiPart(parent, name, position, size);
@@ -91,15 +117,21 @@ Text* AddLabel(SceneObject* part, std::string_view text, int size, const Color& 
   return label;
 }
 
-// The enemy men's controller: the men's states, with the enemy pull hook on "Pull".
-std::shared_ptr<const AnimatorController> EnemyController() {
-  static const std::shared_ptr<const AnimatorController> controller =
-      MakeManController([](AnimatorState& pull) { pull.AddBehaviour<EnemyAnimationMng>(); });
-  return controller;
+// The enemy men's controller: the men's states, with the enemy pull hook on "Pull". A weak group
+// pulls every 1.2 s; a strong one every 0.7 s, faster than a crowd of less than about three
+// quarters of its power can pull back with the best-timed taps, so such a fight is lost in seconds
+// rather than dragged out for minutes, while a crowd at least as strong wins it quickly.
+std::shared_ptr<const AnimatorController> EnemyController(bool strong) {
+  static const auto hook = [](AnimatorState& pull) { pull.AddBehaviour<EnemyAnimationMng>(); };
+  static const std::shared_ptr<const AnimatorController> weakPull =
+      MakeManController(hook, PullRhythm{0.8f, 0.4f});
+  static const std::shared_ptr<const AnimatorController> strongPull =
+      MakeManController(hook, PullRhythm{0.5f, 0.2f});
+  return strong ? strongPull : weakPull;
 }
 
-void BuildEnemyMan(SceneObject& root, const ManLook& look) {
-  BuildMan(root, look, EnemyController());
+void BuildEnemyMan(SceneObject& root, const ManLook& look, bool strong) {
+  BuildMan(root, look, EnemyController(strong));
   root.AddComponent<Man>();
 }
 
@@ -175,10 +207,18 @@ void BuildTapMeter(SceneObject& root) {
   });
   Transform* t = root.transform();
 
-  // [0] the figures: a blue puller on the left, a red one on the right.
-  SceneObject* figures = MeterPart(t, "Figures", {0, 92}, {300, 80});
-  BuildFigure(figures->transform(), "Ally", -170, Color(0.3f, 0.55f, 1.0f, 1), false);
-  BuildFigure(figures->transform(), "Enemy", 170, Color(0.95f, 0.3f, 0.3f, 1), true);
+  // [0] the figures: a blue puller facing a red one, both right of the powers, where the fight
+  // view shows empty track (the crowd stands at its left).
+  SceneObject* figures = MeterPart(t, "Figures", {0, 70}, {300, 64});
+  BuildFigure(figures->transform(), "Ally", 136, Color(0.3f, 0.55f, 1.0f, 1), false);
+  BuildFigure(figures->transform(), "Enemy", 196, Color(0.95f, 0.3f, 0.3f, 1), true);
+  // The powers on a dark pill between the figures: the crowd's in blue against the group's in red.
+  AddImage(MeterPart(t, "PowersBack", {0, 70}, {208, 60}), WhiteSprite(), Color(0, 0, 0, 0.55f));
+  Text* crowdPower =
+      AddLabel(MeterPart(t, "CrowdPower", {-62, 70}, {84, 56}), "0", 44, Color(0.45f, 0.7f, 1, 1));
+  AddLabel(MeterPart(t, "Versus", {0, 70}, {40, 56}), "VS", 24, Color::white());
+  Text* groupPower =
+      AddLabel(MeterPart(t, "GroupPower", {62, 70}, {84, 56}), "0", 44, Color(1, 0.45f, 0.42f, 1));
 
   AddImage(MeterPart(t, "BarBack", {0, 0}, {424, 44}), WhiteSprite(), Color(0, 0, 0, 0.55f));
   AddImage(MeterPart(t, "Zones", {0, 0}, {400, 28}), ZoneStrip(), Color::white());
@@ -190,11 +230,23 @@ void BuildTapMeter(SceneObject& root) {
   AddImage(left, WhiteSprite(), Color::white());
   SceneObject* right = MeterPart(t, "BorderRight", {200, 0}, {6, 52});
   AddImage(right, WhiteSprite(), Color::white());
-  SceneObject* pointer = MeterPart(t, "Pointer", {0, 38}, {30, 30});
+  // The pointer: a dark arrow with a white rim over the bar and a dark needle across it, so it
+  // reads over every zone colour.
+  SceneObject* pointer = MeterPart(t, "Pointer", {0, 40}, {44, 44});
   AddImage(pointer, ArrowSprite(), Color::white());
+  AddImage(UiPart(pointer->transform(), "Ink", {0, 3}, {30, 30}), ArrowSprite(),
+           Color(0.06f, 0.07f, 0.12f, 1));
+  AddImage(UiPart(pointer->transform(), "NeedleRim", {0, -40}, {12, 50}), WhiteSprite(),
+           Color::white());
+  AddImage(UiPart(pointer->transform(), "Needle", {0, -40}, {6, 46}), WhiteSprite(),
+           Color(0.06f, 0.07f, 0.12f, 1));
   SceneObject* hint = MeterPart(t, "Hint", {0, -48}, {300, 40});
   AddLabel(hint, "TAP!", 30, Color::white());
 
+  root.AddComponent<PowerReadout>([&](PowerReadout& readout) {
+    readout.crowd = crowdPower;
+    readout.group = groupPower;
+  });
   root.AddComponent<TapController>([&](TapController& tap) {
     tap.tapBar = bar;
     tap.pointer = pointer;
@@ -233,9 +285,9 @@ const std::vector<std::shared_ptr<Sprite>>& EmojiSprites() { return fight_art::E
 
 void RegisterFightTemplates(World& world) {
   world.RegisterTemplate("Main/enemyLvl_1",
-                         [](SceneObject& root) { BuildEnemyMan(root, kWeakEnemyLook); });
+                         [](SceneObject& root) { BuildEnemyMan(root, kWeakEnemyLook, false); });
   world.RegisterTemplate("Main/enemyLvl_2",
-                         [](SceneObject& root) { BuildEnemyMan(root, kStrongEnemyLook); });
+                         [](SceneObject& root) { BuildEnemyMan(root, kStrongEnemyLook, true); });
   world.RegisterTemplate("Main/GroupEnemy", BuildGroup);
   world.RegisterTemplate("Main/Rope", BuildRope);
   world.RegisterTemplate("Main/TapText0", [](SceneObject& root) {

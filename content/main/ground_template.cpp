@@ -9,8 +9,15 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/crowd/ground.h"
+#include "game/crowd/player_stampede_controller.h"
+#include "game/frame/a.h"
 #include "game/frame/pos_saver.h"
+#include "game/level/level_spawner.h"
 
 namespace crowdpull::content {
 
@@ -30,16 +37,37 @@ class FallLineMark : public Behaviour {
   }
 };
 
+// Once the crowd has reached the end line, the obstacles beyond it are put away: the men cheer in
+// their formation there, and nothing swings among them.
+class ClearBeyondLine : public Behaviour {
+ public:
+  void LateUpdate() override {
+    if (cleared_) return;
+    if (!runner_) runner_ = World::Current().FindObjectOfType<PlayerStampedeController>();
+    const LevelSpawner* spawner = A::LS();
+    if (!runner_ || !runner_->Victory || !spawner || !spawner->obsTf) return;
+    const float lineZ = transform()->position().z;
+    for (Transform* obstacle : spawner->obsTf->children())
+      if (obstacle->position().z > lineZ) obstacle->gameObject()->SetActive(false);
+    cleared_ = true;
+  }
+
+ private:
+  Ref<PlayerStampedeController> runner_;
+  bool cleared_ = false;
+};
+
 namespace {
 
-// The volumes span the crowd's lanes (x -5..5 about the tile's origin); what is drawn is a unit
-// wider on each side, so a gate in the outer lane still stands on the track.
+// The volumes span the crowd's lanes (x -5..5 about the tile's origin); what is drawn is two
+// units wider on each side, so a gate in the outer lane stands on the track with both posts and
+// the last man of a long waiting group at the left lane still has floor under him.
 constexpr float kHalfWidth = 5;
-constexpr float kDrawnHalfWidth = 6;
+constexpr float kDrawnHalfWidth = 7;
 constexpr float kLength = 50;
 constexpr float kGap = 7.5f;  // after a fighting ground
 constexpr int kEdgeTiles = 5;
-constexpr float kTile = 2.4f;  // one floor tile: five across the drawn width
+constexpr float kTile = 2.8f;  // one floor tile: five across the drawn width
 
 const Color kTrackSide(0.42f, 0.47f, 0.82f, 1);
 const Color kTrackSideDark(0.3f, 0.33f, 0.66f, 1);
@@ -78,6 +106,35 @@ void EdgeRow(Transform* parent, std::string_view name, float z0, float z1, const
   }
 }
 
+// What a step takes, written on its riser so that it reads before the crowd gets there: the head
+// of the crowd stays behind at every step.
+void CostMark(Transform* stair, std::string_view name, Vector3 at) {
+  World& world = World::Current();
+  SceneObject* canvas = world.CreateObject(name, stair);
+  canvas->transform()->SetLocalPosition(at);
+  canvas->transform()->SetLocalScale(Vector3::one() * 0.02f);
+  canvas->AddComponent<Canvas>([](Canvas& c) {
+    c.renderMode = RenderMode::WorldSpace;
+    c.faceCamera = true;
+  });
+  canvas->AddComponent<RectTransform>()->SetSizeDelta(Vector2(300, 110));
+  SceneObject* text = world.CreateObject("Text", canvas->transform());
+  text->AddComponent<RectTransform>()->SetSizeDelta(Vector2(300, 110));
+  text->AddComponent<Text>([](Text& t) {
+    t.SetText("-1 MAN");
+    t.fontSize = 64;
+    t.fontStyle = FontStyle::Bold;
+    t.alignment = TextAnchor::MiddleCenter;
+    t.horizontalOverflow = HorizontalWrapMode::Overflow;
+    t.color = Color::white();
+    t.raycastTarget = false;
+  });
+  text->AddComponent<Outline>([](Outline& o) {
+    o.effectColor = Color(0.55f, 0.1f, 0.05f, 1);
+    o.effectDistance = Vector2(3, -3);
+  });
+}
+
 void BuildStair(Transform* parent) {
   SceneObject* stair = Part(parent, "TestStair");
   // Step one rises 2.5 from z 44, step two another 2.5 from z 47; each face holds a detector.
@@ -87,6 +144,8 @@ void BuildStair(Transform* parent) {
   Block(stair->transform(), "Tread1", {-w, 2.3f, 44}, {w, 2.5f, 47}, kStairTread);
   Block(stair->transform(), "Step2", {-w, 2.5f, 47}, {w, 4.8f, kLength}, kStairRiser);
   Block(stair->transform(), "Tread2", {-w, 4.8f, 47}, {w, 5, kLength}, kStairTread);
+  CostMark(stair->transform(), "CostMark1", {0, 1.2f, 43.8f});
+  CostMark(stair->transform(), "CostMark2", {0, 3.7f, 46.8f});
   SceneObject* first = Part(stair->transform(), "StairDetecter1");
   Volume(first, {-kHalfWidth, 0, 43.6f}, {kHalfWidth, 2.5f, 44}, "StairDetecter");
   SceneObject* second = Part(stair->transform(), "StairDetecter2");
@@ -99,7 +158,7 @@ void BuildEndLine(Transform* parent) {
   Volume(line, {-kHalfWidth, 0, -0.25f}, {kHalfWidth, 3, 0.25f}, "endingLine");
   // A chequered strip across the track. Each square is its own object: a small caster gets a
   // soft shadow under it.
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < int(2 * kDrawnHalfWidth); ++i)
     for (int row = 0; row < 2; ++row) {
       const float x = -kDrawnHalfWidth + float(i);
       const float z = -0.5f + 0.5f * float(row);
@@ -114,7 +173,7 @@ void BuildEndLine(Transform* parent) {
   // A chequered banner between the posts, one object per colour: it hangs too high for a
   // shadow of its squares to show.
   std::vector<Box> dark, light;
-  for (int i = 0; i < 24; ++i)
+  for (int i = 0; i < int(4 * w); ++i)
     for (int row = 0; row < 2; ++row) {
       const float x = -w + 0.5f * float(i);
       const float y = 4.2f + 0.4f * float(row);
@@ -122,6 +181,7 @@ void BuildEndLine(Transform* parent) {
     }
   Blocks(line->transform(), "Banner", dark, Color(0.12f, 0.12f, 0.15f, 1));
   Blocks(line->transform(), "Banner", light, Color::white());
+  line->AddComponent<ClearBeyondLine>();
   line->SetActive(false);
 }
 

@@ -2,11 +2,17 @@
 
 #include <memory>
 
+#include <algorithm>
+
 #include "engine/audio/audio_listener.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "game/crowd/player.h"
+#include "game/frame/a.h"
 #include "game/frame/camera_controller.h"
 #include "game/level/level_spawner.h"
 #include "game/math/msh.h"
@@ -14,6 +20,39 @@
 namespace crowdpull::content {
 
 using namespace engine;
+
+// The camera's fight lens: while a rope fight is on, the camera backs away from the rig and opens
+// its angle, so that the fought group ahead, an enemy falling off its edge and a long crowd behind
+// the rope all stay in the picture; after the fight it eases back to the running view.
+class FightLens : public Behaviour {
+ public:
+  float runningFieldOfView = 64;  // degrees, vertical
+  float fightFieldOfView = 74;
+  float fightPullBack = 12;  // units the camera backs away from the rig along its view
+  // On a landscape screen the view is wide already: a smaller step back, a narrower angle.
+  float landscapeFightFieldOfView = 62;
+  float landscapeFightPullBack = 3;
+  float rate = 2;  // share of the way per second
+
+  void LateUpdate() override {
+    Camera* camera = gameObject()->GetComponent<Camera>();
+    const Player* player = A::Player();
+    if (!camera) return;
+    const bool fighting = player && player->isFighting;
+    const float k = std::clamp(Time::deltaTime() * rate, 0.0f, 1.0f);
+    const World& world = World::Current();
+    const bool landscape = world.screenWidth() > world.screenHeight();
+    const float fov = landscape ? landscapeFightFieldOfView : fightFieldOfView;
+    const float back = landscape ? landscapeFightPullBack : fightPullBack;
+    const float target = fighting ? fov : runningFieldOfView;
+    camera->fieldOfView += (target - camera->fieldOfView) * k;
+    back_ += ((fighting ? back : 0) - back_) * k;
+    transform()->SetLocalPosition(Vector3(0, 0, -back_));
+  }
+
+ private:
+  float back_ = 0;
+};
 
 namespace {
 
@@ -32,6 +71,9 @@ void Spawner(SceneObject& root) {
     s.RedGateTemplate = Need(world, "Main/RedGate");
     s.groupEnemySpawner = Need(world, "Main/GroupEnemy");
     s.listOfAddAlly = {Need(world, "Main/AllyMan")};
+    // Waiting groups of one to five men (more often small ones): a crowd that steers into them
+    // reaches the stair and the last fight with men to spare.
+    s.allyDrawEnd = 6;
     // The first entry is never drawn; the five kinds follow it.
     s.obstacles = {obstacle1,
                    obstacle1,
@@ -65,6 +107,7 @@ void CameraRig(SceneObject& root) {
     c.clearFlags = CameraClearFlags::SolidColor;
     c.backgroundColor = Color(0.55f, 0.78f, 0.95f, 1);
   });
+  camera->AddComponent<FightLens>();
   camera->AddComponent<AudioListener>();
 }
 

@@ -117,7 +117,7 @@ Color Lighter(const Color& c, float k) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> MakeManController(
-    const std::function<void(AnimatorState&)>& pullState) {
+    const std::function<void(AnimatorState&)>& pullState, PullRhythm rhythm) {
   auto build = [&] {
     auto c = std::make_shared<AnimatorController>("Man");
     for (const char* b : {"run2", "run3", "IsPlaying", "isPulling", "IsFalling", "isdead",
@@ -125,9 +125,9 @@ std::shared_ptr<const AnimatorController> MakeManController(
       c->AddBool(b);
     c->AddState("Idle", 1.0f, true);
     c->AddState("Run", 0.6f, true);
-    AnimatorState& pull = c->AddState("Pull", 0.8f, false);
+    AnimatorState& pull = c->AddState("Pull", rhythm.pull, false);
     if (pullState) pullState(pull);
-    c->AddState("PullRest", 0.4f, false);
+    c->AddState("PullRest", rhythm.rest, false);
     c->AddState("test1", 0.35f, false);
     c->AddState("Fall", 1.0f, true);
     c->AddState("die", 0.8f, false);

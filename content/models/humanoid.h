@@ -44,8 +44,15 @@ inline constexpr float kHipX = 0.13f, kHipY = 0.72f;
 // "PullRest" between pulls), "test1" (a jerk back to "Idle"), "Fall", "die", "Victory". `pullState`
 // may attach hooks to "Pull" (the enemies' pull hook); the controller is shared when no hook is
 // given.
+//
+// The lengths of "Pull" and "PullRest" set the rhythm of a rope fight: an enemy group pulls once
+// each time its men enter "Pull", so one pull and one rest are the time between two enemy pulls.
+struct PullRhythm {
+  float pull = 0.8f;  // seconds of "Pull"
+  float rest = 0.4f;  // seconds of "PullRest"
+};
 std::shared_ptr<const engine::AnimatorController> MakeManController(
-    const std::function<void(engine::AnimatorState&)>& pullState = {});
+    const std::function<void(engine::AnimatorState&)>& pullState = {}, PullRhythm rhythm = {});
 
 // Builds the man's parts under `man` (which keeps its own components).
 void BuildMan(engine::SceneObject& man, const ManLook& look,

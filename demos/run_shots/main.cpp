@@ -45,6 +45,7 @@ int Play(const ShotArgs& args, std::string& error) {
   options.width = args.width;
   options.height = args.height;
   options.offscreen = true;
+  options.samples = 4;  // smooth edges, as the game's window has them
   std::unique_ptr<engine::Window> window = engine::Window::Create(options, &error);
   if (!window) return 1;
   if (!window->Attach(world)) {

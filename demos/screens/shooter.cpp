@@ -23,6 +23,7 @@ bool Shooter::Open(int width, int height, const std::filesystem::path& dataDir,
   options.width = width;
   options.height = height;
   options.offscreen = true;
+  options.samples = 4;  // smooth edges, as the game's window has them
   window_ = engine::Window::Create(options, &error);
   if (!window_) return false;
   if (!window_->Attach(*world_)) {

@@ -4,16 +4,21 @@
 
 namespace engine {
 
+void InputState::Queue(Event event) {
+  if (observer_) observer_(event);
+  queue_.push_back(std::move(event));
+}
+
 void InputState::QueuePointer(PointerAction action, float x, float y) {
-  queue_.push_back({Event::Pointer, action, KeyAction::Down, x, y, {}});
+  Queue({Event::Pointer, action, KeyAction::Down, x, y, {}});
 }
 
 void InputState::QueueKey(std::string_view key, KeyAction action) {
-  queue_.push_back({Event::Key, PointerAction::Move, action, 0, 0, std::string(key)});
+  Queue({Event::Key, PointerAction::Move, action, 0, 0, std::string(key)});
 }
 
 void InputState::QueueText(std::string_view text) {
-  queue_.push_back({Event::Text, PointerAction::Move, KeyAction::Down, 0, 0, std::string(text)});
+  Queue({Event::Text, PointerAction::Move, KeyAction::Down, 0, 0, std::string(text)});
 }
 
 void InputState::BeginFrame() {

@@ -3,6 +3,7 @@
 // during the current frame. A platform backend or a script queues events; the frame loop applies
 // them at the start of each frame.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -15,8 +16,22 @@ namespace engine {
 enum class PointerAction { Down, Move, Up };
 enum class KeyAction { Down, Up };
 
+// One queued input event: a pointer action at a screen position, a key going down or up, or
+// typed text.
+struct InputEvent {
+  enum Kind { Pointer, Key, Text } kind = Pointer;
+  PointerAction pointer = PointerAction::Move;
+  KeyAction keyAction = KeyAction::Down;
+  float x = 0, y = 0;
+  std::string value;  // the key name or the text
+};
+
 class InputState {
  public:
+  // Sees every event as it is queued, whoever queues it (a session recorder listens here).
+  using Observer = std::function<void(const InputEvent&)>;
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
   void QueuePointer(PointerAction action, float x, float y);
   void QueueKey(std::string_view key, KeyAction action);
   void QueueText(std::string_view text);
@@ -35,14 +50,11 @@ class InputState {
   bool anyKeyDown() const { return !keysDown_.empty() || down_; }
 
  private:
-  struct Event {
-    enum Kind { Pointer, Key, Text } kind;
-    PointerAction pointer = PointerAction::Move;
-    KeyAction keyAction = KeyAction::Down;
-    float x = 0, y = 0;
-    std::string value;
-  };
+  using Event = InputEvent;
+  void Queue(Event event);
+
   std::vector<Event> queue_;
+  Observer observer_;
   bool held_ = false, down_ = false, up_ = false;
   Vector3 position_;
   std::unordered_set<std::string> keys_, keysDown_, keysUp_;

@@ -36,7 +36,13 @@ struct WindowOptions {
   bool resizable = true;
   bool vsync = true;
   bool offscreen = false;  // render without a display
-  bool hidden = false;     // create the window without showing it
+  int samples = 0;         // multisampling: samples per pixel (smooth edges); 0 for none
+  // Samples per pixel for a window on a display whose driver is a software rasteriser. A frame
+  // of "Main" at 540x960 takes 1.4 to 2 times as long there with four samples as without
+  // (bench/main_drawn), beyond a 60 Hz frame, so by default such a window goes without.
+  // Offscreen windows (screenshots, tests, benchmarks) keep `samples`.
+  int softwareSamples = 0;
+  bool hidden = false;  // create the window without showing it
 };
 
 class Window {

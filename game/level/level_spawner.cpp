@@ -147,7 +147,7 @@ void LevelSpawner::SetGate(const Template* gateTemplate, Vector3 pos, bool isPow
     box.center = Vector3(-0.4f, 0, -0.3f);
   });
   group->SetTag("groupAdd");
-  for (int i = 0; i < Rnd::Rng(1, 3); ++i) {
+  for (int i = 0; i < Rnd::Rng(1, allyDrawEnd); ++i) {
     const Template* ally = listOfAddAlly[size_t(Rnd::Rng(0, int(listOfAddAlly.size())))];
     const float d = float(i);
     instAlly = Copy(ally, Vector3(pos.x - d, pos.y, pos.z - d), group->transform());

@@ -35,9 +35,12 @@ class LevelSpawner : public Singleton<LevelSpawner> {
   int numberOfGroundToSpawn = 0;  // tiles; the game controller sets 7 before LoadLevel
   int numberOfEnemySpawn = 0;     // fighting grounds created so far; the level's fights after
   std::vector<const Template*> listOfAddAlly;  // allies to pick up
-  std::vector<const Template*> obstacles;      // obstacles; the first entry is never used
-  Ref<SceneObject> instGate;                   // the last power gate created
-  Ref<SceneObject> instAlly;                   // the last ally created
+  // An ally group keeps adding allies while their count is below a fresh integer draw from
+  // [1, allyDrawEnd): the default 3 gives one ally, or two with probability 1/2.
+  int allyDrawEnd = 3;
+  std::vector<const Template*> obstacles;  // obstacles; the first entry is never used
+  Ref<SceneObject> instGate;               // the last power gate created
+  Ref<SceneObject> instAlly;               // the last ally created
   std::vector<int> addNumber{1, 2};
   int enemyCounter = 0;            // enemy groups created so far
   bool spawnObstacleOnce = false;  // not used

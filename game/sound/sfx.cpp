@@ -24,7 +24,7 @@ constexpr std::array<Mix, kAllSfx.size()> kMix{{
     {"tap_bad", 0.7f, 0, 0},
     {"tap_good", 0.7f, 0, 0},
     {"tap_great", 0.75f, 0, 0},
-    {"creak", 0.5f, 0.07f, 0.15f},
+    {"creak", 0.5f, 0.07f, 0.05f},
     {"fall", 0.4f, 0.1f, 0.12f},
     {"cheer", 0.9f, 0, 0},
     {"sting", 0.8f, 0, 0},

@@ -11,9 +11,12 @@ TEST(InputScript, ParsesEventsInFrameOrder) {
       "\n"
       "# a comment\n"
       "{\"frame\": 5, \"text\": \"Ann\"}\r\n"
-      "{\"frame\": 90, \"key\": \"Escape\", \"action\": \"up\"}\n");
+      "{\"frame\": 90, \"key\": \"Escape\", \"action\": \"up\"}\n"
+      "{\"frame\": 91, \"step\": 0.0213}\n");
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-  ASSERT_EQ(parsed.events.size(), 3u);
+  ASSERT_EQ(parsed.events.size(), 4u);
+  EXPECT_EQ(parsed.events[3].kind, ScriptEvent::Kind::Step);
+  EXPECT_FLOAT_EQ(parsed.events[3].step, 0.0213f);
   EXPECT_EQ(parsed.events[0].kind, ScriptEvent::Kind::Text);
   EXPECT_EQ(parsed.events[0].value, "Ann");
   EXPECT_EQ(parsed.events[1].frame, 30);
@@ -36,6 +39,10 @@ TEST(InputScript, ReportsTheFirstBadLine) {
       {"{\"frame\": 1}", "line 1: needs exactly one"},
       {"{\"frame\": 1, \"key\": \"A\", \"text\": \"b\"}", "line 1: needs exactly one"},
       {"[1, 2]", "line 1: expected a JSON object"},
+      {"{\"frame\": 1, \"step\": 0}", "line 1: \"step\" must be"},
+      {"{\"frame\": 1, \"step\": 2.5}", "line 1: \"step\" must be"},
+      {"{\"frame\": 1, \"step\": \"fast\"}", "line 1: \"step\" must be"},
+      {"{\"frame\": 1, \"step\": 0.02, \"text\": \"a\"}", "line 1: needs exactly one"},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseInputScript(c.text);
@@ -63,6 +70,19 @@ TEST(InputScript, PlayerQueuesEachFrameBeforeItRuns) {
   EXPECT_TRUE(input.pointerUp());
   EXPECT_FALSE(input.pointerHeld());
   EXPECT_TRUE(player.finished());
+}
+
+// A step line sets the time of its own frame only.
+TEST(InputScript, StepLinesTimeTheirFrame) {
+  ScriptPlayer player(ParseInputScript("{\"frame\": 1, \"step\": 0.03}\n"
+                                       "{\"frame\": 1, \"text\": \"a\"}\n")
+                          .events);
+  engine::InputState input;
+  EXPECT_FALSE(player.Apply(0, input).has_value());
+  EXPECT_EQ(player.Apply(1, input), 0.03f);
+  input.BeginFrame();
+  EXPECT_EQ(input.text(), "a");
+  EXPECT_FALSE(player.Apply(2, input).has_value());
 }
 
 }  // namespace

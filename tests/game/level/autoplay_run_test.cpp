@@ -34,11 +34,11 @@ std::vector<std::string> RunHeadless(const std::filesystem::path& dataDir, unsig
 TEST(AutoplayRun, SameSeedSameGameAndTheLevelRisesWithEachWin) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("crowdpull_level_autoplay_" + std::to_string(::getpid()));
-  // Seed 3 wins its first level and loses the second.
-  const std::vector<std::string> first = RunHeadless(dir, 3, 2);
+  // Seed 6 wins its first level and loses the second.
+  const std::vector<std::string> first = RunHeadless(dir, 6, 2);
   std::ifstream prefsFile(dir / "prefs.json");
   const nlohmann::json prefs = nlohmann::json::parse(prefsFile, nullptr, false);
-  const std::vector<std::string> second = RunHeadless(dir, 3, 2);
+  const std::vector<std::string> second = RunHeadless(dir, 6, 2);
   std::filesystem::remove_all(dir);
 
   ASSERT_EQ(first.size(), 2u);

@@ -150,7 +150,8 @@ void CheckGateRows(const LevelSpawner& ls, LayoutTally& tally) {
   }
 }
 
-// Ally groups are trigger volumes of one or two men in a row, at x 3 and maybe 8.
+// Ally groups are trigger volumes of men in a row (fewer than the spawner's draw bound), at x 3 and
+// maybe 8.
 void CheckAllyGroups(const LevelSpawner& ls, LayoutTally& tally) {
   std::map<float, std::set<float>> allyXs;
   for (Transform* group : ls.addMan->children()) {
@@ -165,10 +166,10 @@ void CheckAllyGroups(const LevelSpawner& ls, LayoutTally& tally) {
     EXPECT_EQ(box->size, Vector3(1.9f, 1, 0.5f));
     EXPECT_EQ(box->center, Vector3(-0.4f, 0, -0.3f));
     ASSERT_GE(group->childCount(), 1);
-    ASSERT_LE(group->childCount(), 2);
+    ASSERT_LT(group->childCount(), ls.allyDrawEnd);
     for (int i = 0; i < group->childCount(); ++i)
       EXPECT_EQ(group->GetChild(i)->position(), p - Vector3(float(i), 0, float(i)));
-    tally.twoAllies += group->childCount() == 2;
+    tally.twoAllies += group->childCount() >= 2;
     allyXs[p.z].insert(p.x);
     ++tally.allyGroups;
   }

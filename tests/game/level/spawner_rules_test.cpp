@@ -62,7 +62,7 @@ class SpawnerRulesTest : public LevelTest {
       }
       auto group = [&](int x) {
         groups += "group" + std::to_string(x) + "@" + std::to_string(int(depth)) + ":";
-        for (int i = 0; i < Random::Range(1, 3); ++i)
+        for (int i = 0; i < Random::Range(1, ls->allyDrawEnd); ++i)
           groups += Random::Range(0, 2) == 0 ? "A" : "B";
         groups += ";";
       };
@@ -125,25 +125,30 @@ TEST_F(SpawnerRulesTest, RandomThingsDrawsInItsDocumentedOrder) {
                                 {false, false, false},
                                 {true, false, false}};
   int kinds[3] = {0, 0, 0};
-  for (const Case& c : cases) {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-      SCOPED_TRACE(::testing::Message() << "seed " << seed << " tempBool " << c.tempBool
-                                        << " fighting " << c.fighting << " next " << c.nextFight);
-      for (Transform* container : {ls->gateTf.get(), ls->addMan.get(), ls->obsTf.get()})
-        for (Transform* t : std::vector<Transform*>(container->children()))
-          world.DestroyImmediate(t->gameObject());
-      const std::string expected = Expected(seed, 100, c.tempBool, c.fighting, c.nextFight);
-      const uint32_t after = Random::NextUInt();
-      Random::InitState(seed);
-      ls->isFightingArea = c.fighting;
-      ls->isNextFightArea = c.nextFight;
-      ls->RandomThings(100, c.tempBool);
-      ASSERT_EQ(Placed(), expected);
-      // Nothing else was drawn.
-      EXPECT_EQ(Random::NextUInt(), after);
-      kinds[0] += ls->obsTf->childCount() > 0;
-      kinds[1] += ls->gateTf->childCount() > 0;
-      kinds[2] += ls->addMan->childCount() > 0;
+  // The Part's ally bound and a scene's larger one.
+  for (const int allyDrawEnd : {3, 6}) {
+    ls->allyDrawEnd = allyDrawEnd;
+    for (const Case& c : cases) {
+      for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(::testing::Message()
+                     << "seed " << seed << " tempBool " << c.tempBool << " fighting " << c.fighting
+                     << " next " << c.nextFight << " allyDrawEnd " << allyDrawEnd);
+        for (Transform* container : {ls->gateTf.get(), ls->addMan.get(), ls->obsTf.get()})
+          for (Transform* t : std::vector<Transform*>(container->children()))
+            world.DestroyImmediate(t->gameObject());
+        const std::string expected = Expected(seed, 100, c.tempBool, c.fighting, c.nextFight);
+        const uint32_t after = Random::NextUInt();
+        Random::InitState(seed);
+        ls->isFightingArea = c.fighting;
+        ls->isNextFightArea = c.nextFight;
+        ls->RandomThings(100, c.tempBool);
+        ASSERT_EQ(Placed(), expected);
+        // Nothing else was drawn.
+        EXPECT_EQ(Random::NextUInt(), after);
+        kinds[0] += ls->obsTf->childCount() > 0;
+        kinds[1] += ls->gateTf->childCount() > 0;
+        kinds[2] += ls->addMan->childCount() > 0;
+      }
     }
   }
   for (int k : kinds) EXPECT_GT(k, 0);
