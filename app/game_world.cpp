@@ -6,6 +6,7 @@
 #include "engine/services/analytics.h"
 #include "engine/storage/data_dir.h"
 #include "engine/storage/player_prefs.h"
+#include "game/Scripts/Other/Editor/io.h"
 #include "game/sound/sound_setting.h"
 
 namespace crowdpull::app {
@@ -18,6 +19,7 @@ std::unique_ptr<engine::World> NewGameWorld(const GameWorldOptions& options) {
 
   auto world = std::make_unique<engine::World>();
   world->SetEditor(options.editor);
+  crowdpull::IO::SetProjectPath(options.project);
   world->SetScreenSize(options.width, options.height);
   engine::InstallStandardSystems(*world);
   content::RegisterAll(*world);

@@ -16,6 +16,7 @@ struct GameWorldOptions {
   int width = 540;
   int height = 960;
   bool editor = false;
+  std::filesystem::path project;  // the editor-time upkeep's project folder; empty: current
 };
 
 std::unique_ptr<engine::World> NewGameWorld(const GameWorldOptions& options);

@@ -38,6 +38,7 @@ std::string UsageText() {
          "  --screenshot FILE   render offscreen and write the last frame as PNG\n"
          "  --width W --height H  screen size in pixels (default 540x960)\n"
          "  --editor            development mode\n"
+         "  --project DIR       project folder the editor-time upkeep keeps (default: current)\n"
          "  --dump-scene FILE   write the scene hierarchy as JSON at exit\n"
          "  --scene NAME        open that scene instead of the start-up flow; the scenes:\n"
          "                      " +
@@ -60,7 +61,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   const std::map<std::string, std::string*> texts = {
       {"--data-dir", &o.dataDir},      {"--script", &o.script},        {"--record", &o.record},
       {"--screenshot", &o.screenshot}, {"--dump-scene", &o.dumpScene}, {"--scene", &o.scene},
-      {"--sound-log", &o.soundLog},
+      {"--project", &o.project},       {"--sound-log", &o.soundLog},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

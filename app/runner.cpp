@@ -64,7 +64,8 @@ bool Runner::Setup(std::string& error) {
                          .seed = seed_,
                          .width = options_.width,
                          .height = options_.height,
-                         .editor = options_.editor});
+                         .editor = options_.editor,
+                         .project = options_.project});
   if (!world_->HasScene(FirstScene())) {
     error = "the scene '" + FirstScene() + "' is not part of this build";
     return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "content/arena/arena_scene.h"
 #include "content/main/main_scene.h"
 #include "content/startup/startup_scene.h"
 #include "content/toolkit/navigation_scene.h"
@@ -17,6 +18,7 @@ constexpr SceneEntry kScenes[] = {
     {"Main", RegisterMainScene},
     {"Navigation", RegisterNavigationScene},
     {"Roads", RegisterRoadsScene},
+    {"Arena", RegisterArenaScene},
 };
 
 }  // namespace

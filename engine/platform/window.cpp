@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/screen_capture.h"
 #include "engine/storage/data_dir.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ bool Window::RunFrame() {
     const auto path = NextScreenshotPath();
     if (SaveScreenshotPng(path)) Debug::Log("screenshot saved to " + path.string());
   }
+  // Screenshots the game asked for (ScreenCapture) during this frame.
+  for (const auto& path : ScreenCapture::TakeRequests())
+    if (SaveScreenshotPng(path)) Debug::Log("screenshot saved to " + path.string());
   SwapBuffers();
   pacer_.WaitForFrameEnd(world->time().targetFrameRate > 0 ? world->time().targetFrameRate : 60);
   return !world->quitRequested();

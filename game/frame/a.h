@@ -186,10 +186,16 @@ class A : public ARoad, public ATex {
   // By kind; nothing while the game controller's IsVibration is off.
   static void Vibrate(Vib v);
 
-  // --- Editor-time tooling: no effect in a built game ------------------------------------------
+  // --- Editor-time tooling (the project tooling, IO) ---------------------------------------------
+  // No effect in a built game.
   static void SetGameViewScale() {}
   static void SaveOpenScenes() {}
   static void PlayerSettingsChange() {}
+  // Writes the border (left, bottom, right, top as x, y, z, w; see SprBorder) into the metadata
+  // file of the sprite at `path` (relative to the project folder).
+  static void SetSprBorder(const std::string& path, const Vector4& border);
+  // Makes sure the folder `path` exists and saves the game view as path + "/" + name + ".png".
+  static void Screenshot(const std::string& path, const std::string& name);
 
  private:
   static inline Ref<crowdpull::Player> _Player;

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/player_prefs.h"
+#include "game/Scripts/Other/Editor/io.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/extension_data.h"
@@ -77,8 +78,9 @@ bool GameController::IsWin() { return TC::B(Data::IsWin); }
 
 void GameController::Awake() {
   Time::SetTargetFrameRate(60);
-  // Inside the editor the project tooling keeps the project in shape here; a built game does
-  // nothing more.
+  // Inside the editor the project tooling keeps the project in shape; a built game does nothing
+  // more.
+  if (World::Current().isEditor()) IO::Upkeep();
 }
 
 void GameController::Start() {
@@ -106,7 +108,10 @@ void GameController::Start() {
   // completes, so the HUD and the progression events stay right.
   LevelSpawner* ls = A::LS();
   ls->numberOfGroundToSpawn = 7;
-  World::Current().Guard(ls, "LoadLevel", [ls] { ls->LoadLevel(); });
+  // A spawner made on demand (the scene places none, as in the template's other kinds of play)
+  // is empty: there is no track to build.
+  if (!LevelSpawner::MadeOnDemand(ls))
+    World::Current().Guard(ls, "LoadLevel", [ls] { ls->LoadLevel(); });
 
   OnGameStarted();
 }

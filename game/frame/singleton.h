@@ -29,6 +29,10 @@ class Singleton : public MB {
     return _Instance.get();
   }
 
+  // True for the manager that Instance() made because the scene placed none, from before its
+  // Awake on: such a manager stays empty, and what would act on scene data does nothing.
+  static bool MadeOnDemand(const T* t) { return t && onDemand.get() == t; }
+
  private:
   [[gnu::noinline]] static T* FindOrCreate() {
     std::lock_guard<std::recursive_mutex> lock(lockObj);
@@ -36,7 +40,7 @@ class Singleton : public MB {
     if (!_Instance) {
       World& world = World::Current();
       SceneObject* object = world.CreateObject(ShortTypeName(typeid(T)));
-      _Instance = object->AddComponent<T>();
+      _Instance = object->AddComponent<T>([](T& t) { onDemand = &t; });
       world.DontDestroyOnLoad(object);
     }
     return _Instance.get();
@@ -44,6 +48,7 @@ class Singleton : public MB {
 
   static inline std::recursive_mutex lockObj;  // recursive: T::Awake may ask for Instance()
   static inline Ref<T> _Instance;
+  static inline Ref<T> onDemand;
 };
 
 }  // namespace crowdpull

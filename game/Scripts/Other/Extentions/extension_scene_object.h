@@ -8,10 +8,11 @@
 // operation returns nullptr (the activation short-hands then do nothing). An operation on a
 // missing receiver raises an EngineError.
 //
-// Transform short-hands live in extension_scene_object_tf.h, rigid-body and rendering ones in
-// extension_scene_object_rb.h.
+// The transform properties (Tp, Tlp, Tr …) live in extension_scene_object_tf.h and the rigid-body
+// short-hands (Rb, RbConstraints …) in extension_scene_object_rb.h; both are generated (IO).
 
 #include <concepts>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -20,13 +21,13 @@
 #include "game/common.h"
 
 namespace engine {
-class RigidBody;
+class Material;
 }
 
 namespace crowdpull {
 
 // The receiver, or an EngineError naming the operation when it is missing.
-SceneObject* Require(SceneObject* a, const char* operation);
+SceneObject* Require(SceneObject* object, const char* operation);
 
 // --- Component look-up ---------------------------------------------------------------------------
 template <class T>
@@ -71,7 +72,6 @@ template <class T>
 bool Contains(SceneObject* a) {
   return Gc<T>(a) != nullptr;
 }
-RigidBody* Rb(SceneObject* a);
 
 // --- Hierarchy navigation ------------------------------------------------------------------------
 Transform* Child(SceneObject* a, const ChildPath& childs);
@@ -222,5 +222,49 @@ inline void DestroyChilds(SceneObject* a, int sta = 0, int end = -1) {
   DestroyChilds<SceneObject>(a, sta, end);
 }
 bool Tag(SceneObject* a, std::string_view tag);
+
+// --- Rendering -----------------------------------------------------------------------------------
+// The own material instance of the object's first renderer, and all of that renderer's.
+std::shared_ptr<Material> RenMat(SceneObject* a);
+std::vector<std::shared_ptr<Material>> RenMats(SceneObject* a);
+void RenMatCol(SceneObject* a, const Color& col);
+void RenMatCol(SceneObject* a, std::string_view name, const Color& col);
+Color RenMatCol(SceneObject* a);
+Color RenMatCol(SceneObject* a, std::string_view name);
+// The colour of the object's UI image, else its text (3-D text meshes included); `col` when it
+// has neither.
+Color UiCol(SceneObject* a, const Color& col = Color(0, 0, 0, 0));
+// Every material instance of every renderer of Gca<Renderer>(), renderer by renderer.
+std::vector<std::shared_ptr<Material>> MatLis(SceneObject* a);
+// MatLis(), each switched to the Transparent rendering mode first.
+std::vector<std::shared_ptr<Material>> MatLisTransparent(SceneObject* a);
+
+// --- Space conversions: directions (rotation), points (placement), vectors (rotation and scale)
+Vector3 TfDir(SceneObject* a, float x, float y, float z);
+Vector3 TfDir(SceneObject* a, const Vector3& dir);
+Vector3 TfInvDir(SceneObject* a, float x, float y, float z);
+Vector3 TfInvDir(SceneObject* a, const Vector3& dir);
+Vector3 TfPnt(SceneObject* a, float x, float y, float z);
+Vector3 TfPnt(SceneObject* a, const Vector3& pnt);
+Vector3 TfInvPnt(SceneObject* a, float x, float y, float z);
+Vector3 TfInvPnt(SceneObject* a, const Vector3& pnt);
+Vector3 TfVec(SceneObject* a, float x, float y, float z);
+Vector3 TfVec(SceneObject* a, const Vector3& vec);
+Vector3 TfInvVec(SceneObject* a, float x, float y, float z);
+Vector3 TfInvVec(SceneObject* a, const Vector3& vec);
+
+// --- Motions (Space::Self when no space is given)
+void TfLookAt(SceneObject* a, const Transform* tf);
+void TfLookAt(SceneObject* a, const Transform* tf, const Vector3& up);
+void TfLookAt(SceneObject* a, const Vector3& pos);
+void TfLookAt(SceneObject* a, const Vector3& pos, const Vector3& up);
+void TfRot(SceneObject* a, float x, float y, float z, Space spc = Space::Self);
+void TfRot(SceneObject* a, const Vector3& rot, Space spc = Space::Self);
+void TfRot(SceneObject* a, const Vector3& axis, float ang, Space spc = Space::Self);
+void TfRotAround(SceneObject* a, const Vector3& pnt, const Vector3& axis, float ang);
+void TfTra(SceneObject* a, float x, float y, float z, Space spc = Space::Self);
+void TfTra(SceneObject* a, const Vector3& tra, Space spc = Space::Self);
+void TfTra(SceneObject* a, float x, float y, float z, const Transform* tf);
+void TfTra(SceneObject* a, const Vector3& tra, const Transform* tf);
 
 }  // namespace crowdpull

@@ -1,83 +1,17 @@
 #pragma once
-// V3: short-hands on 3D float vectors: named constants, component replacement, component-wise
-// product and quotient.
-
-#include <array>
-#include <limits>
+// V3: short-hands on 3D float vectors: named constants and component replacement (their tables,
+// generated into v3_tables.h), component-wise product and quotient.
 
 #include <span>
 #include <vector>
+
+#include "game/Scripts/Other/Tools/VectorColorQuaternion/v3_tables.h"
 #include "game/common.h"
 
 namespace crowdpull {
 
-class V3 {
+class V3 : public V3Tables {
  public:
-  struct Named {
-    const char* name;
-    Vector3 value;
-  };
-  static constexpr float kInf = std::numeric_limits<float>::infinity();
-
-  // Named V3 constants, in declaration order (37 in all).
-  static constexpr Vector3 l{-1.0f, 0.0f, 0.0f};
-  static constexpr Vector3 r{1.0f, 0.0f, 0.0f};
-  static constexpr Vector3 d{0.0f, -1.0f, 0.0f};
-  static constexpr Vector3 u{0.0f, 1.0f, 0.0f};
-  static constexpr Vector3 b{0.0f, 0.0f, -1.0f};
-  static constexpr Vector3 f{0.0f, 0.0f, 1.0f};
-  static constexpr Vector3 O{0.0f, 0.0f, 0.0f};
-  static constexpr Vector3 I{1.0f, 1.0f, 1.0f};
-  static constexpr Vector3 negInf{-kInf, -kInf, -kInf};
-  static constexpr Vector3 posInf{kInf, kInf, kInf};
-  static constexpr Vector3 nnn{-1.0f, -1.0f, -1.0f};
-  static constexpr Vector3 nnz{-1.0f, -1.0f, 0.0f};
-  static constexpr Vector3 nnp{-1.0f, -1.0f, 1.0f};
-  static constexpr Vector3 nzn{-1.0f, 0.0f, -1.0f};
-  static constexpr Vector3 nzz{-1.0f, 0.0f, 0.0f};
-  static constexpr Vector3 nzp{-1.0f, 0.0f, 1.0f};
-  static constexpr Vector3 npn{-1.0f, 1.0f, -1.0f};
-  static constexpr Vector3 npz{-1.0f, 1.0f, 0.0f};
-  static constexpr Vector3 npp{-1.0f, 1.0f, 1.0f};
-  static constexpr Vector3 znn{0.0f, -1.0f, -1.0f};
-  static constexpr Vector3 znz{0.0f, -1.0f, 0.0f};
-  static constexpr Vector3 znp{0.0f, -1.0f, 1.0f};
-  static constexpr Vector3 zzn{0.0f, 0.0f, -1.0f};
-  static constexpr Vector3 zzz{0.0f, 0.0f, 0.0f};
-  static constexpr Vector3 zzp{0.0f, 0.0f, 1.0f};
-  static constexpr Vector3 zpn{0.0f, 1.0f, -1.0f};
-  static constexpr Vector3 zpz{0.0f, 1.0f, 0.0f};
-  static constexpr Vector3 zpp{0.0f, 1.0f, 1.0f};
-  static constexpr Vector3 pnn{1.0f, -1.0f, -1.0f};
-  static constexpr Vector3 pnz{1.0f, -1.0f, 0.0f};
-  static constexpr Vector3 pnp{1.0f, -1.0f, 1.0f};
-  static constexpr Vector3 pzn{1.0f, 0.0f, -1.0f};
-  static constexpr Vector3 pzz{1.0f, 0.0f, 0.0f};
-  static constexpr Vector3 pzp{1.0f, 0.0f, 1.0f};
-  static constexpr Vector3 ppn{1.0f, 1.0f, -1.0f};
-  static constexpr Vector3 ppz{1.0f, 1.0f, 0.0f};
-  static constexpr Vector3 ppp{1.0f, 1.0f, 1.0f};
-
-  // Every named constant with its name, in declaration order.
-  static constexpr std::array<Named, 37> kNamed{{
-      {"l", l},     {"r", r},     {"d", d},     {"u", u},           {"b", b},
-      {"f", f},     {"O", O},     {"I", I},     {"negInf", negInf}, {"posInf", posInf},
-      {"nnn", nnn}, {"nnz", nnz}, {"nnp", nnp}, {"nzn", nzn},       {"nzz", nzz},
-      {"nzp", nzp}, {"npn", npn}, {"npz", npz}, {"npp", npp},       {"znn", znn},
-      {"znz", znz}, {"znp", znp}, {"zzn", zzn}, {"zzz", zzz},       {"zzp", zzp},
-      {"zpn", zpn}, {"zpz", zpz}, {"zpp", zpp}, {"pnn", pnn},       {"pnz", pnz},
-      {"pnp", pnp}, {"pzn", pzn}, {"pzz", pzz}, {"pzp", pzp},       {"ppn", ppn},
-      {"ppz", ppz}, {"ppp", ppp},
-  }};
-
-  // Component replacement.
-  static constexpr Vector3 X(const Vector3& v, float x) { return {x, v.y, v.z}; }
-  static constexpr Vector3 Y(const Vector3& v, float y) { return {v.x, y, v.z}; }
-  static constexpr Vector3 Z(const Vector3& v, float z) { return {v.x, v.y, z}; }
-  static constexpr Vector3 Xy(const Vector3& v, float x, float y) { return {x, y, v.z}; }
-  static constexpr Vector3 Xz(const Vector3& v, float x, float z) { return {x, v.y, z}; }
-  static constexpr Vector3 Yz(const Vector3& v, float y, float z) { return {v.x, y, z}; }
-
   // Component-wise product and quotient.
   static constexpr Vector3 Mul(const Vector3& a, const Vector3& b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};

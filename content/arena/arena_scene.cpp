@@ -1,0 +1,175 @@
+#include "content/arena/arena_scene.h"
+
+#include <memory>
+
+#include "content/arena/mode_templates.h"
+#include "content/main/canvas_widgets.h"
+#include "content/models/humanoid.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/crowd/character.h"
+#include "game/frame/follow.h"
+#include "game/frame/game_controller.h"
+#include "game/math/msh.h"
+#include "game/modes/arena_controller.h"
+#include "game/modes/bot_spawner.h"
+#include "game/modes/forward_house_spawner.h"
+#include "game/modes/player_drag_controller.h"
+#include "game/modes/player_joystick_controller.h"
+#include "game/ui/blink_text.h"
+#include "game/ui/canvas_controller.h"
+#include "game/ui/hwp.h"
+#include "game/ui/leader_board.h"
+
+namespace crowdpull::content {
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+
+constexpr float kRoadWidth = 16, kRoadLength = 130;
+const Vector3 kPlayerStart{0, 0, 40};
+
+SceneObject* Slab(World& w, const char* name, Vector3 centre, Vector3 size, Color col) {
+  SceneObject* o = w.CreateObject(name);
+  o->transform()->SetPosition(centre);
+  auto mesh = std::make_shared<Mesh>(name);
+  Msh::Box(*mesh, size);
+  o->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  auto m = std::make_shared<Material>("Standard");
+  m->SetColor(col);
+  o->AddComponent<MeshRenderer>()->SetSharedMaterial(m);
+  return o;
+}
+
+void Ground(World& w) {
+  Slab(w, "Grass", {0, -0.3f, 50}, {260, 0.4f, 260}, Color(0.45f, 0.72f, 0.38f, 1));
+  Slab(w, "Road", {0, -0.05f, kRoadLength / 2 - 10}, {kRoadWidth, 0.1f, kRoadLength},
+       Color(0.42f, 0.43f, 0.47f, 1));
+  w.CreateObject("Houses")->AddComponent<ForwardHouseSpawner>(
+      [](ForwardHouseSpawner& h) { h.roadWidth = kRoadWidth + 2; });
+}
+
+void Lighting(World& w) {
+  SceneObject* sun = w.CreateObject("Directional Light");
+  sun->transform()->SetRotation(Quaternion::Euler(55, -35, 0));
+  sun->AddComponent<Light>([](Light& l) {
+    l.type = LightType::Directional;
+    l.intensity = 0.95f;
+  });
+  RenderSettings::Reset();
+  RenderSettings::ambientLight = Color(0.42f, 0.45f, 0.52f, 1);
+}
+
+Character* PlayerBody(World& w) {
+  SceneObject* body = w.CreateObject("Player");
+  body->transform()->SetPosition(kPlayerStart);
+  body->AddComponent<RigidBody>([](RigidBody& b) { b.useGravity = false; });
+  BuildMan(*body, kPlayerLook);
+  body->AddComponent<PlayerJoystickController>();
+  body->AddComponent<PlayerDragController>();
+  return body->AddComponent<Character>();
+}
+
+Transform* CameraRig(World& w, Character* player) {
+  SceneObject* rig = w.CreateObject("CameraRig");
+  rig->transform()->SetPosition(kPlayerStart);
+  rig->AddComponent<Follow>([&](Follow& f) { f.followTf = player->tf(); });
+  SceneObject* camera = w.CreateObject("Main Camera", rig->transform());
+  camera->SetTag("MainCamera");
+  camera->transform()->SetLocalPosition({0, 26, -21});
+  camera->transform()->SetLocalRotation(Quaternion::Euler(48, 0, 0));
+  camera->AddComponent<Camera>([](Camera& c) {
+    c.fieldOfView = 60;
+    c.farClipPlane = 400;
+    c.clearFlags = CameraClearFlags::SolidColor;
+    c.backgroundColor = Color(0.55f, 0.78f, 0.95f, 1);
+  });
+  return camera->transform();
+}
+
+SceneObject* FromTemplate(World& w, const char* path, Transform* parent) {
+  const Template* t = w.LoadResource(path);
+  if (!t) throw EngineError(std::string("\"Arena\" needs the template \"") + path + "\"");
+  SceneObject* o = w.Instantiate(*t, parent);
+  o->SetName(t->name());
+  return o;
+}
+
+void Hud(World& w, ArenaController& arena) {
+  SceneObject* root = w.CreateObject("Canvas");
+  root->AddComponent<Canvas>([](Canvas& c) { c.sortingOrder = 60; });
+  root->AddComponent<CanvasScaler>([](CanvasScaler& s) {
+    s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    s.referenceResolution = {540, 960};
+    s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  });
+  CanvasController* cc = root->AddComponent<CanvasController>();
+  Transform* t = root->transform();
+
+  SceneObject* menu = Fill(t, "Menu");
+  Title(menu->transform(), "Title", {0.5f, 1}, {0, -130}, {520, 110}, 68, "ARENA", kGold);
+  Label(menu->transform(), "Help", {0.5f, 1}, {0, -215}, {520, 40}, 24,
+        "HOLD AND PULL TO RUN, TAB TO DRAG");
+  Text* tap = Label(menu->transform(), "TapHint", {0.5f, 0}, {0, 120}, {440, 50}, 30,
+                    "TAP ANYWHERE TO START");
+  tap->gameObject()->AddComponent<BlinkText>([](BlinkText& b) { b.duration = 0.8f; });
+  cc->menu = menu;
+
+  SceneObject* hud = Fill(t, "Hud");
+  SceneObject* board = FromTemplate(w, "UI/Arena/LeaderBoard", hud->transform());
+  board->GetComponent<RectTransform>()->SetAnchoredPosition({16, -16});
+  SceneObject* toggle = FromTemplate(w, "UI/Arena/ControllerSwitch", hud->transform());
+  toggle->GetComponent<RectTransform>()->SetAnchoredPosition({-16, 16});
+  arena.board = board->GetComponent<LeaderBoard>();
+  arena.modeLabel = toggle->transform()->GetChild(0)->gameObject()->GetComponent<Text>();
+  ArenaController* a = &arena;
+  toggle->GetComponent<engine::Button>()->onClick.AddListener([a] { a->ToggleController(); });
+  hud->SetActive(false);
+  cc->hud = hud;
+}
+
+void BuildArena(World& w) {
+  w.CreateObject("GameController")->AddComponent<GameController>([](GameController& gc) {
+    gc.followType = FollowType::HudPointerOff;  // names on screen, bare pointers at the edge
+    gc.showFollowLive = 100;  // every edge pointer, however many characters there are
+    gc.isNameUppercase = true;
+  });
+  Lighting(w);
+  Ground(w);
+  Character* player = PlayerBody(w);
+  w.CreateObject("BotSpawner")->AddComponent<BotSpawner>([](BotSpawner& b) { b.n = 6; });
+  Transform* camera = CameraRig(w, player);
+  w.CreateObject("HudManager")->AddComponent<HWPManager>([&](HWPManager& m) {
+    m.LocalPlayer = camera;
+    m.TextStyle.normal.textColor = Color::white();
+    m.TextStyle.fontStyle = FontStyle::Bold;
+    m.TextStyle.alignment = TextAnchor::MiddleCenter;
+  });
+  ArenaController* arena =
+      w.CreateObject("Arena")->AddComponent<ArenaController>([&](ArenaController& a) {
+        a.player = player;
+        a.joystick = player->go()->GetComponent<PlayerJoystickController>();
+        a.drag = player->go()->GetComponent<PlayerDragController>();
+        // The road, less a man's width each side, is the play area.
+        a.areaMin = {-kRoadWidth / 2 + 0.6f, -9.4f};
+        a.areaMax = {kRoadWidth / 2 - 0.6f, kRoadLength - 10.6f};
+      });
+  Hud(w, *arena);
+}
+
+}  // namespace
+
+void RegisterArenaScene(World& world) {
+  if (!world.LoadResource("Main/Bot")) RegisterModeTemplates(world);
+  world.RegisterScene("Arena", [](World& w) { w.Construct([&] { BuildArena(w); }); });
+}
+
+}  // namespace crowdpull::content

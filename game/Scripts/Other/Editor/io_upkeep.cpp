@@ -1,0 +1,46 @@
+// The project upkeep that the game controller runs at its creation inside the editor.
+
+#include "engine/core/log.h"
+#include "game/Scripts/Other/Editor/io.h"
+#include "game/frame/a.h"
+
+namespace crowdpull {
+
+using engine::Debug;
+
+bool IO::SourcesChanged(const std::string& name, const std::string& sources) {
+  const std::string cache = GetDataPath() + name + ".cache";
+  if (ReadFile(cache) == sources) return false;
+  Debug::Log(name);
+  CrtFile(cache, sources);
+  return true;
+}
+
+std::optional<std::string> IO::ReadSource(const std::string& path) {
+  std::optional<std::string> text = ReadFile(path);
+  if (!text) Debug::LogWarning("IO: the generator source " + path + " is missing; nothing written");
+  return text;
+}
+
+void IO::Upkeep() {
+  A::SetGameViewScale();
+  CheckCrtDir(GetCurPath() + "Build");
+
+  if (!IsFileExists(GetCurPath() + ".gitignore")) {
+    if (std::optional<std::string> ignore = ReadFile(GetDataPath() + "gitignore"))
+      CrtFile(GetCurPath() + ".gitignore", *ignore);
+    else
+      Debug::LogWarning("IO: no template " + GetDataPath() + "gitignore for the .gitignore");
+  }
+
+  const std::string settings = "ProjectSettings/EditorSettings.asset";
+  if (std::optional<std::string> text = ReadFile(GetCurPath() + settings))
+    if (text->find("Visible Meta Files") == std::string::npos)
+      SetMetaLine(settings, "m_ExternalVersionControlSupport", "Visible Meta Files");
+
+  ExtensionSceneObjectRb();
+  ExtensionSceneObject();
+  ExtensionEnum();
+}
+
+}  // namespace crowdpull

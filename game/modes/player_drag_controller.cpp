@@ -1,0 +1,42 @@
+#include "game/modes/player_drag_controller.h"
+
+#include "engine/physics/rigid_body.h"
+#include "game/Scripts/Other/Extentions/extension_scene_object_rb.h"
+#include "game/math/m.h"
+
+namespace crowdpull {
+
+void PlayerDragController::Start() {
+  RbNoG(go());
+  RbConstraints(go(), false, true, false, true, true, true);
+}
+
+void PlayerDragController::Update() {
+  RigidBody* body = rb();
+  if (!body) return;
+  if (!IsPlaying() && !isPlaying) {
+    body->velocity = Vector3::zero();
+    return;
+  }
+  if (IsDown()) {
+    ownPress_ = PointerForGame();
+    if (ownPress_) {
+      mp = MP();
+      staPos = tf()->position();
+    }
+  }
+  if (IsClick() && ownPress_) {
+    const Vector3 p = MP();
+    pos = staPos + Vector3((p.x - mp.x) * posScl, 0, (p.y - mp.y) * posScl);
+  }
+  dis = Vector3::Distance(tf()->position(), pos);
+  if (dis < 0.1f) {
+    tf()->SetPosition(pos);
+    body->velocity = Vector3::zero();
+  } else {
+    tf()->LookAt(pos);
+    body->velocity = tf()->forward() * (M::Clamp01(dis / disTh) * speed);
+  }
+}
+
+}  // namespace crowdpull

@@ -1,0 +1,131 @@
+// The pointer-driven controllers of a player body and the building spawner.
+
+#include <cmath>
+
+#include "game/modes/forward_house_spawner.h"
+#include "game/modes/player_drag_controller.h"
+#include "game/modes/player_joystick_controller.h"
+#include "tests/game/modes/modes_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace crowdpull::testing {
+namespace {
+
+using engine::PointerAction;
+using ControllersTest = ModesTest;
+
+void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+  EXPECT_NEAR(a.z, b.z, tol);
+}
+
+TEST_F(ControllersTest, DragMovesTheTargetByTheScreenTravelAndTheBodyStopsOnIt) {
+  GameController::State = GameState::Playing;
+  auto* drag = Body<PlayerDragController>({1, 0, 2});
+  drag->pos = drag->tf()->position();  // a scene that wants it to stand still at first
+  Frame();
+  RigidBody* body = drag->go()->GetComponent<RigidBody>();
+  EXPECT_FALSE(body->useGravity);
+
+  Pointer(PointerAction::Down, 100, 300);
+  Pointer(PointerAction::Move, 600, 300);  // 500 pixels to the right
+  ExpectNear(drag->pos, {11, 0, 2});
+  ExpectNear(drag->tf()->forward(), {1, 0, 0});
+  EXPECT_NEAR(body->velocity.magnitude(), 10, 1e-3);  // 10 units away: full speed
+  Pointer(PointerAction::Move, 600, 550);             // and 250 pixels up: 5 units deeper
+  ExpectNear(drag->pos, {11, 0, 7});
+
+  Pointer(PointerAction::Up, 600, 550);
+  Frames(600);
+  ExpectNear(drag->tf()->position(), {11, 0, 7});
+  EXPECT_EQ(body->velocity, Vector3::zero());
+
+  GameController::State = GameState::Starting;  // outside play it stays put...
+  Pointer(PointerAction::Down, 100, 300);
+  Pointer(PointerAction::Move, 600, 300);
+  EXPECT_EQ(body->velocity, Vector3::zero());
+  drag->isPlaying = true;  // ...unless told to drive anyway
+  Pointer(PointerAction::Move, 700, 300);
+  EXPECT_GT(body->velocity.magnitude(), 0);
+}
+
+TEST_F(ControllersTest, JoystickSpeedFollowsTheDeflectionAndTheAnchorTrailsByTheRadius) {
+  GameController::State = GameState::Playing;
+  auto* stick = Body<PlayerJoystickController>({0, 0, 0});
+  RigidBody* body = stick->go()->GetComponent<RigidBody>();
+  Pointer(PointerAction::Down, 200, 200);
+  EXPECT_EQ(stick->mp, Vector3(200, 200, 0));
+
+  Pointer(PointerAction::Move, 200, 250);  // 50 pixels up the screen: forward at half speed
+  ExpectNear(body->velocity, {0, 0, 5});
+  EXPECT_EQ(stick->mp, Vector3(200, 200, 0));
+
+  Pointer(PointerAction::Move, 500, 200);  // 300 pixels to the right: full speed, anchor dragged
+  EXPECT_NEAR(stick->dis, 300, 1e-3);
+  ExpectNear(body->velocity, {10, 0, 0});
+  ExpectNear(stick->mp, {400, 200, 0});
+  ExpectNear(stick->tf()->forward(), {1, 0, 0});
+
+  Pointer(PointerAction::Up, 500, 200);
+  EXPECT_EQ(body->velocity, Vector3::zero());
+  GameController::State = GameState::GameOver;
+  Pointer(PointerAction::Down, 200, 200);
+  Pointer(PointerAction::Move, 200, 400);
+  EXPECT_EQ(body->velocity, Vector3::zero());
+}
+
+class HouseSpawnerTest : public ModesTest {
+ protected:
+  void Building(const char* path, Vector3 size) {
+    world->RegisterTemplate(path, [size](SceneObject& root) {
+      root.AddComponent<BoxCollider>([&](BoxCollider& b) {
+        b.isTrigger = true;
+        b.size = size;
+      });
+    });
+  }
+};
+
+TEST_F(HouseSpawnerTest, ThirtyUnitBuildingsGiveFourASideFacingTheRoad) {
+  Building("Shop/House", {12, 9, 30});
+  auto* spawner = world->CreateObject("Houses")->AddComponent<ForwardHouseSpawner>();
+  Frame();
+  ASSERT_EQ(spawner->transform()->childCount(), 8);
+  EXPECT_EQ(spawner->leftLen, 120);
+  EXPECT_EQ(spawner->rightLen, 120);
+  for (int i = 0; i < 4; ++i) {
+    Transform* left = spawner->transform()->GetChild(i);
+    Transform* right = spawner->transform()->GetChild(4 + i);
+    const float z = 15 + 30.0f * i;
+    ExpectNear(left->position(), {-21, 0, z});
+    ExpectNear(right->position(), {21, 0, z});
+    ExpectNear(left->forward(), {0, 0, 1});
+    ExpectNear(right->forward(), {0, 0, -1});
+  }
+}
+
+TEST_F(HouseSpawnerTest, SizeIsTheBoxTimesTheWorldScale) {
+  Building("Shop/House", {4, 5, 6});
+  SceneObject* house = world->Instantiate(*world->LoadResource("Shop/House"));
+  house->transform()->SetLocalScale({2, 1, 0.5f});
+  ExpectNear(ForwardHouseSpawner::GetSize(house), {8, 5, 3});
+  EXPECT_EQ(ForwardHouseSpawner::GetSize(world->CreateObject("Bare")), Vector3::zero());
+}
+
+TEST_F(HouseSpawnerTest, NothingToLineTheRoadWithIsLoggedInsteadOfSpinning) {
+  engine::testing::LogCapture log;
+  auto* empty = world->CreateObject("Houses")->AddComponent<ForwardHouseSpawner>();
+  Frame();
+  EXPECT_EQ(empty->transform()->childCount(), 0);
+  Building("Shop/Flat", {10, 3, 0});
+  auto* flat = world->CreateObject("Flats")->AddComponent<ForwardHouseSpawner>();
+  Frame();
+  EXPECT_EQ(flat->leftLen, 0);
+  EXPECT_EQ(log.Count(LogType::Error), 2);
+  EXPECT_EQ(log.Count(LogType::Error, "no building templates"), 1);
+  EXPECT_EQ(log.Count(LogType::Error, {"Flat", "no box trigger"}), 1);
+}
+
+}  // namespace
+}  // namespace crowdpull::testing
