@@ -2,17 +2,18 @@
 #   make play    build the game and play it (a window when a display exists, else an offscreen demo)
 #   make test    build the sanitizer and release presets and run every test
 #   make bench   build the release preset and run the benchmarks
+#   make fuzz    build the fuzz targets (clang, libFuzzer) and run each for FUZZ_SECONDS (180)
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev \
-            libopenal-dev sox
+            clang-14 libclang-rt-14-dev libopenal-dev sox
 # Only the benchmarks need these (when node or npm is missing): they run the Poisson sampler's
 # npm peer.
 BENCH_PACKAGES := nodejs npm
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps play test bench format clean
+.PHONY: deps bench-deps play test bench fuzz format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -46,6 +47,13 @@ test: deps build/dev/build.ninja build/release/build.ninja
 bench: deps bench-deps build/release/build.ninja
 	cmake --build --preset release
 	./scripts/bench.sh
+
+build/fuzz/build.ninja: | deps
+	cmake --preset fuzz
+
+fuzz: deps build/fuzz/build.ninja
+	cmake --build --preset fuzz
+	./scripts/fuzz.sh
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,17 +1,35 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "engine/storage/json_scan.h"
 
 namespace crowdpull::app {
 namespace {
 
+using engine::Excerpt;
 using nlohmann::json;
+
+// A coordinate must fit a float: 2.6e144 would silently become infinity.
+bool ReadCoordinate(const json& j, const char* name, float& out) {
+  if (!j.contains(name) || !j[name].is_number()) return false;
+  const double value = j[name].get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > double(FLT_MAX)) return false;
+  out = float(value);
+  return true;
+}
 
 std::string ParseLine(const json& j, ScriptEvent& e) {
   if (!j.is_object()) return "expected a JSON object";
-  if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long>() < 0)
-    return "\"frame\" must be a whole number from 0";
+  const auto frame = j.find("frame");
+  if (frame == j.end() || !frame->is_number_integer() ||
+      (frame->is_number_unsigned() ? frame->get<unsigned long long>() > LONG_MAX
+                                   : frame->get<long long>() < 0))
+    return "\"frame\" must be a whole number from 0 to " + std::to_string(LONG_MAX);
   e.frame = j["frame"].get<long>();
   const int kinds = int(j.contains("pointer")) + int(j.contains("key")) + int(j.contains("text")) +
                     int(j.contains("step"));
@@ -35,11 +53,10 @@ std::string ParseLine(const json& j, ScriptEvent& e) {
     else if (action == "up")
       e.pointer = engine::PointerAction::Up;
     else
-      return "\"pointer\" must be \"down\", \"move\" or \"up\", not \"" + action + "\"";
-    if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
-      return "a pointer event needs numbers \"x\" and \"y\"";
-    e.x = j["x"].get<float>();
-    e.y = j["y"].get<float>();
+      return "\"pointer\" must be \"down\", \"move\" or \"up\", not \"" + Excerpt(action, 40) +
+             "\"";
+    if (!ReadCoordinate(j, "x", e.x) || !ReadCoordinate(j, "y", e.y))
+      return "a pointer event needs numbers \"x\" and \"y\" within the float range";
   } else if (j.contains("key")) {
     e.kind = ScriptEvent::Kind::Key;
     if (!j["key"].is_string() || j["key"].get<std::string>().empty())
@@ -76,10 +93,14 @@ ScriptParse ParseInputScript(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     ScriptEvent event;
     std::string error;
-    try {
-      error = ParseLine(json::parse(line), event);
-    } catch (const json::exception& e) {
-      error = std::string("not valid JSON (") + e.what() + ")";
+    if (!engine::JsonDepthWithin(line, 8)) {
+      error = "not an event: arrays and objects nested deeper than 8";
+    } else {
+      try {
+        error = ParseLine(json::parse(line), event);
+      } catch (const json::exception& e) {  // malformed, or a number too large (1e999)
+        error = "not valid JSON (" + Excerpt(e.what(), 160) + ")";
+      }
     }
     if (!error.empty()) {
       result.events.clear();

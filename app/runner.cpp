@@ -14,6 +14,7 @@
 #include "app/scene_dump.h"
 #include "content/content.h"
 #include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
 #if CROWDPULL_HAS_PLATFORM
 #include "engine/inspector/inspector.h"
 #include "engine/platform/window.h"
@@ -23,6 +24,10 @@ namespace crowdpull::app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// Far more than any recorded session needs; /dev/zero or an endless FIFO stop here, not at
+// the end of memory.
+constexpr size_t kMaxScriptBytes = 64u << 20;
+
 constexpr int kSamples = 4;  // multisampling of the window and of screenshots
 
 // A played launch without --seed plays a fresh level every time: its seed comes from the
@@ -147,14 +152,12 @@ int Runner::StopRecording() {
 
 int Runner::ReadScript(std::vector<ScriptEvent>& events) const {
   if (options_.script.empty()) return 0;
-  std::ifstream in(options_.script, std::ios::binary);
-  if (!in) {
-    std::cerr << "crowdpull: cannot read the script '" << options_.script << "'\n";
+  std::string text, why;
+  if (!engine::ReadWholeFile(options_.script, text, &why, kMaxScriptBytes)) {
+    std::cerr << "crowdpull: cannot read the script '" << options_.script << "': " << why << "\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  ScriptParse parsed = ParseInputScript(text.str());
+  ScriptParse parsed = ParseInputScript(text);
   if (!parsed.error.empty()) {
     std::cerr << "crowdpull: " << options_.script << ": " << parsed.error << "\n";
     return 2;

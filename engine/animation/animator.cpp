@@ -214,7 +214,8 @@ bool Animator::RunHooks(int state, const char* callback, Hook hook) {
   for (const auto& b : hooks) {
     // Like World::Guard, naming the hook's own type in the log.
     auto report = [&](const char* message) {
-      const std::string where = ShortTypeName(typeid(*b)) + "." + callback;
+      const auto& behaviour = *b;
+      const std::string where = ShortTypeName(typeid(behaviour)) + "." + callback;
       world.LogCallbackError(self.get(), where.c_str(), message);
     };
     try {

@@ -97,6 +97,7 @@ bool GlRenderer::Init() {
 
 void GlRenderer::Shutdown() {
   if (!ready_) return;
+  inFlight_.Clear();
   meshes_.Clear();
   textures_.Clear();
   mesh_.Release();
@@ -196,6 +197,7 @@ void GlRenderer::Draw(World& world) {
     textures_.Collect(frame_);
   }
   if (options.finishEachFrame) glFinish();
+  inFlight_.EndFrame();
 }
 
 void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,

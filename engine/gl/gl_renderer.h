@@ -12,6 +12,7 @@
 
 #include "engine/core/system.h"
 #include "engine/gl/batching.h"
+#include "engine/gl/frames_in_flight.h"
 #include "engine/gl/gl_program.h"
 #include "engine/gl/gpu_cache.h"
 
@@ -81,6 +82,7 @@ class GlRenderer final : public EngineSystem {
   Program mesh_, world_, overlay_;
   MeshCache meshes_;
   TextureCache textures_;
+  FramesInFlight inFlight_;
   GLuint instanceBuffer_ = 0;
   GLuint worldVao_ = 0, worldVbo_ = 0;
   GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayEbo_ = 0;

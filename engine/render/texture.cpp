@@ -12,7 +12,9 @@
 #define STBI_ONLY_BMP
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wshadow=local"
+#endif
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_dir.h"
+#include "engine/storage/json_scan.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,9 @@ AnalyticsState& State() {
 
 json ReadRemoteConfig(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) return json::object();
+  if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+    return json::object();
+  }
   const std::string where = "Remote configuration " + path.string() + ": ";
   std::string bytes, error;
   if (!ReadWholeFile(path, bytes, &error)) {
@@ -39,15 +42,8 @@ json ReadRemoteConfig(const std::filesystem::path& path) {
     return json::object();
   }
   json config;
-  try {
-    config = json::parse(bytes);
-  } catch (const json::parse_error& ex) {
-    Debug::LogWarning(where + "cannot be read (" + ex.what() + "); using an empty configuration");
-    return json::object();
-  }
-  if (!config.is_object()) {
-    Debug::LogWarning(where + "holds " + config.type_name() +
-                      ", not a JSON object; using an empty configuration");
+  if (!ParseRemoteConfig(bytes, config, error)) {
+    Debug::LogWarning(where + "cannot be read (" + error + "); using an empty configuration");
     return json::object();
   }
   return config;
@@ -108,6 +104,28 @@ void Record(ProgressionStatus status, std::string_view name, const int* score) {
 }
 
 }  // namespace
+
+bool ParseRemoteConfig(std::string_view text, json& config, std::string& error) {
+  // The parser builds its tree without recursion, but printing and destroying a tree recurse:
+  // nesting is bounded before anything is built.
+  if (!JsonDepthWithin(text)) {
+    error = "arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth);
+    return false;
+  }
+  json parsed;
+  try {
+    parsed = json::parse(text);
+  } catch (const json::exception& ex) {  // malformed, or a number too large (1e999)
+    error = Excerpt(ex.what(), 160);
+    return false;
+  }
+  if (!parsed.is_object()) {
+    error = std::string("it holds ") + parsed.type_name() + ", not a JSON object";
+    return false;
+  }
+  config = std::move(parsed);
+  return true;
+}
 
 std::string_view ProgressionStatusName(ProgressionStatus status) {
   switch (status) {

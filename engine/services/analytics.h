@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 enum class ProgressionStatus { Start, Complete, Fail };
@@ -19,11 +21,17 @@ enum class ProgressionStatus { Start, Complete, Fail };
 // "Start", "Complete" or "Fail": the status as written in the event log.
 std::string_view ProgressionStatusName(ProgressionStatus status);
 
+// Reads a remote configuration text into `config`: true when it is one JSON object nested at
+// most kMaxJsonDepth deep; otherwise false with the reason (an excerpt, never the whole text) in
+// `error` and `config` untouched. Catches every error of the JSON library.
+bool ParseRemoteConfig(std::string_view text, nlohmann::json& config, std::string& error);
+
 class Analytics {
  public:
   // Starts the client and reads the remote configuration: a JSON object of key -> value. A
   // missing file is an empty configuration; a file that cannot be read or is not a JSON object is
-  // reported and also gives an empty configuration (the file is left as it is). Calling it
+  // reported and also gives an empty configuration (the file is left as it is), as does anything
+  // but a regular file (a FIFO is never opened, so start-up cannot hang). Calling it
   // again does nothing.
   static void Initialize();
   static bool IsInitialized();

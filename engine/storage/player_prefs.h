@@ -9,10 +9,12 @@
 // across many frames costs two writes a second and a change reaches the disk within half a
 // second. OnQuit() and Save() write at once. Every write replaces the file atomically.
 //
-// A file that cannot be read or is not a JSON object is moved aside to prefs.json.corrupt (an
-// older one is replaced), the store starts empty and the log says so. A key whose value the store
-// cannot hold (an array, object, bool, null, or a number out of range) is reported, reads as
-// missing and is written back unchanged until the game sets or deletes that key.
+// A file that cannot be read, is not a regular file, is not a JSON object or nests arrays and
+// objects more than 64 deep is moved aside to prefs.json.corrupt (an older one is replaced), the
+// store starts empty and the log says so. A key whose value the store cannot hold (an array,
+// object, bool, null, or a number out of range such as 1e999) is reported, reads as missing and
+// is written back as it was in the file until the game sets or deletes that key. Nothing about
+// reading a file recurses, however deep it nests.
 //
 // Main thread only.
 
@@ -31,7 +33,9 @@ class PlayerPrefs {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
 
-  // The stored value, or `defaultValue` when the key is missing or holds another kind.
+  // The stored value, or `defaultValue` when the key is missing or holds another kind. A number
+  // of the other kind that converts exactly counts as stored (7.0 reads as the int 7, the int 12
+  // as the float 12); any other kind is reported once by key (until the key is stored again).
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});

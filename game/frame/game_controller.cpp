@@ -1,5 +1,7 @@
 #include "game/frame/game_controller.h"
 
+#include <limits>
+
 #include "engine/core/time.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/player_prefs.h"
@@ -167,7 +169,7 @@ void GameController::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   State = GameState::LevelCompleted;
   ExtensionData::Set(Data::IsWin, true);
   ExtensionData::Set(Data::Score, Score);
-  ExtensionData::Set(Data::Level, Level + 1);
+  ExtensionData::Set(Data::Level, NextLevel(Level));
   ReportRun(true);
   A::CC()->LevelCompleted(levelCompletedWaitTime, Level, datas);
 }
@@ -183,6 +185,13 @@ void GameController::ReportRun(bool completed) {
     result.fightsWon = player->numberOfFightWin;
   }
   RunEvents::Finished(result);
+}
+
+int GameController::NextLevel(int level) {
+  if (level < std::numeric_limits<int>::max()) return level + 1;
+  Debug::LogWarning("Level " + std::to_string(level) +
+                    " is the last level a count can reach; it stays");
+  return level;
 }
 
 std::string GameController::ProgressionName(int level) {

@@ -93,6 +93,9 @@ class GameController : public Singleton<GameController> {
 
   // "level_" and the level with at least three digits.
   static std::string ProgressionName(int level);
+  // The level after `level`; a stored level at the top of the int range stays (with a log line)
+  // instead of wrapping round to a negative one.
+  static int NextLevel(int level);
 
  private:
   template <class C, class T>

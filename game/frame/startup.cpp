@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/services/analytics.h"
 #include "engine/services/social_sdk.h"
+#include "engine/storage/json_scan.h"
 #include "engine/ui/text.h"
 
 namespace crowdpull {
@@ -26,7 +27,8 @@ void Initializer::Update() {
   if (!ready && timer < SecondsToWait) return;
   loading_ = true;
   Debug::Log(std::string("Remote config ready: ") + (ready ? "true" : "false"));
-  Debug::Log("Remote config: " + Analytics::RemoteConfigText());
+  // A configuration can be megabytes: the log gets its start.
+  Debug::Log("Remote config: " + Excerpt(Analytics::RemoteConfigText(), 400));
   if (ABTestManager* ab = ABTestManager::Instance.get()) {
     ab->Init();
   } else {

@@ -39,6 +39,14 @@ TEST(InputScript, ReportsTheFirstBadLine) {
       {"{\"frame\": 1}", "line 1: needs exactly one"},
       {"{\"frame\": 1, \"key\": \"A\", \"text\": \"b\"}", "line 1: needs exactly one"},
       {"[1, 2]", "line 1: expected a JSON object"},
+      // Numbers a field cannot hold are refused, not turned into infinity or wrapped round.
+      {"{\"frame\": 1, \"pointer\": \"down\", \"x\": 2.6e144, \"y\": 1}",
+       "line 1: a pointer event needs"},
+      {"{\"frame\": 1, \"pointer\": \"down\", \"x\": 1, \"y\": -1e39}",
+       "line 1: a pointer event needs"},
+      {"{\"frame\": 18446744073709551615, \"text\": \"a\"}", "line 1: \"frame\""},
+      {"{\"frame\": 1e999, \"text\": \"a\"}", "line 1: not valid JSON"},
+      {"{\"frame\": 1, \"text\": [[[[[[[[[[[[]]]]]]]]]]]]}", "line 1: not an event"},
       {"{\"frame\": 1, \"step\": 0}", "line 1: \"step\" must be"},
       {"{\"frame\": 1, \"step\": 2.5}", "line 1: \"step\" must be"},
       {"{\"frame\": 1, \"step\": \"fast\"}", "line 1: \"step\" must be"},
@@ -48,6 +56,17 @@ TEST(InputScript, ReportsTheFirstBadLine) {
     const auto parsed = ParseInputScript(c.text);
     EXPECT_TRUE(parsed.events.empty()) << c.text;
     EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << parsed.error;
+  }
+}
+
+TEST(InputScript, MessagesQuoteOnlyAnExcerptOfAHugeLine) {
+  const std::string huge(1 << 20, 'x');  // a megabyte shows it as well as ten
+  for (const std::string& line :
+       {"{\"frame\": 1, \"text\": \"" + huge,
+        "{\"frame\": 1, \"pointer\": \"" + huge + "\", \"x\": 1, \"y\": 1}"}) {
+    const auto parsed = ParseInputScript("{\"frame\": 0, \"text\": \"a\"}\n" + line);
+    EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error.substr(0, 200);
+    EXPECT_LT(parsed.error.size(), 400u);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,28 @@ TEST(Runner, MalformedScriptExitsWithStatusTwo) {
   options.script = (dir / "bad.jsonl").string();
   Runner runner(options);
   EXPECT_EQ(runner.Run(), 2);
+}
+
+TEST(Runner, ScriptThatIsNoPlainFileExitsWithStatusTwoNamingIt) {
+  const auto dir = FreshDir("script_kinds");
+  const auto fifo = dir / "endless";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: reading it would wait for ever
+  const std::filesystem::path paths[] = {dir / "folder", fifo, "/dev/zero"};
+  std::filesystem::create_directories(dir / "folder");
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.string());
+    Options options;
+    options.headless = true;
+    options.frames = 3;
+    options.dataDir = dir.string();
+    options.script = path.string();
+    Runner runner(options);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runner.Run(), 2);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(path.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
+  }
 }
 
 TEST(Runner, RunLineMatchesTheDocumentedShape) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -70,12 +71,13 @@ TEST_F(PlayerPrefsTest, FileIsOneObjectWithIntsFloatsAndTextsApart) {
             "{\n  \"a\": 1,\n  \"b\": 2.0,\n  \"c\": \"x\",\n  \"d\": 0.1,\n  \"e\": 1e+20,\n"
             "  \"f\": -0.0\n}\n");
 
-  // An integral float stays a float after a restart, an int stays an int.
+  // An integral float stays a float after a restart, an int stays an int; each reads exactly
+  // as the other kind too.
   Restart();
   EXPECT_EQ(PlayerPrefs::GetFloat("b", -1.0f), 2.0f);
-  EXPECT_EQ(PlayerPrefs::GetInt("b", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("b", -1), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("a", -1), 1);
-  EXPECT_EQ(PlayerPrefs::GetFloat("a", -1.0f), -1.0f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("a", -1.0f), 1.0f);
   EXPECT_TRUE(std::signbit(PlayerPrefs::GetFloat("f", 1.0f)));
 }
 
@@ -295,9 +297,10 @@ TEST_F(PlayerPrefsTest, WriteCutShortBeforeTheRenameLeavesTheOldFile) {
 TEST_F(PlayerPrefsTest, FailedWriteKeepsTheOldFileAndIsTriedAgain) {
   PlayerPrefs::SetInt("a", 1);
   ASSERT_TRUE(PlayerPrefs::Save());
-  const std::string before = ReadFile(File());
-  // A folder in the way of the temporary file makes the writer fail before it renames.
-  std::filesystem::create_directory(dir_ / "prefs.json.tmp");
+  // A folder that is not empty where the file was makes the rename fail, every time.
+  const auto aside = dir_ / "old.json";
+  std::filesystem::rename(File(), aside);
+  std::filesystem::create_directories(File() / "inside");
 
   LogCapture log;
   PlayerPrefs::SetSaveInterval(std::chrono::milliseconds(0));
@@ -305,11 +308,15 @@ TEST_F(PlayerPrefsTest, FailedWriteKeepsTheOldFileAndIsTriedAgain) {
   EXPECT_FALSE(PlayerPrefs::Save());
   PlayerPrefs::OnEndOfFrame();
   PlayerPrefs::OnEndOfFrame();
-  EXPECT_EQ(ReadFile(File()), before);
+  EXPECT_TRUE(std::filesystem::exists(File() / "inside"));
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
-  EXPECT_EQ(log.Count(LogType::Error, {"prefs.json.tmp"}), 1);  // said once, not every frame
+  EXPECT_EQ(log.Count(LogType::Error, {"rename", File().string()}), 1);  // said once
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"old.json", "prefs.json"}));  // no temporary left
 
-  std::filesystem::remove(dir_ / "prefs.json.tmp");
+  std::filesystem::remove_all(File());
   PlayerPrefs::OnEndOfFrame();
   EXPECT_EQ(FileJson(), json::parse(R"({"a": 2})"));
 }

@@ -1,6 +1,8 @@
 // The game controller: scene start, play, the end of a run, analytics hooks and VarTimeSet.
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/runtime.h"
@@ -122,6 +124,22 @@ TEST_F(GameControllerTest, LevelCompletedSavesTheNextLevelOnce) {
   EXPECT_EQ(runs[0].level, 3);
   StartScene();
   EXPECT_EQ(GameController::Level, 4);
+}
+
+TEST_F(GameControllerTest, TheLastLevelACountCanReachIsKeptNotWrapped) {
+  ExtensionData::Set(Data::Level, std::numeric_limits<int>::max());
+  StartScene();
+  Tap();
+  int warnings = 0;
+  const int id = Debug::AddListener([&](LogType t, const std::string& message, const std::string&) {
+    warnings += t == LogType::Warning && message.find("last level") != std::string::npos;
+  });
+  A::LevelCompleted();
+  Debug::RemoveListener(id);
+  EXPECT_EQ(TC::I(Data::Level), std::numeric_limits<int>::max());
+  EXPECT_EQ(warnings, 1);
+  StartScene();
+  EXPECT_EQ(GameController::Level, std::numeric_limits<int>::max());
 }
 
 TEST_F(GameControllerTest, GameOverAndTheBestScore) {
