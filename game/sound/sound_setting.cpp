@@ -8,33 +8,18 @@
 #include "engine/storage/player_prefs.h"
 
 namespace crowdpull::sound {
-namespace {
 
 using engine::PlayerPrefs;
 
-// What the stored value is when it is not 0 or 1, for the log; empty when it is fine.
-std::string Problem() {
-  if (!PlayerPrefs::HasKey(kSoundKey)) return {};
-  // GetInt falls back to its default when the key holds another kind: two defaults tell.
-  const int a = PlayerPrefs::GetInt(kSoundKey, -7), b = PlayerPrefs::GetInt(kSoundKey, -8);
-  if (a != b) {
-    const std::string text = PlayerPrefs::GetString(kSoundKey, "\x01");
-    if (text != "\x01") return "the text \"" + text + "\"";
-    return "the number " + std::to_string(PlayerPrefs::GetFloat(kSoundKey));
-  }
-  if (a == 0 || a == 1) return {};
-  return "the number " + std::to_string(a);
-}
-
-}  // namespace
-
 bool IsOn() {
-  const std::string problem = Problem();
-  if (problem.empty()) return PlayerPrefs::GetInt(kSoundKey, 1) == 1;
-  static std::string reported;
-  if (reported != problem) {
-    reported = problem;
-    engine::Debug::LogWarning(std::string("settings: \"") + kSoundKey + "\" holds " + problem +
+  // Another kind of value (a text, 0.5) is reported by the store itself and reads as the default.
+  const int stored = PlayerPrefs::GetInt(kSoundKey, 1);
+  if (stored == 0 || stored == 1) return stored == 1;
+  static int reported = 1;
+  if (reported != stored) {
+    reported = stored;
+    engine::Debug::LogWarning(std::string("settings: \"") + kSoundKey + "\" holds the number " +
+                              std::to_string(stored) +
                               " instead of 1 or 0; sound stays on until it is switched");
   }
   return true;
