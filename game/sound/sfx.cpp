@@ -25,9 +25,9 @@ constexpr std::array<Mix, kAllSfx.size()> kMix{{
     {"tap_good", 0.7f, 0, 0},
     {"tap_great", 0.75f, 0, 0},
     {"creak", 0.5f, 0.07f, 0.05f},
-    {"fall", 0.4f, 0.1f, 0.12f},
+    {"fall", 0.28f, 0.1f, 0.12f},
     {"cheer", 0.9f, 0, 0},
-    {"sting", 0.8f, 0, 0},
+    {"sting", 0.55f, 0, 0},
     {"click", 0.5f, 0.03f, 0},
 }};
 
@@ -56,6 +56,8 @@ bool TooSoon(Sfx sfx, engine::World& world) {
 }  // namespace
 
 std::string_view SfxName(Sfx sfx) { return kMix[size_t(sfx)].name; }
+
+float SfxLevel(Sfx sfx) { return kMix[size_t(sfx)].level; }
 
 void PlaySfx(Sfx sfx, float volume, float pitch) {
   engine::World* world = engine::World::CurrentOrNull();

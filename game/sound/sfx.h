@@ -33,6 +33,8 @@ inline constexpr std::array kAllSfx{Sfx::Pop,    Sfx::Whoosh,  Sfx::Thud,     Sf
 
 // The clip name a sound is stored under ("pop", "tap_great" …).
 std::string_view SfxName(Sfx sfx);
+// How loud it sits in the mix: the volume its clip is played at, 0 … 1.
+float SfxLevel(Sfx sfx);
 
 // Plays `sfx` in the current world at its mix level × `volume`, at its pitch × `pitch` (with a
 // slight variation for the sounds that repeat often). Nothing without an audio system.
