@@ -2,9 +2,10 @@
 # One scripted offscreen run with the sound log: two autoplayed levels (with seed 4 the first is
 # lost and the second won), with a pause in the first in which the sound switch is pressed off and
 # on again.
-# Writes out/sound_run/sounds.jsonl (every sound the game started, with its frame) and prints,
-# for every sound, how often it played and the frames it started in, next to the frames where
-# each level ended. Extra arguments go to crowdpull (e.g. --seed 5).
+# It renders offscreen at the fixed frame time (the last frame goes to out/sound_run/last.png),
+# writes out/sound_run/sounds.jsonl (every sound the game started, with its frame) and prints, level
+# by level, every sound heard, how often and the frames it started in. Extra arguments go to
+# crowdpull (e.g. --seed 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${SOUND_RUN_BUILD:-build/release}
@@ -30,14 +31,26 @@ SDL_VIDEODRIVER=offscreen "$build/app/crowdpull" --headless --autoplay --levels 
   --data-dir "$out/data" --script "$out/script.jsonl" --sound-log "$out/sounds.jsonl" \
   --screenshot "$out/last.png" "$@" 2>"$out/stderr.txt" | tee "$out/runs.jsonl"
 echo
+# Per level: each sound in the order first heard, how often, and the frames it started in (frames
+# of the whole run, as in the log), then the frame the level ended in.
 awk '
-  { match($0, /"frame": [0-9]+/); f = substr($0, RSTART + 9, RLENGTH - 9)
+  FNR == 1 { file++ }
+  file == 1 { match($0, /"frames": [0-9]+/); total += substr($0, RSTART + 10, RLENGTH - 10)
+              match($0, /"result": "[a-z_]+"/); result[NR] = substr($0, RSTART + 11, RLENGTH - 12)
+              endAt[NR] = total; levels = NR; next }
+  { match($0, /"frame": [0-9]+/); f = substr($0, RSTART + 9, RLENGTH - 9) + 0
     match($0, /"sound": "[a-z_]+"/); s = substr($0, RSTART + 10, RLENGTH - 11)
-    if (!(s in count)) order[++n] = s
-    count[s]++; if (count[s] <= 8) at[s] = at[s] " " f }
-  END { printf "%-10s %6s  %s\n", "sound", "times", "first frames"
-        for (i = 1; i <= n; i++) printf "%-10s %6d %s%s\n", order[i], count[order[i]], at[order[i]], (count[order[i]] > 8 ? " …" : "") }
-' "$out/sounds.jsonl"
-awk '{ match($0, /"frames": [0-9]+/); total += substr($0, RSTART + 10, RLENGTH - 10)
-       match($0, /"result": "[a-z_]+"/); printf "level %d ended (%s) at frame %d\n", NR, substr($0, RSTART + 11, RLENGTH - 12), total }' "$out/runs.jsonl"
+    l = 1; while (l < levels && f > endAt[l]) l++
+    k = l SUBSEP s
+    if (!(k in count)) order[l, ++n[l]] = s
+    count[k]++; if (count[k] <= 8) at[k] = at[k] " " f }
+  END { for (l = 1; l <= levels; l++) {
+          printf "level %d: frames %d-%d, %s\n", l, (l > 1 ? endAt[l - 1] + 1 : 0), endAt[l], result[l]
+          printf "  %-10s %5s  %s\n", "sound", "times", "frames"
+          for (i = 1; i <= n[l]; i++) { k = l SUBSEP order[l, i]
+            printf "  %-10s %5d %s%s\n", order[l, i], count[k], at[k], (count[k] > 8 ? " ..." : "") }
+        } }
+' "$out/runs.jsonl" "$out/sounds.jsonl"
+echo "Scripted: pause at frame 700, the sound switch pressed off at 720 and on at 740 (its click),"
+echo "resumed at 760."
 echo "Sound log in $out/sounds.jsonl"
