@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/session_recorder.h"
+#include "app/sound_output.h"
 #include "engine/core/world.h"
 #include "game/frame/run_events.h"
 
@@ -63,6 +64,7 @@ class Runner {
   unsigned seed_ = 0;
   SessionRecorder recorder_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<SoundLog> soundLog_;
   long frame_ = 0;
   long runStartFrame_ = 0;
   int runsFinished_ = 0;
