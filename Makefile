@@ -8,7 +8,7 @@
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev \
-            emscripten nodejs chromium clang-14 libclang-rt-14-dev
+            emscripten nodejs chromium clang-14 libclang-rt-14-dev libopenal-dev
 # Only the benchmarks need these (when node or npm is missing): they run the Poisson sampler's
 # npm peer.
 BENCH_PACKAGES := nodejs npm

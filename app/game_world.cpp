@@ -7,6 +7,7 @@
 #include "engine/storage/data_dir.h"
 #include "engine/storage/player_prefs.h"
 #include "game/Scripts/Other/Editor/io.h"
+#include "game/sound/sound_setting.h"
 
 namespace crowdpull::app {
 
@@ -22,6 +23,7 @@ std::unique_ptr<engine::World> NewGameWorld(const GameWorldOptions& options) {
   world->SetScreenSize(options.width, options.height);
   engine::InstallStandardSystems(*world);
   content::RegisterAll(*world);
+  sound::Apply(*world);  // the stored sound switch, as a new launch finds it
   return world;
 }
 

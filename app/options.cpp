@@ -44,6 +44,7 @@ std::string UsageText() {
          "                      " +
          SceneList() +
          "\n"
+         "  --sound-log FILE    write every sound the game starts, with its frame, as JSON lines\n"
          "  --help, --version\n";
 }
 
@@ -60,7 +61,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   const std::map<std::string, std::string*> texts = {
       {"--data-dir", &o.dataDir},      {"--script", &o.script},        {"--record", &o.record},
       {"--screenshot", &o.screenshot}, {"--dump-scene", &o.dumpScene}, {"--scene", &o.scene},
-      {"--project", &o.project},
+      {"--project", &o.project},       {"--sound-log", &o.soundLog},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

@@ -24,8 +24,9 @@ struct Options {
   std::string record;  // write the session's input and frame times here, as a script
   std::string screenshot;
   std::string dumpScene;
-  std::string scene;    // open this scene instead of the start-up flow; empty: the start-up scene
-  std::string project;  // the project folder of the editor-time upkeep; empty: the current one
+  std::string scene;     // open this scene instead of the start-up flow; empty: the start-up scene
+  std::string project;   // the project folder of the editor-time upkeep; empty: the current one
+  std::string soundLog;  // every sound started, as JSON lines; empty: none
 };
 
 struct ParseResult {

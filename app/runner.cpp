@@ -64,6 +64,7 @@ Runner::Runner(Options options) : options_(std::move(options)), seed_(ChooseSeed
 Runner::~Runner() {
   SetProbedWorld(nullptr);
   RunEvents::SetListener(nullptr);
+  soundLog_.reset();
   world_.reset();
 }
 
@@ -81,6 +82,10 @@ bool Runner::Setup(std::string& error) {
   }
   if (!options_.seedGiven && !options_.headless)
     engine::Debug::Log("seed: " + std::to_string(seed_));
+  if (!options_.soundLog.empty()) {
+    soundLog_ = SoundLog::Open(*world_, options_.soundLog, error);
+    if (!soundLog_) return false;
+  }
   RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
   SetProbedWorld(world_.get());
   if (recorder_.open())
@@ -190,6 +195,8 @@ int Runner::OpenWindow() {
   }
   // A screenshot run keeps the fixed frame time, so it shows exactly what a headless run does.
   paced_ = window_ && options_.screenshot.empty() && !options_.headless;
+  // Only a run that is played in a window is heard; headless and screenshot runs stay silent.
+  if (paced_) OpenSoundDevice(*world_);
 #if CROWDPULL_HAS_INSPECTOR
   // The developer's live view of the scene (F2), inside the editor only.
   if (window_ && options_.editor) {

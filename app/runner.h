@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/session_recorder.h"
+#include "app/sound_output.h"
 #include "engine/core/world.h"
 #include "game/frame/run_events.h"
 
@@ -65,6 +66,7 @@ class Runner {
   SessionRecorder recorder_;
   std::unique_ptr<engine::World> world_;
   ScriptPlayer script_{{}};  // the --script events, played as the frames come
+  std::unique_ptr<SoundLog> soundLog_;
   long frame_ = 0;
   long runStartFrame_ = 0;
   int runsFinished_ = 0;

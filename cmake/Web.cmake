@@ -16,6 +16,9 @@ endforeach()
 include_directories(SYSTEM ${CP_WEB_HOST_INCLUDE})
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+# Sound: emscripten's own OpenAL over the page's Web Audio (its headers are in the sysroot).
+add_library(OpenAL::OpenAL INTERFACE IMPORTED GLOBAL)
+set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_OPTIONS -lopenal)
 
 add_compile_options(
   -fexceptions

@@ -5,6 +5,7 @@
 #include "content/main/ground_template.h"
 #include "content/main/level_templates.h"
 #include "content/scene_list.h"
+#include "content/sounds/sound_bank.h"
 
 namespace crowdpull::content {
 
@@ -14,6 +15,7 @@ void RegisterAll(engine::World& world) {
   RegisterFightTemplates(world);
   RegisterGroundTemplates(world);
   RegisterLevelTemplates(world);
+  RegisterSounds(world);
 }
 
 }  // namespace crowdpull::content

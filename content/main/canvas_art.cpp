@@ -60,6 +60,32 @@ float HandShape(Vector2 p) {
   return std::min({palm, finger, thumb});
 }
 
+// Distance to the segment from a to b, less its half thickness r.
+float Segment(Vector2 p, Vector2 a, Vector2 b, float r) {
+  const float bx = b.x - a.x, by = b.y - a.y, px = p.x - a.x, py = p.y - a.y;
+  const float h = std::clamp((px * bx + py * by) / (bx * bx + by * by), 0.0f, 1.0f);
+  const float dx = px - bx * h, dy = py - by * h;
+  return std::sqrt(dx * dx + dy * dy) - r;
+}
+
+// A speaker facing right: a box and a widening cone, in a 64-pixel square.
+float Speaker(Vector2 p) {
+  const float box = RoundedBox(p, {15, 32}, {6, 8}, 2);
+  const float slope = 10.0f / 14.0f;
+  const float side =
+      (std::fabs(p.y - 32) - (8 + (p.x - 20) * slope)) / std::sqrt(1 + slope * slope);
+  const float cone = std::max({20 - p.x, p.x - 34, side});
+  return std::min(box, cone);
+}
+
+// Two arcs of sound to the right of the speaker.
+float Waves(Vector2 p) {
+  const float r = Circle(p, {32, 32}, 0);
+  const float arcs = std::min(std::fabs(r - 11), std::fabs(r - 20)) - 2.5f;
+  const float within = std::fabs(p.y - 32) - (p.x - 32) * 0.9f;  // a wedge opening right
+  return std::max(arcs, within);
+}
+
 }  // namespace
 
 const CanvasArt& GetCanvasArt() {
@@ -88,6 +114,14 @@ const CanvasArt& GetCanvasArt() {
       const float fill = Coverage(d);
       const float shade = 0.15f + 0.85f * fill;
       return Color(shade, shade, shade, outline);
+    }));
+    a.soundOn = Whole(Paint(64, [](float x, float y) {
+      return White(Coverage(std::min(Speaker({x, y}), Waves({x, y}))));
+    }));
+    a.soundOff = Whole(Paint(64, [](float x, float y) {
+      const float cross = std::min(Segment({x, y}, {40, 25}, {54, 39}, 2.5f),
+                                   Segment({x, y}, {40, 39}, {54, 25}, 2.5f));
+      return White(Coverage(std::min(Speaker({x, y}), cross)));
     }));
     return a;
   }();

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/blink_text.h"
+#include "game/ui/sound_toggle.h"
 
 namespace crowdpull::content::widgets {
 
@@ -119,6 +120,25 @@ SceneObject* Button(Transform* parent, std::string_view name, Vector2 anchor, Ve
                     static_cast<int>(size.y * 0.42f), caption);
     t->GetComponent<RectTransform>()->Stretch();
   }
+  return o;
+}
+
+SceneObject* SoundSwitch(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                         Vector2 size, Color color) {
+  SceneObject* o = Child(parent, name, anchor, pos, size);
+  Image* face = Rounded(o, color);
+  o->AddComponent<engine::Button>([&](engine::Button& b) { b.targetGraphic = face; });
+  const float side = std::min(size.x, size.y) * 0.6f;
+  SceneObject* icon = Child(o->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {side, side});
+  Image* image = icon->AddComponent<Image>([](Image& i) {
+    i.sprite = GetCanvasArt().soundOn;
+    i.raycastTarget = false;
+  });
+  o->AddComponent<SoundToggle>([&](SoundToggle& t) {
+    t.icon = image;
+    t.soundOn = GetCanvasArt().soundOn;
+    t.soundOff = GetCanvasArt().soundOff;
+  });
   return o;
 }
 

@@ -51,5 +51,8 @@ engine::Image* Rounded(engine::SceneObject* o, Color color);
 engine::SceneObject* Button(engine::Transform* parent, std::string_view name, Vector2 anchor,
                             Vector2 pos, Vector2 size, Color color, std::string_view caption,
                             UIButtonType type);
+// A rounded button with a speaker icon that switches all sound on and off.
+engine::SceneObject* SoundSwitch(engine::Transform* parent, std::string_view name, Vector2 anchor,
+                                 Vector2 pos, Vector2 size, Color color);
 
 }  // namespace crowdpull::content::widgets

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -107,6 +108,7 @@ void CameraRig(SceneObject& root) {
     c.backgroundColor = Color(0.55f, 0.78f, 0.95f, 1);
   });
   camera->AddComponent<FightLens>();
+  camera->AddComponent<AudioListener>();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // demo_screens: a screenshot tour of every screen of the game, reached through the game's own
 // operations in the real scenes: the start menu, the HUD in play (and during a rope fight), the
-// pause panel, both game-over panels, the new-best panel and the level-completed panel.
+// pause panel (with sound on and off), both game-over panels, the new-best panel and the
+// level-completed panel.
 //
 //   demo_screens --out DIR [--width W] [--height H] [--data-dir DIR]
 //
@@ -19,7 +20,9 @@
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
+#include "game/sound/sound_setting.h"
 #include "game/ui/canvas_controller.h"
+#include "game/ui/sound_toggle.h"
 
 namespace fs = std::filesystem;
 using crowdpull::A;
@@ -49,7 +52,8 @@ class Tour {
     return Reach(
                "the start menu", [&] { return InMain() && On(A::CC()->menu); }, 600) &&
            Settle(45) && Shoot("menu") && StartRun() && Settle(120) && Shoot("hud") && Pause() &&
-           Shoot("pause") && Resume() && NewRun() && Fight() && Shoot("hud_fight") &&
+           Shoot("pause") && SoundOff() && Shoot("pause_sound_off") && SoundOn() && Resume() &&
+           NewRun() && Fight() && Shoot("hud_fight") &&
            End(
                "game_over_uncompleted", [] { A::GameOver(false); },
                [] { return On(A::CC()->gameOverUnCompleted); }) &&
@@ -97,6 +101,17 @@ class Tour {
     s_.Frames(2);
     if (GameController::State == GameState::Pause) return true;
     std::cerr << "demo_screens: the game did not pause\n";
+    return false;
+  }
+  // The sound switch beside the resume button, pressed as the player would.
+  bool SoundOff() { return PressSoundSwitch(false); }
+  bool SoundOn() { return PressSoundSwitch(true); }
+  bool PressSoundSwitch(bool on) {
+    auto* toggle = s_.world().FindObjectOfType<crowdpull::SoundToggle>();
+    if (toggle) toggle->Toggle();
+    s_.Frames(2);
+    if (toggle && crowdpull::sound::IsOn() == on) return true;
+    std::cerr << "demo_screens: the pause panel's sound switch did not switch\n";
     return false;
   }
   bool Resume() {

@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gui/gui_system.h"
 #include "engine/physics/physics_world.h"
@@ -36,6 +37,7 @@ void InstallStandardSystems(World& world) {
   world.AddSystem<gl::GlRenderer>();    // PostGui: draws the frame, when a window presents it
   world.AddSystem<DebugLineSystem>();   // EndFrame: lines whose time is up go
   world.AddSystem<OverlaySystem>();     // EndFrame: the overlay layers are emptied
+  world.AddSystem<AudioSystem>();       // EndFrame: the listener moves, sources' changes are heard
   world.AddSystem<PrefsFlushSystem>();  // EndFrame: changed settings are written
   world.AddQuitHook([] { PlayerPrefs::OnQuit(); });
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/storage/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -41,24 +41,6 @@ bool ReadHex4(std::string_view text, size_t pos, uint32_t& unit) {
     unit = unit * 16 + uint32_t(h);
   }
   return true;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
 }
 
 // A string literal at `pos`; decoded into `out` when it is given.

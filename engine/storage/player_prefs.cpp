@@ -14,7 +14,7 @@
 #include "engine/storage/data_dir.h"
 #include "engine/storage/json_scan.h"
 #include "engine/storage/prefs_codec.h"
-#include "engine/storage/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/utf8.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -80,9 +81,5 @@ class Font {
   std::unique_ptr<Face> face_;
   std::map<int, std::unique_ptr<SizeAtlas>> atlases_;
 };
-
-// Decodes UTF-8 into code points; malformed bytes become U+FFFD.
-std::vector<uint32_t> DecodeUtf8(std::string_view text);
-void AppendUtf8(std::string& out, uint32_t codepoint);
 
 }  // namespace engine

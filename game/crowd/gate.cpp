@@ -6,6 +6,7 @@
 #include "game/crowd/game_manager.h"
 #include "game/crowd/man.h"
 #include "game/crowd/player.h"
+#include "game/sound/sfx.h"
 
 namespace crowdpull {
 
@@ -20,6 +21,8 @@ void Gate::SetText() { SetLabel(textToShow, powerUp ? "Power Up" : "Power Down")
 void Gate::OnTriggerEnter(Collider* other) {
   SceneObject* body = other->gameObject();
   if (!body->CompareTag("TeamHead") && !body->CompareTag("TeamMates")) return;
+  // One whoosh per passage, as the head goes through; rising for power up, falling for down.
+  if (body->CompareTag("TeamHead")) PlaySfx(Sfx::Whoosh, 1, powerUp ? 1.12f : 0.84f);
   if (Man* man = body->GetComponent<Man>()) man->BlendChanger(powerUp);
 }
 

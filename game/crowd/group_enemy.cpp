@@ -15,6 +15,7 @@
 #include "game/crowd/tap_controller.h"
 #include "game/frame/a.h"
 #include "game/level/level_spawner.h"
+#include "game/sound/sfx.h"
 
 namespace crowdpull {
 
@@ -147,6 +148,7 @@ void GroupEnemy::CheckPos(SceneObject* obj) {
   if (!man || man->fall || obj->transform()->position().z > posZ) return;
   EmojiManager::Instance()->FallEmoji(obj);
   man->fall = true;
+  PlaySfx(Sfx::Fall, 1, 1.1f);
   StartCoroutine(WaitFor());
   StartCoroutine(FallDown(obj));
   if (Animator* model = ModelAnimator(obj->transform())) model->Play("die", -1, 0);

@@ -14,6 +14,7 @@
 #include "game/frame/a.h"
 #include "game/level/level_spawner.h"
 #include "game/math/smooth.h"
+#include "game/sound/sfx.h"
 
 namespace crowdpull {
 
@@ -155,6 +156,7 @@ void Man::BlendChanger(bool isUp) {
 
 void Man::StartAnim() {
   isFalling = true;
+  PlaySfx(Sfx::Fall);
   ShowFallEmoji(gameObject());
   if (Animator* animator = ModelAnimator()) {
     animator->SetBool(man_params::kIsFalling, true);

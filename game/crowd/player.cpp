@@ -15,6 +15,7 @@
 #include "game/frame/camera_controller.h"
 #include "game/level/level_spawner.h"
 #include "game/math/smooth.h"
+#include "game/sound/sfx.h"
 
 namespace crowdpull {
 
@@ -166,6 +167,7 @@ void Player::PickUp(SceneObject* holder) {
   SetHead();
   StartCoroutine(AddMan());
   addOnce = true;
+  PlaySfx(Sfx::Pop);
 }
 
 Routine Player::AddMan() {
@@ -179,6 +181,7 @@ Routine Player::AddMan() {
 void Player::RemoveMan(SceneObject* toDestory, bool fromRight, bool isStuck) {
   Ref<SceneObject> removed = toDestory;
   if (!removed) return;
+  PlaySfx(isStuck ? Sfx::Step : Sfx::Thud);
   Man* man = toDestory->GetComponent<Man>();
   const float fingerX = man ? man->lastFrameFingerPositionX : 0;
   const float targetX = man ? man->targetX : 0;

@@ -13,6 +13,7 @@
 #include "game/crowd/player.h"
 #include "game/crowd/player_stampede_controller.h"
 #include "game/math/smooth.h"
+#include "game/sound/sfx.h"
 
 namespace crowdpull {
 
@@ -90,6 +91,7 @@ void Player::CheckEnemyPull() {
 
 Routine Player::EnemyPulling() {
   if (!tapManager || !tapManager->activeSelf()) co_return;  // a pull before the meter is lost
+  PlaySfx(Sfx::Creak, 0.8f, 0.85f);  // the enemies' pull, a little lower than ours
   Vector3 target = transform()->position() + Vector3(0, 0, 1.5f);
   for (float timer = 0; timer <= 0.35f;) {
     const Vector3 p = transform()->position();
@@ -101,6 +103,7 @@ Routine Player::EnemyPulling() {
 }
 
 Routine Player::AllyPulling(float levelOfPull) {
+  PlaySfx(Sfx::Creak);
   const Vector3 target = transform()->position() - Vector3(0, 0, levelOfPull);
   for (float timer = 0; timer <= 0.35f;) {
     const Vector3 p = transform()->position();

@@ -12,6 +12,7 @@
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
+#include "game/sound/sfx.h"
 
 namespace crowdpull {
 
@@ -151,14 +152,17 @@ void TapController::PointerPower() {
   if (d > 0.6f * dis) {
     power += increasePct * 0.5f + 0.25f;
     PlayText(texts[2]);
+    PlaySfx(Sfx::TapBad);
     CalculatePower(1);
   } else if (d > 0.2f * dis) {
     power += increasePct + 0.4f;
     PlayText(texts[1]);
+    PlaySfx(Sfx::TapGood);
     CalculatePower(2);
   } else {
     power += increasePct;
     PlayText(texts[0]);
+    PlaySfx(Sfx::TapGreat);
     CalculatePower(3);
   }
 }

@@ -12,6 +12,7 @@
 #include "game/frame/extension_type_cast.h"
 #include "game/frame/run_events.h"
 #include "game/level/level_spawner.h"
+#include "game/sound/sfx.h"
 #include "game/ui/canvas_controller.h"
 
 namespace crowdpull {
@@ -142,6 +143,7 @@ void GameController::GameOver(bool isComplete) {
 
 void GameController::GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas) {
   if (!IsPlaying()) return;
+  PlaySfx(Sfx::Sting);
   OnGameFinished(false);
   LeaderBoardData::RemoveNames();
   State = GameState::GameOver;
@@ -162,6 +164,7 @@ void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas
 
 void GameController::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   if (!IsPlaying()) return;
+  PlaySfx(Sfx::Cheer);
   OnGameFinished(true);
   State = GameState::LevelCompleted;
   ExtensionData::Set(Data::IsWin, true);

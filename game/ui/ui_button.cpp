@@ -2,6 +2,7 @@
 
 #include "game/devtools/game_settings.h"
 #include "game/frame/a.h"
+#include "game/sound/sfx.h"
 #include "game/ui/canvas_controller.h"
 
 namespace crowdpull {
@@ -57,7 +58,9 @@ void UIButton::Click() {
 }
 
 void UIButton::OnPointerDown(const PointerEventData& e) {
-  if (e.button == 0) Click();
+  if (e.button != 0) return;
+  PlaySfx(Sfx::Click);
+  Click();
 }
 
 }  // namespace crowdpull

@@ -8,11 +8,11 @@ namespace crowdpull::app {
 namespace {
 
 TEST(Options, ParsesEveryOption) {
-  const auto parsed =
-      ParseOptions({"--headless",   "--autoplay",   "--levels",   "20",       "--frames", "100",
-                    "--seed",       "42",           "--data-dir", "/tmp/x",   "--script", "s.jsonl",
-                    "--screenshot", "o.png",        "--width",    "1280",     "--height", "720",
-                    "--editor",     "--dump-scene", "d.json",     "--record", "r.jsonl"});
+  const auto parsed = ParseOptions(
+      {"--headless", "--autoplay", "--levels",    "20",       "--frames", "100",          "--seed",
+       "42",         "--data-dir", "/tmp/x",      "--script", "s.jsonl",  "--screenshot", "o.png",
+       "--width",    "1280",       "--height",    "720",      "--editor", "--dump-scene", "d.json",
+       "--record",   "r.jsonl",    "--sound-log", "l.jsonl"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const Options& o = *parsed.options;
   EXPECT_TRUE(o.headless && o.autoplay && o.editor);
@@ -27,6 +27,7 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.height, 720);
   EXPECT_EQ(o.dumpScene, "d.json");
   EXPECT_EQ(o.record, "r.jsonl");
+  EXPECT_EQ(o.soundLog, "l.jsonl");
 }
 
 TEST(Options, DefaultsArePortraitWithoutLimits) {

@@ -1,6 +1,8 @@
 // The tap meter: pull lengths, tap strength, ratings by the pointer's distance from the centre,
 // the tap locks and the pointer's swing.
 
+#include "content/sounds/sound_bank.h"
+#include "engine/audio/audio_system.h"
 #include "engine/ui/image.h"
 #include "tests/game/fight/fight_fixture.h"
 
@@ -60,6 +62,10 @@ TEST_F(TapMeterTest, StrengthStaysWithinHalfAndTwo) {
 }
 
 TEST_F(TapMeterTest, RatingFollowsTheDistanceFromTheCentreOnEitherSide) {
+  std::vector<std::string> sounds;  // each tap's chime, brighter the better it was
+  world.System<engine::AudioSystem>().SetPlayListener(
+      [&](const engine::AudioSystem::PlayRecord& r) { sounds.push_back(r.clip); });
+  content::RegisterSounds(world);
   StartFight();
   TapController* tap = meter();
   ASSERT_GT(tap->dis, 0);
@@ -68,17 +74,24 @@ TEST_F(TapMeterTest, RatingFollowsTheDistanceFromTheCentreOnEitherSide) {
     float at;  // pointer offset as a fraction of the half swing
     const char* label;
     float k, c;  // power gained: k * increasePct + c
+    const char* sound;
   };
   const Case cases[] = {
-      {0, "TapText0(Clone)", 1, 0},           {-0.15f, "TapText0(Clone)", 1, 0},
-      {0.4f, "TapText1(Clone)", 1, 0.4f},     {-0.55f, "TapText1(Clone)", 1, 0.4f},
-      {0.8f, "TapText2(Clone)", 0.5f, 0.25f}, {-1, "TapText2(Clone)", 0.5f, 0.25f},
+      {0, "TapText0(Clone)", 1, 0, "tap_great"},
+      {-0.15f, "TapText0(Clone)", 1, 0, "tap_great"},
+      {0.4f, "TapText1(Clone)", 1, 0.4f, "tap_good"},
+      {-0.55f, "TapText1(Clone)", 1, 0.4f, "tap_good"},
+      {0.8f, "TapText2(Clone)", 0.5f, 0.25f, "tap_bad"},
+      {-1, "TapText2(Clone)", 0.5f, 0.25f, "tap_bad"},
   };
   for (const Case& c : cases) {
     PointerAt(c.at);
     const float before = tap->power;
     const size_t shown = tap->toDes.size();
+    sounds.clear();
     tap->PointerPower();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), c.sound) << "at " << c.at;
     ASSERT_EQ(tap->toDes.size(), shown + 1);
     EXPECT_EQ(tap->toDes.back()->name(), c.label) << "at " << c.at;
     EXPECT_NEAR(tap->power - before, c.k * tap->increasePct + c.c, 1e-5f) << "at " << c.at;

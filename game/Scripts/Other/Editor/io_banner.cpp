@@ -2,6 +2,8 @@
 
 #include "game/Scripts/Other/Editor/io.h"
 
+#include "engine/core/utf8.h"
+
 namespace crowdpull {
 namespace {
 
@@ -26,26 +28,8 @@ std::u32string Decode(std::string_view s) {
   return out;
 }
 
-void Encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
-
 void Append(std::u32string_view glyphRow, std::string& out) {
-  for (char32_t cp : glyphRow) Encode(cp, out);
+  for (char32_t cp : glyphRow) engine::AppendUtf8(out, uint32_t(cp));
 }
 
 }  // namespace

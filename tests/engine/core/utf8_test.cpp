@@ -1,8 +1,9 @@
-#include "engine/storage/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -39,6 +40,35 @@ TEST(Utf8Test, AcceptsWellFormedTextAndRejectsTheRest) {
   for (const Case& c : cases) {
     EXPECT_EQ(IsValidUtf8(c.text), c.valid) << ::testing::PrintToString(c.text);
   }
+}
+
+TEST(Utf8Test, EncodesEachLengthAndDecodesBackWithBadBytesReplaced) {
+  struct Case {
+    uint32_t codepoint;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {0x41, "A"},
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0x20AC, "\xE2\x82\xAC"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    AppendUtf8(out, c.codepoint);
+    EXPECT_EQ(out, c.bytes) << std::hex << c.codepoint;
+    EXPECT_EQ(DecodeUtf8(out), std::vector<uint32_t>{c.codepoint}) << std::hex << c.codepoint;
+  }
+  // A lone continuation byte, and three-byte sequences the end of the text cuts short.
+  EXPECT_EQ(DecodeUtf8("a\x80"
+                       "b\xE2\x28"),
+            (std::vector<uint32_t>{'a', 0xFFFD, 'b', 0xFFFD, '('}));
+  EXPECT_EQ(DecodeUtf8("\xE2\x82"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));
 }
 
 }  // namespace
