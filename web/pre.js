@@ -1,5 +1,5 @@
-// Runs before the game's main(): the data folder on IndexedDB, and the command line from the
-// page's address.
+// Runs before the game's main(): the data folder on IndexedDB, the command line from the page's
+// address, and sound that starts with the player's first gesture.
 //
 // The game keeps its files (prefs.json, analytics.jsonl, saves) under $XDG_DATA_HOME/crowdpull.
 // Here that is /data, mounted on IndexedDB and loaded before main() starts; after each file the
@@ -74,6 +74,45 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (copying) again = true;
     else copy();
   };
+
+  // Sound. A browser lets a page's audio start only within a player's gesture: a key, a click,
+  // the end of a tap. Emscripten's OpenAL asks once, at the first keydown, mousedown or
+  // touchstart, and a touchstart is no such gesture, so a phone would stay silent: every gesture
+  // asks again while the sound waits. A hidden page holds its sound as it holds the run.
+  function soundContexts() {
+    if (typeof AL === 'undefined' || !AL.contexts) return [];
+    return Object.values(AL.contexts).filter(function (c) { return c && c.audioCtx; })
+      .map(function (c) { return c.audioCtx; });
+  }
+  // 'none' (no sound device yet), 'suspended' (waiting for a gesture or held) or 'running'.
+  Module.soundState = function () {
+    var contexts = soundContexts();
+    if (!contexts.length) return 'none';
+    return contexts.every(function (c) { return c.state === 'running'; }) ? 'running' : 'suspended';
+  };
+  var heldByHiding = false;
+  function resumeSound() {
+    if (document.hidden) return;
+    soundContexts().forEach(function (c) {
+      if (c.state === 'suspended') c.resume().catch(function () {});
+    });
+  }
+  ['keydown', 'mousedown', 'touchend', 'click'].forEach(function (type) {
+    window.addEventListener(type, resumeSound, true);
+  });
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) {
+      soundContexts().forEach(function (c) {
+        if (c.state === 'running') {
+          heldByHiding = true;
+          c.suspend();
+        }
+      });
+    } else if (heldByHiding) {
+      heldByHiding = false;
+      resumeSound();
+    }
+  });
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {

@@ -27,6 +27,8 @@ export class Browser {
       '--disable-component-update',
       '--disable-sync',
       '--mute-audio',
+      // As a player's browser does: a page's sound starts only within a gesture.
+      '--autoplay-policy=document-user-activation-required',
       // A hidden tab must still draw: the suite runs many pages, none of them in front.
       '--disable-background-timer-throttling',
       '--disable-renderer-backgrounding',

@@ -102,11 +102,15 @@ describe("a player's session", () => {
     assert.equal(state.level, 1);
     assert.equal(await page.evaluate(`getComputedStyle(loading).display`), 'none');
     assertColours(await page.screenshot(), MENU);
+    // The sound device is open, silent until the player's first gesture.
+    assert.equal(await page.evaluate('Module.soundState()'), 'suspended');
   });
 
-  test('a typed name and a touch tap on PLAY start the run; the HUD appears', { timeout: 60000 },
-    async () => {
+  test('a tap starts the sound; a typed name and a tap on PLAY start the run; the HUD appears',
+    { timeout: 60000 }, async () => {
       await page.tap(270, 617);  // the name field
+      // A tap is a gesture: the sound starts (a touchstart alone would not let it).
+      await page.waitFor(`Module.soundState() === 'running'`, { what: 'the sound to start' });
       await sleep(300);
       // Clears "Player" and types a new name, as a phone's keyboard would.
       for (let i = 0; i < 6; ++i) {
@@ -159,7 +163,7 @@ describe("a player's session", () => {
     assert.ok(moved[0] - back[0] > 1, `head x went from ${moved[0]} back to ${back[0]}`);
   });
 
-  test('a hidden page holds the run still', { timeout: 60000 }, async () => {
+  test('a hidden page holds the run and its sound still', { timeout: 60000 }, async () => {
     // As the browser does when the player switches away: the page reports itself hidden.
     const setHidden = (hidden) => page.evaluate(`(() => {
       Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
@@ -170,6 +174,7 @@ describe("a player's session", () => {
     await setHidden(true);
     await sleep(300);
     const hidden = await probe(page);
+    assert.equal(await page.evaluate('Module.soundState()'), 'suspended', 'the sound plays on');
     await sleep(1500);
     const later = await probe(page);
     assert.equal(later.frame, hidden.frame, 'frames ran while the page was hidden');
@@ -178,6 +183,7 @@ describe("a player's session", () => {
     const back = await waitForGame(page, 'the run to go on', (s) => s.frame > hidden.frame + 2);
     assert.equal(back.state, 'Playing');
     assert.ok(back.head[2] > hidden.head[2], 'the crowd runs on');
+    await page.waitFor(`Module.soundState() === 'running'`, { what: 'the sound to go on' });
   });
 
   test('the crowd reaches a rope fight and a tap on the meter is counted', { timeout: 300000 },
