@@ -26,6 +26,7 @@ void InputState::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
   text_.clear();
+  textInput_ = {};
   for (const Event& e : queue_) {
     switch (e.kind) {
       case Event::Pointer:

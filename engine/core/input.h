@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/text_input.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ enum class PointerAction { Down, Move, Up };
 enum class KeyAction { Down, Up };
 
 // One queued input event: a pointer action at a screen position, a key going down or up, or
-// typed text.
+// typed text. In typed text a backspace character ('\b') deletes the character before it, so
+// that deletions and insertions made by one edit keep their order within a frame.
 struct InputEvent {
   enum Kind { Pointer, Key, Text } kind = Pointer;
   PointerAction pointer = PointerAction::Move;
@@ -49,6 +51,10 @@ class InputState {
   const std::string& text() const { return text_; }
   bool anyKeyDown() const { return !keysDown_.empty() || down_; }
 
+  // What the game asks of the platform's text entry this frame (cleared as each frame begins).
+  TextInputRequest& textInput() { return textInput_; }
+  const TextInputRequest& textInput() const { return textInput_; }
+
  private:
   using Event = InputEvent;
   void Queue(Event event);
@@ -59,6 +65,7 @@ class InputState {
   Vector3 position_;
   std::unordered_set<std::string> keys_, keysDown_, keysUp_;
   std::string text_;
+  TextInputRequest textInput_;
 };
 
 // Static access to the current world's input, in screen pixels with the origin bottom-left.

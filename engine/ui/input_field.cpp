@@ -38,7 +38,14 @@ class InputCaret : public Graphic {
 
 namespace {
 
-size_t CodepointCount(const std::string& s) { return DecodeUtf8(s).size(); }
+// Removes the last character (all the bytes of its code point).
+void DeleteLast(std::string& text) {
+  auto cps = DecodeUtf8(text);
+  if (cps.empty()) return;
+  cps.pop_back();
+  text.clear();
+  for (uint32_t cp : cps) AppendUtf8(text, cp);
+}
 
 }  // namespace
 
@@ -151,20 +158,15 @@ void InputField::OnUpdateSelected() {
     return;
   }
   std::string next = text_;
-  if (Input::GetKeyDown("Backspace")) {
-    auto cps = DecodeUtf8(next);
-    if (!cps.empty()) {
-      cps.pop_back();
-      next.clear();
-      for (uint32_t cp : cps) AppendUtf8(next, cp);
-    }
-  }
-  size_t count = CodepointCount(next);
+  if (Input::GetKeyDown("Backspace")) DeleteLast(next);
+  // The typed text in order; a '\b' in it deletes the character before it.
   for (uint32_t cp : DecodeUtf8(Input::inputString())) {
-    if (characterLimit > 0 && count >= size_t(characterLimit)) break;
-    if (!Accepts(cp, next)) continue;
-    AppendUtf8(next, cp);
-    ++count;
+    if (cp == '\b') {
+      DeleteLast(next);
+      continue;
+    }
+    if (characterLimit > 0 && DecodeUtf8(next).size() >= size_t(characterLimit)) continue;
+    if (Accepts(cp, next)) AppendUtf8(next, cp);
   }
   if (next != text_) {
     SetText(next);
@@ -173,12 +175,22 @@ void InputField::OnUpdateSelected() {
   if (Input::GetKeyDown("Return") || Input::GetKeyDown("Keypad Enter")) {
     onSubmit.Invoke(text_);
     DeactivateInputField();
+    return;
   }
+  TextInputRequest& request = gameObject()->world().input().textInput();
+  request.wanted = true;
+  request.text = text_;
 }
 
 void InputField::LateUpdate() {
   if (Graphic* p = placeholder.get(); p && p->enabled() != text_.empty())
     p->SetEnabled(text_.empty());
+  // Pressed and still under the pointer: the release clicks, and the click focuses.
+  if (isPointerDown() && isPointerInside() && IsInteractable() && !readOnly) {
+    TextInputRequest& request = gameObject()->world().input().textInput();
+    request.onRelease = true;
+    if (!request.wanted) request.text = text_;
+  }
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // last character, Return (or Enter on the keypad) submits and ends editing, Escape restores the
 // text it had when focused and ends editing. Clicking elsewhere also ends editing. A blinking
 // caret is drawn after the text while focused. The text label shows the text; the placeholder
-// shows while the text is empty.
+// shows while the text is empty. Each frame it is focused it asks the platform for text entry
+// (the world input's TextInputRequest, with its text), and each frame it is pressed it says its
+// release will focus it; a '\b' in the typed text deletes the character before it.
 
 #include <string>
 

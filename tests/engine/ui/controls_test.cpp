@@ -98,6 +98,73 @@ TEST_F(ControlsTest, InputFieldLimitContentAndLosingFocus) {
   EXPECT_FALSE(field->isFocused());
 }
 
+// The platform opens a phone's keyboard from this request: it must follow the field's focus
+// frame by frame, and say before a release whether that release will focus the field.
+TEST_F(ControlsTest, InputFieldAsksForTextEntryWhileFocused) {
+  Canvas* canvas = MakeCanvas();
+  InputField* field = MakeInput(canvas);
+  field->SetText("Pia");
+  const TextInputRequest& request = world.input().textInput();
+  Frame();
+  EXPECT_EQ(request, TextInputRequest{});
+
+  PointerDown({270, 480});
+  EXPECT_EQ(request, (TextInputRequest{false, true, "Pia"}));
+  PointerMove({20, 20});  // slid off: the release would click nothing
+  EXPECT_EQ(request, TextInputRequest{});
+  PointerMove({270, 480});
+  EXPECT_TRUE(request.onRelease);
+  PointerUp({270, 480});
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_EQ(request, (TextInputRequest{true, false, "Pia"}));
+  Type("n");
+  EXPECT_EQ(request, (TextInputRequest{true, false, "Pian"}));
+  Frame();  // restated every frame while focused
+  EXPECT_TRUE(request.wanted);
+
+  Tap({20, 20});  // elsewhere: editing ends
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(request, TextInputRequest{});
+
+  Tap({270, 480});
+  EXPECT_TRUE(request.wanted);
+  field->gameObject()->world().Destroy(field->gameObject());
+  Frame();
+  Frame();
+  EXPECT_EQ(request, TextInputRequest{});
+}
+
+// A phone's keyboard reports an edit as deletions ('\b') and insertions in one piece of text; the
+// order counts, and a deletion makes room under the limit.
+TEST_F(ControlsTest, InputFieldTakesDeletionsInTypedText) {
+  Canvas* canvas = MakeCanvas();
+  InputField* field = MakeInput(canvas);
+  field->characterLimit = 3;
+  std::vector<std::string> submits;
+  field->onSubmit.AddListener([&](const std::string& s) { submits.push_back(s); });
+  Tap({270, 480});
+  const struct {
+    const char* typed;
+    const char* want;
+  } cases[] = {
+      {"Ann", "Ann"},   {"\b\bé", "Aé"},  // a correction: two deleted, one inserted
+      {"xy\b", "Aé"},                     // y did not fit, so the deletion takes x
+      {"xz\bo", "Aéo"},                   // z did not fit; the deletion makes room for o
+      {"\b\b\b\b", ""},                   // more deletions than characters
+      {"\bK", "K"},
+  };
+  for (const auto& c : cases) {
+    Type(c.typed);
+    EXPECT_EQ(field->text(), c.want) << "after typing " << ::testing::PrintToString(c.typed);
+  }
+  // The browser queues Return going down and up within one frame.
+  world.input().QueueKey("Return", KeyAction::Down);
+  world.input().QueueKey("Return", KeyAction::Up);
+  Frame();
+  EXPECT_EQ(submits, (std::vector<std::string>{"K"}));
+  EXPECT_FALSE(field->isFocused());
+}
+
 TEST_F(ControlsTest, InputFieldDrawsABlinkingCaretAfterTheText) {
   Canvas* canvas = MakeCanvas();
   InputField* field = MakeInput(canvas);
