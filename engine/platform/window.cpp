@@ -20,6 +20,7 @@ bool Window::RunFrame() {
     return !world->quitRequested();
   }
   world->Step(pacer_.BeginFrame());
+  UpdateTextInput(world->input().textInput());
   DrawOverlay();
   if (screenshotRequested_) {
     screenshotRequested_ = false;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_input.h"
 #include "engine/math/color.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/png.h"
@@ -103,6 +104,9 @@ class Window {
   virtual bool suspended() const { return false; }
   // True when the host paces frames itself (a browser's animation frames): no wait then.
   virtual bool hostPacesFrames() const { return false; }
+  // What the world asked of text entry in the frame just run (RunFrame passes it on after each
+  // frame): while it is wanted the platform takes typed text, and a phone shows its keyboard.
+  virtual void UpdateTextInput(const TextInputRequest& request) = 0;
 
  private:
   FramePacer pacer_;

@@ -153,6 +153,16 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& e) {
   }
 }
 
+void SdlWindow::UpdateTextInput(const TextInputRequest& request) {
+  const bool on = request.wanted || overlay_ != nullptr;
+  if (on == textInputOn_) return;
+  textInputOn_ = on;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
 void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
 bool SdlWindow::ReadPixels(std::vector<Color32>& out) const {

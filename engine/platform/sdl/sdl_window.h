@@ -38,6 +38,10 @@ class SdlWindow final : public Window {
   bool SetOverlay(WindowOverlay* overlay) override;
   void DrawOverlay() override;
 
+ protected:
+  // SDL's text input follows the request; an overlay (the inspector) keeps it on.
+  void UpdateTextInput(const TextInputRequest& request) override;
+
  private:
   SdlWindow() = default;
   void MakeCurrent() const;
@@ -57,6 +61,7 @@ class SdlWindow final : public Window {
   std::weak_ptr<const int> rendererLifetime_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
   bool offscreen_ = false;
+  bool textInputOn_ = true;  // SDL starts with text input on (CreateGlWindow)
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ struct WebInputCallbacks {
       in.Pointer(int(PointerAction::Down), float(e->targetX), float(e->targetY));
     } else if (in.mouseHeld_) {
       in.mouseHeld_ = false;
+      in.textEntry_.OnRelease();
       in.Pointer(int(PointerAction::Up), float(e->targetX), float(e->targetY));
     }
     return EM_TRUE;
@@ -61,6 +62,8 @@ struct WebInputCallbacks {
         default:  // end or cancel
           if (t.identifier != in.primaryTouch_) break;
           in.primaryTouch_ = -1;
+          // Still inside the tap's own handler, where a phone lets a field open its keyboard.
+          if (type == EMSCRIPTEN_EVENT_TOUCHEND) in.textEntry_.OnRelease();
           in.Pointer(int(PointerAction::Up), x, y);
           break;
       }
@@ -74,8 +77,10 @@ struct WebInputCallbacks {
     const std::string name = WebInput::KeyName(e->key, e->code);
     if (!input || name.empty()) return EM_FALSE;
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-    if (!e->repeat) input->QueueKey(name, down ? KeyAction::Down : KeyAction::Up);
     const bool command = e->ctrlKey || e->metaKey || e->altKey;
+    const bool edits = (!command && IsPrintable(e->key)) || name == "Backspace" || name == "Delete";
+    if (down && edits && in.textEntry_.focused()) return EM_FALSE;  // the hidden input's
+    if (!e->repeat) input->QueueKey(name, down ? KeyAction::Down : KeyAction::Up);
     if (down && !command && IsPrintable(e->key)) input->QueueText(e->key);
     // Leave the browser its own keys (reload, devtools, shortcuts); keep the rest from
     // scrolling the page or going back.
@@ -86,7 +91,7 @@ struct WebInputCallbacks {
 };
 
 WebInput::WebInput(std::function<InputState*()> target, std::function<Geometry()> geometry)
-    : target_(std::move(target)), geometry_(std::move(geometry)) {
+    : target_(target), geometry_(std::move(geometry)), textEntry_(std::move(target)) {
   emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, WebInputCallbacks::Mouse);
   // Moves and releases outside the canvas still belong to a press that began on it.
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE,

@@ -3,10 +3,14 @@
 // pointer is the left mouse button or the first finger down (the others are ignored until it
 // lifts); positions arrive in CSS pixels from the canvas's top-left and are queued in drawable
 // pixels from its bottom-left, as on the desktop. Keys get the desktop's names ("Escape",
-// "Return", "Backspace", letters in upper case); printable keys also arrive as typed text.
+// "Return", "Backspace", letters in upper case); printable keys also arrive as typed text. While
+// the page's hidden text input has the focus (WebTextEntry), the keys that edit text are its own:
+// they reach the game as its edits, not as keys.
 
 #include <functional>
 #include <string>
+
+#include "engine/platform/web/web_text_entry.h"
 
 namespace engine {
 
@@ -28,12 +32,15 @@ class WebInput {
   // empty for keys the game has no name for.
   static std::string KeyName(const std::string& domKey, const std::string& domCode);
 
+  WebTextEntry& textEntry() { return textEntry_; }
+
  private:
   friend struct WebInputCallbacks;
   void Pointer(int action, float cssX, float cssY);
 
   std::function<InputState*()> target_;
   std::function<Geometry()> geometry_;
+  WebTextEntry textEntry_;
   long primaryTouch_ = -1;  // identifier of the finger that is the pointer, -1 when none
   bool mouseHeld_ = false;
 };

@@ -2,9 +2,10 @@
 // WebWindow: the browser platform behind Window. The page's canvas (#canvas) with a WebGL2
 // context, sized to the canvas's CSS box at the device's pixel ratio; its mouse, touch and
 // keyboard events through WebInput (F11 and F12 stay the browser's: its own fullscreen and
-// developer tools); a hidden page suspends the run (no frames step while it is
-// hidden, and the time away is not frame time). The browser paces the frames. Writes under the
-// data folder are copied to IndexedDB (see web/pre.js) as soon as they are made.
+// developer tools), text fields through a hidden input that opens a phone's keyboard; a hidden page
+// suspends the run (no frames step while it is hidden, and the time away is not frame time). The
+// browser paces the frames. Writes under the data folder are copied to IndexedDB (see web/pre.js)
+// as soon as they are made.
 
 #include <emscripten/html5.h>
 
@@ -43,6 +44,9 @@ class WebWindow final : public Window {
  protected:
   bool suspended() const override { return hidden_; }
   bool hostPacesFrames() const override { return true; }
+  void UpdateTextInput(const TextInputRequest& request) override {
+    input_.textEntry().Update(request);
+  }
 
  private:
   WebWindow();
