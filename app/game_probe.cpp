@@ -4,6 +4,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "game/crowd/gate.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
@@ -46,6 +48,12 @@ std::string ProbeGame(engine::World& world) {
   j["state"] = StateName(GameController::State);
   j["level"] = GameController::Level;
   j["name"] = GameController::PlayerName;
+  j["field"] = nullptr;
+  if (const engine::EventSystem* events = world.GetSystem<engine::EventSystem>()) {
+    const engine::SceneObject* selected = events->currentSelectedGameObject();
+    const auto* field = selected ? selected->GetComponent<engine::InputField>() : nullptr;
+    if (field && field->isFocused()) j["field"] = field->text();
+  }
   j["screen"] = {world.screenWidth(), world.screenHeight()};
   j["frame"] = world.time().frameCount;
   j["head"] = nullptr;

@@ -44,9 +44,12 @@ function(cp_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-    -sEXPORTED_FUNCTIONS=_main,_crowdpull_probe -sEXPORTED_RUNTIME_METHODS=UTF8ToString
-    -lidbfs.js "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js" ${preload})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
+    -sEXPORTED_FUNCTIONS=_main,_crowdpull_probe,_engine_text_typed
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall -lidbfs.js
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/text_entry.js" ${preload})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+               ${PROJECT_SOURCE_DIR}/web/pre.js ${PROJECT_SOURCE_DIR}/web/text_entry.js)
   set(out ${CROWDPULL_WEB_DIR})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}

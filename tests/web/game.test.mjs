@@ -106,26 +106,64 @@ describe("a player's session", () => {
     assert.equal(await page.evaluate('Module.soundState()'), 'suspended');
   });
 
-  test('a tap starts the sound; a typed name and a tap on PLAY start the run; the HUD appears',
+  test('a tap starts the sound and opens the name field to a phone\'s keyboard; its edits and ' +
+    'a physical key set the name; a tap on PLAY closes it and starts the run; the HUD appears',
     { timeout: 60000 }, async () => {
-      await page.tap(270, 617);  // the name field
+      const entry = () => page.evaluate('document.activeElement && document.activeElement.id');
+      const fieldIs = (text) => waitForGame(page, `the name field to read "${text}"`,
+        (s) => s.field === text, 10000);
+      // A phone opens its keyboard only for a focus given inside the tap's own handler.
+      await page.evaluate(`(() => {
+        window.inTouchEnd = false;
+        window.touchEnds = 0;
+        window.focusedInTouchEnd = null;
+        addEventListener('touchend', () => { inTouchEnd = true; }, true);
+        addEventListener('touchend', () => { inTouchEnd = false; ++touchEnds; });
+        Module.textEntry.element.addEventListener(
+          'focus', () => { focusedInTouchEnd = inTouchEnd; });
+      })()`);
+      // A player's finger rests for some frames before it lifts.
+      await page.touch('touchStart', [[270, 617]]);  // the name field
+      await nextFrame(page);
+      await nextFrame(page);
+      await page.touch('touchEnd', []);
+      assert.equal(await page.evaluate('window.touchEnds'), 1);
+      assert.equal(await page.evaluate('window.focusedInTouchEnd'), true,
+        'the hidden input was not focused inside the touchend');
+      assert.equal(await entry(), 'text-entry');
+      assert.equal(await page.evaluate('Module.textEntry.element.value'), 'Player');
       // A tap is a gesture: the sound starts (a touchstart alone would not let it).
       await page.waitFor(`Module.soundState() === 'running'`, { what: 'the sound to start' });
-      await sleep(300);
-      // Clears "Player" and types a new name, as a phone's keyboard would.
-      for (let i = 0; i < 6; ++i) {
-        await page.send('Input.dispatchKeyEvent', {
-          type: 'rawKeyDown', key: 'Backspace', code: 'Backspace', windowsVirtualKeyCode: 8,
-        });
-        await page.send('Input.dispatchKeyEvent', {
-          type: 'keyUp', key: 'Backspace', code: 'Backspace', windowsVirtualKeyCode: 8,
-        });
-        await nextFrame(page);
-      }
-      for (const ch of 'Ann') {
-        await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch });
-        await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
-      }
+      await fieldIs('Player');
+
+      // Deletions made in the input, one a frame and several in one frame.
+      const backspace = async () => {
+        for (const type of ['rawKeyDown', 'keyUp']) {
+          await page.send('Input.dispatchKeyEvent',
+            { type, key: 'Backspace', code: 'Backspace', windowsVirtualKeyCode: 8 });
+        }
+      };
+      await backspace();
+      await fieldIs('Playe');
+      for (let i = 0; i < 5; ++i) await backspace();
+      await fieldIs('');
+      // Android's keyboards compose words: key events say only keyCode 229, the text comes as
+      // a composition, then the committed word.
+      await page.send('Input.dispatchKeyEvent',
+        { type: 'rawKeyDown', key: 'Unidentified', windowsVirtualKeyCode: 229 });
+      await page.send('Input.imeSetComposition', { text: 'An', selectionStart: 2, selectionEnd: 2 });
+      await fieldIs('An');
+      await page.send('Input.insertText', { text: 'Ann' });
+      await fieldIs('Ann');
+      // A physical keyboard's letter arrives once, not as a key and an edit both.
+      await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'x', text: 'x' });
+      await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'x' });
+      await fieldIs('Annx');
+      await nextFrame(page);
+      await nextFrame(page);
+      assert.equal((await probe(page)).field, 'Annx');
+      await backspace();
+      await fieldIs('Ann');
       await sleep(300);
       // A tap without a move: it must press once, not once more through the mouse events a
       // browser makes up from touches nobody consumed.
@@ -133,6 +171,8 @@ describe("a player's session", () => {
         Module.canvas.addEventListener('mousedown', () => ++window.madeUpPresses)`);
       await page.tap(270, 760);
       started = await waitForGame(page, 'the run to start', (s) => s.state === 'Playing');
+      await page.waitFor(`document.activeElement !== Module.textEntry.element`,
+        { what: 'the hidden input to lose the focus' });
       await sleep(300);
       assert.equal(await page.evaluate('window.madeUpPresses'), 0);
       assert.equal(started.name, 'Ann');
