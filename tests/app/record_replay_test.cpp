@@ -16,16 +16,13 @@
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
+#include "tests/support/scratch_dir.h"
 
 namespace crowdpull::app {
 namespace {
 
 std::filesystem::path FreshDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("crowdpull-record-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return engine::testing::FreshScratchDir("record-" + name);
 }
 
 // One line per frame once the crowd has started (the game state is a static that holds the last

@@ -7,15 +7,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/scratch_dir.h"
+
 namespace crowdpull::app {
 namespace {
 
 std::filesystem::path FreshDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("crowdpull-app-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return engine::testing::FreshScratchDir("app-" + name);
 }
 
 std::vector<std::string> RunHeadless(Options options) {

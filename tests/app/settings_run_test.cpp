@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/devtools/game_settings.h"
 #include "game/frame/game_controller.h"
+#include "tests/support/scratch_dir.h"
 
 namespace crowdpull::app {
 namespace {
@@ -22,11 +23,7 @@ namespace {
 using engine::Vector2;
 
 std::filesystem::path FreshDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("crowdpull-settings-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return engine::testing::FreshScratchDir("settings-" + name);
 }
 
 Vector2 CentreOf(engine::SceneObject* o) {

@@ -16,17 +16,14 @@
 #include "engine/storage/data_dir.h"
 #include "engine/storage/player_prefs.h"
 #include "game/frame/game_controller.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 
 inline std::filesystem::path FreshDataDir() {
   static int counter = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("crowdpull_frame_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  return engine::testing::FreshScratchDir("frame-" + std::to_string(counter++));
 }
 
 // Resets every process-wide piece of state the frame keeps.

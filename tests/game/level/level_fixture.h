@@ -3,7 +3,6 @@
 // tests.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/storage/data_dir.h"
 #include "engine/storage/player_prefs.h"
 #include "game/frame/game_controller.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
@@ -24,10 +24,7 @@ class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     static int counter = 0;
-    dataDir = std::filesystem::temp_directory_path() /
-              ("crowdpull_level_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    dataDir = engine::testing::FreshScratchDir("level-" + std::to_string(counter++));
     engine::SetDataDir(dataDir);
     engine::PlayerPrefs::Reset();
     engine::Analytics::Reset();
