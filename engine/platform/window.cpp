@@ -1,4 +1,5 @@
-// Window: the platform-free part of every platform's window: whole frames and screenshots.
+// Window: the platform-free part of every platform's window: the attached world, whole frames
+// and screenshots.
 
 #include "engine/platform/window.h"
 
@@ -6,10 +7,34 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/gl/gl_renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/storage/data_dir.h"
 
 namespace engine {
+
+bool Window::Attach(World& world) {
+  if (world_ != &world) Detach();
+  world_ = &world;
+  world.SetScreenSize(drawableWidth(), drawableHeight());
+  renderer_ = &world.System<gl::GlRenderer>();
+  rendererLifetime_ = renderer_->lifetime();
+  MakeCurrent();
+  const bool ready = renderer_->Init();
+  world.SetPresenting(ready);
+  return ready;
+}
+
+void Window::Detach() {
+  if (World* w = attached()) w->SetPresenting(false);
+  if (gl::GlRenderer* r = renderer()) {
+    MakeCurrent();
+    r->Shutdown();
+  }
+  renderer_ = nullptr;
+  rendererLifetime_.reset();
+  world_ = nullptr;
+}
 
 bool Window::RunFrame() {
   World* world = attached();

@@ -54,15 +54,15 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Makes `world` the one this window feeds and draws: sets its screen size and adds and starts
-  // its GL renderer (false when the renderer cannot start). Detaches the previous world first.
-  virtual bool Attach(World& world) = 0;
+  // Makes `world` the one this window feeds and draws: sets its screen size and starts its GL
+  // renderer (false when the renderer cannot start). Detaches the previous world first.
+  bool Attach(World& world);
   // Frees the attached world's GPU resources and forgets it. Call before destroying a world
   // the window should outlive (otherwise its GPU objects stay until the window goes).
-  virtual void Detach() = 0;
+  void Detach();
   // The attached world while it lives (its renderer going tells that it went), and its renderer.
-  virtual World* attached() const = 0;
-  virtual gl::GlRenderer* renderer() const = 0;
+  World* attached() const { return rendererLifetime_.expired() ? nullptr : world_; }
+  gl::GlRenderer* renderer() const { return rendererLifetime_.expired() ? nullptr : renderer_; }
 
   // Moves the platform's events into the attached world's input; a close request asks the world
   // to quit.
@@ -107,8 +107,13 @@ class Window {
   // What the world asked of text entry in the frame just run (RunFrame passes it on after each
   // frame): while it is wanted the platform takes typed text, and a phone shows its keyboard.
   virtual void UpdateTextInput(const TextInputRequest& request) = 0;
+  // Makes this window's GL context the current one.
+  virtual void MakeCurrent() const = 0;
 
  private:
+  World* world_ = nullptr;
+  gl::GlRenderer* renderer_ = nullptr;
+  std::weak_ptr<const int> rendererLifetime_;
   FramePacer pacer_;
   bool screenshotRequested_ = false;
   mutable int screenshotCounter_ = 0;

@@ -41,35 +41,6 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::MakeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
 
-World* SdlWindow::attached() const { return rendererLifetime_.expired() ? nullptr : world_; }
-
-gl::GlRenderer* SdlWindow::renderer() const {
-  return rendererLifetime_.expired() ? nullptr : renderer_;
-}
-
-bool SdlWindow::Attach(World& world) {
-  if (world_ != &world) Detach();
-  world_ = &world;
-  world.SetScreenSize(drawableWidth_, drawableHeight_);
-  renderer_ = &world.System<gl::GlRenderer>();
-  rendererLifetime_ = renderer_->lifetime();
-  MakeCurrent();
-  const bool ready = renderer_->Init();
-  world.SetPresenting(ready);
-  return ready;
-}
-
-void SdlWindow::Detach() {
-  if (World* w = attached()) w->SetPresenting(false);
-  if (gl::GlRenderer* r = renderer()) {
-    MakeCurrent();
-    r->Shutdown();
-  }
-  renderer_ = nullptr;
-  rendererLifetime_.reset();
-  world_ = nullptr;
-}
-
 void SdlWindow::UpdateDrawableSize() {
   SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
   if (drawableWidth_ <= 0 || drawableHeight_ <= 0) {

@@ -21,11 +21,6 @@ class SdlWindow final : public Window {
   static std::unique_ptr<SdlWindow> Create(const WindowOptions& options, std::string* error);
   ~SdlWindow() override;
 
-  bool Attach(World& world) override;
-  void Detach() override;
-  World* attached() const override;
-  gl::GlRenderer* renderer() const override;
-
   void PollEvents() override;
   void SwapBuffers() override;
 
@@ -39,12 +34,12 @@ class SdlWindow final : public Window {
   void DrawOverlay() override;
 
  protected:
+  void MakeCurrent() const override;
   // SDL's text input follows the request; an overlay (the inspector) keeps it on.
   void UpdateTextInput(const TextInputRequest& request) override;
 
  private:
   SdlWindow() = default;
-  void MakeCurrent() const;
   void UpdateDrawableSize();
   void HandleEvent(const SDL_Event& event);
   // The events that concern the window rather than the world's input.
@@ -55,10 +50,7 @@ class SdlWindow final : public Window {
   SDL_GLContext context_ = nullptr;
   Rumble rumble_;
   SdlInput input_;
-  World* world_ = nullptr;
-  gl::GlRenderer* renderer_ = nullptr;
   WindowOverlay* overlay_ = nullptr;
-  std::weak_ptr<const int> rendererLifetime_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
   bool offscreen_ = false;
   bool textInputOn_ = true;  // SDL starts with text input on (CreateGlWindow)

@@ -30,7 +30,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 }
 
 WebWindow::WebWindow()
-    : input_([this] { return attached() ? &world_->input() : nullptr; },
+    : input_([this] { return attached() ? &attached()->input() : nullptr; },
              [this] { return Geometry(); }) {}
 
 std::unique_ptr<WebWindow> WebWindow::Create(const WindowOptions&, std::string* error) {
@@ -68,35 +68,6 @@ WebWindow::~WebWindow() {
 }
 
 void WebWindow::MakeCurrent() const { emscripten_webgl_make_context_current(context_); }
-
-World* WebWindow::attached() const { return rendererLifetime_.expired() ? nullptr : world_; }
-
-gl::GlRenderer* WebWindow::renderer() const {
-  return rendererLifetime_.expired() ? nullptr : renderer_;
-}
-
-bool WebWindow::Attach(World& world) {
-  if (world_ != &world) Detach();
-  world_ = &world;
-  world.SetScreenSize(drawableWidth_, drawableHeight_);
-  renderer_ = &world.System<gl::GlRenderer>();
-  rendererLifetime_ = renderer_->lifetime();
-  MakeCurrent();
-  const bool ready = renderer_->Init();
-  world.SetPresenting(ready);
-  return ready;
-}
-
-void WebWindow::Detach() {
-  if (World* w = attached()) w->SetPresenting(false);
-  if (gl::GlRenderer* r = renderer()) {
-    MakeCurrent();
-    r->Shutdown();
-  }
-  renderer_ = nullptr;
-  rendererLifetime_.reset();
-  world_ = nullptr;
-}
 
 void WebWindow::UpdateDrawableSize() {
   double cssW = 0, cssH = 0;

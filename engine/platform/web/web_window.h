@@ -23,11 +23,6 @@ class WebWindow final : public Window {
   static std::unique_ptr<WebWindow> Create(const WindowOptions& options, std::string* error);
   ~WebWindow() override;
 
-  bool Attach(World& world) override;
-  void Detach() override;
-  World* attached() const override;
-  gl::GlRenderer* renderer() const override;
-
   void PollEvents() override;
   void SwapBuffers() override {}  // the browser shows the frame when the callback returns
 
@@ -42,6 +37,7 @@ class WebWindow final : public Window {
   void DrawOverlay() override {}
 
  protected:
+  void MakeCurrent() const override;
   bool suspended() const override { return hidden_; }
   bool hostPacesFrames() const override { return true; }
   void UpdateTextInput(const TextInputRequest& request) override {
@@ -51,16 +47,12 @@ class WebWindow final : public Window {
  private:
   WebWindow();
   static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user);
-  void MakeCurrent() const;
   // Matches the canvas's backing store to its CSS size times the pixel ratio.
   void UpdateDrawableSize();
   WebInput::Geometry Geometry() const;
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   WebInput input_;
-  World* world_ = nullptr;
-  gl::GlRenderer* renderer_ = nullptr;
-  std::weak_ptr<const int> rendererLifetime_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
   double cssWidth_ = 0, cssHeight_ = 0;
   bool hidden_ = false;
