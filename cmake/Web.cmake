@@ -48,8 +48,9 @@ function(cp_web_page target)
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall -lidbfs.js
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/text_entry.js" ${preload})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-               ${PROJECT_SOURCE_DIR}/web/pre.js ${PROJECT_SOURCE_DIR}/web/text_entry.js)
+  # The page is copied after the link, so an edited index.html links (and packs) again too.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
+               ${PROJECT_SOURCE_DIR}/web/text_entry.js ${PROJECT_SOURCE_DIR}/web/index.html)
   set(out ${CROWDPULL_WEB_DIR})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
