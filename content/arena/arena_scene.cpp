@@ -4,6 +4,7 @@
 
 #include "content/arena/mode_templates.h"
 #include "content/main/canvas_widgets.h"
+#include "content/main/scene_setup.h"
 #include "content/models/humanoid.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -57,16 +58,7 @@ void Ground(World& w) {
       [](ForwardHouseSpawner& h) { h.roadWidth = kRoadWidth + 2; });
 }
 
-void Lighting(World& w) {
-  SceneObject* sun = w.CreateObject("Directional Light");
-  sun->transform()->SetRotation(Quaternion::Euler(55, -35, 0));
-  sun->AddComponent<Light>([](Light& l) {
-    l.type = LightType::Directional;
-    l.intensity = 0.95f;
-  });
-  RenderSettings::Reset();
-  RenderSettings::ambientLight = Color(0.42f, 0.45f, 0.52f, 1);
-}
+void Lighting(World& w) { CreateSun(w, {55, -35, 0}, 0.95f, Color(0.42f, 0.45f, 0.52f, 1)); }
 
 Character* PlayerBody(World& w) {
   SceneObject* body = w.CreateObject("Player");
@@ -104,13 +96,7 @@ SceneObject* FromTemplate(World& w, const char* path, Transform* parent) {
 }
 
 void Hud(World& w, ArenaController& arena) {
-  SceneObject* root = w.CreateObject("Canvas");
-  root->AddComponent<Canvas>([](Canvas& c) { c.sortingOrder = 60; });
-  root->AddComponent<CanvasScaler>([](CanvasScaler& s) {
-    s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    s.referenceResolution = {540, 960};
-    s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
-  });
+  SceneObject* root = CreateScreenCanvas(w, "Canvas", 60);
   CanvasController* cc = root->AddComponent<CanvasController>();
   Transform* t = root->transform();
 

@@ -6,6 +6,7 @@
 #include "content/main/canvas_panels.h"
 #include "content/main/canvas_parts.h"
 #include "content/main/canvas_widgets.h"
+#include "content/main/scene_setup.h"
 #include "content/main/settings_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -192,16 +193,8 @@ CanvasController* BuildMainCanvas(World& world) {
   if (!world.LoadResource(kStagePath) || !world.LoadResource(kStageLevelPath))
     RegisterCanvasTemplates(world);
 
-  SceneObject* root = world.CreateObject("Canvas");
   // Above the fight's tap meter (50): an end panel that comes up during a fight covers it.
-  root->AddComponent<Canvas>([](Canvas& c) { c.sortingOrder = 60; });
-  // The canvas is at least 540 × 960 units in both directions (one unit per pixel at 540 × 960):
-  // a wide screen gets more width, a tall phone more height, and nothing runs off either.
-  root->AddComponent<CanvasScaler>([](CanvasScaler& s) {
-    s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    s.referenceResolution = {540, 960};
-    s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
-  });
+  SceneObject* root = CreateScreenCanvas(world, "Canvas", 60);
   CanvasController* cc = root->AddComponent<CanvasController>();
   FightProgress* progress = root->AddComponent<FightProgress>();
   root->AddComponent<PauseKey>();

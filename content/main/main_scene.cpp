@@ -3,6 +3,7 @@
 #include "content/main/canvas.h"
 #include "content/main/fight_templates.h"
 #include "content/main/level_templates.h"
+#include "content/main/scene_setup.h"
 #include "engine/render/light.h"
 #include "game/crowd/emoji_manager.h"
 #include "game/crowd/player.h"
@@ -27,14 +28,7 @@ SceneObject* Copy(World& w, const char* path, Vector3 position = {},
 }
 
 void Lighting(World& w) {
-  SceneObject* sun = w.CreateObject("Directional Light");
-  sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
-  sun->AddComponent<Light>([](Light& l) {
-    l.type = LightType::Directional;
-    l.intensity = 0.95f;
-  });
-  RenderSettings::Reset();
-  RenderSettings::ambientLight = Color(0.4f, 0.43f, 0.5f, 1);
+  CreateSun(w, {50, -30, 0}, 0.95f, Color(0.4f, 0.43f, 0.5f, 1));
   RenderSettings::fog = true;
   RenderSettings::fogColor = Color(0.55f, 0.78f, 0.95f, 1);
   RenderSettings::fogMode = FogMode::Linear;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/main/scene_setup.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -48,24 +49,11 @@ void BuildView(World& w, Vector3 centre, Vector2 halfSize, float pitch) {
   });
   camGo->GetComponent<FitCamera>()->LateUpdate();
 
-  SceneObject* sun = w.CreateObject("Directional Light");
-  sun->transform()->SetRotation(Quaternion::Euler(55, -35, 0));
-  sun->AddComponent<Light>([](Light& l) {
-    l.type = LightType::Directional;
-    l.intensity = 1.0f;
-  });
-  RenderSettings::Reset();
-  RenderSettings::ambientLight = Color(0.45f, 0.47f, 0.52f, 1);
+  CreateSun(w, {55, -35, 0}, 1.0f, Color(0.45f, 0.47f, 0.52f, 1));
 }
 
 Text* BuildHint(World& w, std::string_view text) {
-  SceneObject* canvas = w.CreateObject("HintCanvas");
-  canvas->AddComponent<Canvas>();
-  canvas->AddComponent<CanvasScaler>([](CanvasScaler& s) {
-    s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    s.referenceResolution = {540, 960};
-    s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
-  });
+  SceneObject* canvas = CreateScreenCanvas(w, "HintCanvas");
   SceneObject* label = w.CreateObject("Hint", canvas->transform());
   auto* rt = label->AddComponent<RectTransform>();
   rt->SetAnchors({0, 1}, {1, 1});
