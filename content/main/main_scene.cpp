@@ -5,9 +5,9 @@
 #include "content/main/level_templates.h"
 #include "content/main/scene_setup.h"
 #include "engine/render/light.h"
+#include "game/crowd/camera_controller.h"
 #include "game/crowd/emoji_manager.h"
 #include "game/crowd/player.h"
-#include "game/frame/camera_controller.h"
 #include "game/frame/game_controller.h"
 
 namespace crowdpull::content {
