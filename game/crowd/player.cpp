@@ -9,6 +9,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/text.h"
 #include "game/crowd/camera_controller.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
@@ -155,6 +156,7 @@ void Player::PickUp(SceneObject* holder) {
   }
   Transform* from = holder->transform();
   const int n = from->childCount();
+  CrowdEffects::PickedUp(from->position() + Vector3(0, 0.8f, 0), n);
   lastPower = n;
   manPower += n;
   manCount += n;
