@@ -13,9 +13,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/ground.h"
 #include "game/crowd/player_stampede_controller.h"
-#include "game/frame/a.h"
 #include "game/frame/pos_saver.h"
 #include "game/level/level_spawner.h"
 
