@@ -13,11 +13,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/crowd/a_crowd.h"
+#include "game/crowd/clear_beyond_line.h"
 #include "game/crowd/ground.h"
-#include "game/crowd/player_stampede_controller.h"
 #include "game/frame/pos_saver.h"
-#include "game/level/level_spawner.h"
 
 namespace crowdpull::content {
 
@@ -35,26 +33,6 @@ class FallLineMark : public Behaviour {
     SceneObject* mark = t->GetChild(0)->gameObject();
     if (mark->activeSelf() != onFloor) mark->SetActive(onFloor);
   }
-};
-
-// Once the crowd has reached the end line, the obstacles beyond it are put away: the men cheer in
-// their formation there, and nothing swings among them.
-class ClearBeyondLine : public Behaviour {
- public:
-  void LateUpdate() override {
-    if (cleared_) return;
-    if (!runner_) runner_ = World::Current().FindObjectOfType<PlayerStampedeController>();
-    const LevelSpawner* spawner = A::LS();
-    if (!runner_ || !runner_->Victory || !spawner || !spawner->obsTf) return;
-    const float lineZ = transform()->position().z;
-    for (Transform* obstacle : spawner->obsTf->children())
-      if (obstacle->position().z > lineZ) obstacle->gameObject()->SetActive(false);
-    cleared_ = true;
-  }
-
- private:
-  Ref<PlayerStampedeController> runner_;
-  bool cleared_ = false;
 };
 
 namespace {
