@@ -1,6 +1,7 @@
 #include "app/session_recorder.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,8 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 std::string ScriptNumber(float value) {
+  // JSON reads "-0" as the integer 0: a negative zero keeps its sign as "-0.0".
+  if (value == 0 && std::signbit(value)) return "-0.0";
   char text[32];
   const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
   return ec == std::errc() ? std::string(text, end) : "0";
@@ -69,11 +72,11 @@ bool SessionRecorder::Open(const std::filesystem::path& path, unsigned seed, int
   return true;
 }
 
-void SessionRecorder::Line(long frame, const std::string& text) {
+void SessionRecorder::Line(long frame, const std::string& text, bool closing) {
   if (!file_.open() || cutAt_ >= 0) return;
   // Room is kept for the closing comment, so the whole recording stays within the limit.
-  const size_t closing = replay_.size() + 64;
-  if (file_.bytesWritten() + text.size() + 1 + closing > limit_) {
+  const size_t reserve = closing ? 0 : replay_.size() + 64;
+  if (file_.bytesWritten() + text.size() + 1 + reserve > limit_) {
     cutAt_ = frame;
     std::cerr << "crowdpull: the recording '" << path_.string() << "' reached its limit of "
               << limit_ << " bytes at frame " << frame << "; the rest is not recorded\n";
@@ -97,8 +100,10 @@ bool SessionRecorder::Close(long frames, std::string& error) {
   const long recorded = cutAt_ >= 0 ? cutAt_ : frames;
   const long cut = cutAt_;
   cutAt_ = -1;
-  Line(recorded, "# " + std::to_string(recorded) + " frames; replay: " + replay_ + " --frames " +
-                     std::to_string(recorded));
+  Line(recorded,
+       "# " + std::to_string(recorded) + " frames; replay: " + replay_ + " --frames " +
+           std::to_string(recorded),
+       /*closing=*/true);
   std::string why;
   if (!file_.Close(why)) {
     error = "the recording '" + path_.string() + "' could not be written in full: " + why;

@@ -40,7 +40,7 @@ class SessionRecorder {
   void SetLimit(size_t bytes) { limit_ = bytes; }
 
  private:
-  void Line(long frame, const std::string& text);
+  void Line(long frame, const std::string& text, bool closing = false);
 
   engine::LineFile file_;
   std::filesystem::path path_;
