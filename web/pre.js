@@ -26,6 +26,24 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var DATA = '/data';
   var PAGE_OPTIONS = { seed: true, autoplay: false, editor: false, scene: true };
 
+  // The drawing buffer's bound in pixels (0: none) and whether its resolution follows slow
+  // frames, as WebWindow asks for them.
+  Module.drawingPixelBound = function () {
+    var n = Module.maxDrawingPixels;
+    return typeof n === 'number' && n >= 0 ? n : 2.3e6;
+  };
+  if (Module.adaptiveResolution === undefined) Module.adaptiveResolution = true;
+
+  // A press on the canvas gives it the keyboard's focus (inside a portal's frame too), unless the
+  // text entry has it; the game keeps the browser's own handling of presses from doing so.
+  Module.focusCanvas = function () {
+    var canvas = Module.canvas;
+    if (!canvas || document.activeElement === canvas) return;
+    if (Module.textEntry && Module.textEntry.focused()) return;
+    window.focus();
+    canvas.focus({ preventScroll: true });
+  };
+
   Module.arguments = Module.arguments || [];
   var query = new URLSearchParams(typeof location !== 'undefined' ? location.search : '');
   var PAGE_SETTINGS = {

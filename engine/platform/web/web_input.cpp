@@ -36,12 +36,7 @@ struct WebInputCallbacks {
       // The press is kept from the browser (no text selection, no drag), and so is the focus it
       // would give: the canvas takes it here, so keys reach the game inside a portal's frame.
       EM_ASM({
-        var canvas = Module.canvas;
-        if (document.activeElement != = canvas &&
-                                        !(Module.textEntry && Module.textEntry.focused())) {
-          window.focus();
-          canvas.focus({preventScroll : true});
-        }
+        if (Module.focusCanvas) Module.focusCanvas();
       });
       in.mouseHeld_ = true;
       in.Pointer(int(PointerAction::Down), float(e->targetX), float(e->targetY));

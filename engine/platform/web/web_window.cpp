@@ -106,10 +106,7 @@ void WebWindow::UpdateDrawableSize() {
   pixelRatio_ = ratio;
   cssWidth_ = cssW > 0 ? cssW : 1;
   cssHeight_ = cssH > 0 ? cssH : 1;
-  const double maxPixels = EM_ASM_DOUBLE({
-    var n = Module.maxDrawingPixels;
-    return typeof n == = 'number' && n >= 0 ? n : 2.3e6;
-  });
+  const double maxPixels = EM_ASM_DOUBLE({ return Module.drawingPixelBound(); });
   double scale = ratio;
   if (maxPixels > 0 && cssWidth_ * cssHeight_ * scale * scale > maxPixels)
     scale = std::sqrt(maxPixels / (cssWidth_ * cssHeight_));
@@ -127,7 +124,7 @@ void WebWindow::WatchFrameTimes() {
   const double now = emscripten_get_now();
   const double interval = now - lastFrameAt_;
   lastFrameAt_ = now;
-  const bool adaptive = EM_ASM_INT({ return Module.adaptiveResolution != = false; });
+  const bool adaptive = EM_ASM_INT({ return Module.adaptiveResolution ? 1 : 0; }) != 0;
   // A pause (a hidden page, a stall while the page loads) says nothing of the drawing's cost.
   if (!adaptive || suspended() || interval <= 0 || interval > 250) {
     framesTimed_ = 0;
