@@ -1,9 +1,9 @@
 #include "content/main/main_scene.h"
 
+#include "content/kit/scene_setup.h"
 #include "content/main/canvas.h"
 #include "content/main/fight_templates.h"
 #include "content/main/level_templates.h"
-#include "content/main/scene_setup.h"
 #include "content/main/world_art.h"
 #include "engine/render/light.h"
 #include "game/crowd/camera_controller.h"
@@ -69,8 +69,6 @@ void BuildMain(World& w) {
 
 }  // namespace
 
-void RegisterMainScene(World& world) {
-  world.RegisterScene("Main", [](World& w) { w.Construct([&] { BuildMain(w); }); });
-}
+void BuildMainScene(World& w) { BuildMain(w); }
 
 }  // namespace crowdpull::content

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/kit/blocks.h"
+#include "content/kit/scene_setup.h"
+#include "content/kit/surfaces.h"
 #include "content/main/fight_art.h"
-#include "content/main/scene_setup.h"
-#include "content/models/surfaces.h"
 #include "engine/core/behaviour.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -18,6 +19,11 @@
 #include "game/math/msh.h"
 
 namespace crowdpull::content {
+
+using kit::Block;
+using kit::BoxMesh;
+using kit::ColourMaterial;
+using kit::Part;
 
 using namespace engine;
 using namespace fight_art;
@@ -238,7 +244,7 @@ void BuildEffects(World& w, const WorldLook& look) {
 }  // namespace
 
 void BuildSkyAndLight(World& w, const WorldLook& look) {
-  CreateSun(w, {50, -30, 0}, 0.95f, Color(0.4f, 0.43f, 0.5f, 1));
+  kit::CreateSun(w, {50, -30, 0}, 0.95f, Color(0.4f, 0.43f, 0.5f, 1));
   RenderSettings::fog = true;
   RenderSettings::fogColor = look.sky ? kHorizon : Color(0.55f, 0.78f, 0.95f, 1);
   RenderSettings::fogMode = FogMode::Linear;

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 
-namespace crowdpull::content {
+namespace crowdpull::content::kit {
 
 // The canvas size a landscape screen is laid out at: 720 units tall, the height the tallest
 // panel needs, so a desktop window or a turned phone shows the screens a third bigger than a
@@ -25,4 +25,4 @@ engine::SceneObject* CreateScreenCanvas(engine::World& w, std::string_view name,
 engine::SceneObject* CreateSun(engine::World& w, engine::Vector3 euler, float intensity,
                                engine::Color ambient);
 
-}  // namespace crowdpull::content
+}  // namespace crowdpull::content::kit
