@@ -1,6 +1,6 @@
 #pragma once
-// What every scene's set-up shares: a screen canvas laid out at the phone-shaped reference size,
-// and a sun with the ambient light around it.
+// What every scene's set-up shares: a screen canvas laid out at the phone-shaped reference size
+// (at a landscape one on screens wider than tall), and a sun with the ambient light around it.
 
 #include <string_view>
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/kit/blocks.h"
+#include "content/kit/scene_setup.h"
 #include "content/main/fight_art.h"
-#include "content/main/scene_setup.h"
 #include "content/models/humanoid.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
@@ -207,7 +207,7 @@ void BuildTapMeter(SceneObject& root) {
   root.AddComponent<CanvasScaler>([](CanvasScaler& s) {
     s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     s.referenceResolution = Vector2(540, 960);
-    s.landscapeReferenceResolution = kLandscapeReference;
+    s.landscapeReferenceResolution = kit::kLandscapeReference;
     s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;  // fits landscape screens too
   });
   Transform* t = root.transform();

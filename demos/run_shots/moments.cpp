@@ -10,6 +10,7 @@
 #include "game/crowd/player_stampede_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/level/level_spawner.h"
+#include "game/ui/canvas_controller.h"
 
 namespace crowdpull::demos {
 
@@ -99,8 +100,8 @@ bool AtStair() {
 }
 
 // The end line was crossed and the men have walked into their formation beyond it: none of them
-// moved in this frame (the formation starts half a second after the line, so the first frames after
-// it do not count).
+// moved in this frame, or the end card is near (the formation starts half a second after the
+// line, so the first frames after it do not count).
 std::function<bool()> FormationStands() {
   struct Watch {
     long loads = -1;
@@ -113,17 +114,21 @@ std::function<bool()> FormationStands() {
     if (world.activeSceneName() != "Main") return false;
     const auto* mover = FindObjectOfType<PlayerStampedeController>();
     const Player* p = A::Player();
-    // A finish is the end line crossed in play, no fight going on and the crowd's middle beyond
-    // the line: a crowd pulled over the line while losing a fight is no finish, and once the
-    // level's end card is up the formation is hidden behind it.
+    // A finish is the end line crossed, no fight going on, the crowd gathered at the line and
+    // the level's end card not up yet: a crowd pulled over the line while losing a fight is no
+    // finish, and the card hides the formation.
     const Transform* line = mover ? mover->tempPosZ.get() : nullptr;
-    const bool men = InPlay() && line && p && p->Men() && p->Men()->childCount() > 0;
+    const CanvasController* screens = A::CC();
+    const bool cardUp = screens && screens->levelCompleted &&
+                        screens->levelCompleted->gameObject()->activeInHierarchy();
+    const bool men = !cardUp && line && p && p->Men() && p->Men()->childCount() > 0;
     float middle = 0;
     if (men) {
       for (Transform* man : p->Men()->children()) middle += man->position().z;
       middle /= float(p->Men()->childCount());
     }
-    const bool beyond = men && !p->isFighting && middle > line->position().z;
+    // (The formation's rows reach back over the line when the crowd is big.)
+    const bool beyond = men && !p->isFighting && middle > line->position().z - 6;
     if (world.sceneLoadCount() != w->loads || !mover || !mover->Victory || !beyond) {
       w->loads = world.sceneLoadCount();
       w->framesSinceLine = 0;
@@ -136,7 +141,9 @@ std::function<bool()> FormationStands() {
     for (size_t i = 0; still && i < now.size(); ++i)
       still = Vector3::Distance(now[i], w->last[i]) < 1e-4f;
     w->last = std::move(now);
-    return ++w->framesSinceLine > 40 && still;
+    // Standing still, or near the card's time when some men are still finding their places.
+    ++w->framesSinceLine;
+    return w->framesSinceLine > 40 && (still || w->framesSinceLine > 50);
   };
 }
 
