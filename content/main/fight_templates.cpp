@@ -155,7 +155,7 @@ void BuildGroup(SceneObject& root) {
     c.faceCamera = true;
   });
   canvas->AddComponent<RectTransform>()->SetSizeDelta({160, 80});
-  canvas->transform()->SetLocalScale(Vector3::one() * 0.035f);
+  canvas->transform()->SetLocalScale(Vector3::one() * 0.045f);
   SceneObject* label = UiPart(canvas->transform(), "Power", {}, {160, 80});
   Text* power = AddLabel(label, "0", 48, Color(1.0f, 0.85f, 0.8f, 1));
   power->raycastTarget = false;
