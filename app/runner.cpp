@@ -63,7 +63,7 @@ Runner::Runner(Options options) : options_(std::move(options)), seed_(ChooseSeed
 
 Runner::~Runner() {
   SetProbedWorld(nullptr);
-  RunEvents::SetListener(nullptr);
+  if (world_) RunEvents::SetListener(*world_, nullptr);
   soundLog_.reset();
   world_.reset();
 }
@@ -86,7 +86,7 @@ bool Runner::Setup(std::string& error) {
     soundLog_ = SoundLog::Open(*world_, options_.soundLog, error);
     if (!soundLog_) return false;
   }
-  RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
+  RunEvents::SetListener(*world_, [this](const RunResult& r) { OnRunFinished(r); });
   SetProbedWorld(world_.get());
   if (recorder_.open())
     world_->input().SetObserver(

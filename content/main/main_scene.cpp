@@ -29,11 +29,12 @@ SceneObject* Copy(World& w, const char* path, Vector3 position = {},
 
 void Lighting(World& w) {
   CreateSun(w, {50, -30, 0}, 0.95f, Color(0.4f, 0.43f, 0.5f, 1));
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = Color(0.55f, 0.78f, 0.95f, 1);
-  RenderSettings::fogMode = FogMode::Linear;
-  RenderSettings::fogStartDistance = 60;
-  RenderSettings::fogEndDistance = 180;
+  RenderSettings& rs = RenderSettings::Of(w);
+  rs.fog = true;
+  rs.fogColor = Color(0.55f, 0.78f, 0.95f, 1);
+  rs.fogMode = FogMode::Linear;
+  rs.fogStartDistance = 60;
+  rs.fogEndDistance = 180;
 }
 
 void BuildMain(World& w) {

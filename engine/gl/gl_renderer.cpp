@@ -240,12 +240,13 @@ void GlRenderer::SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& 
     mesh_.Set("uLightDir", Vector3{0, 1, 0});
     mesh_.Set("uLightColor", Vector3{0, 0, 0});
   }
-  const Color amb = RenderSettings::ambientLight;
+  // A camera is drawn only for the current world: these are its settings.
+  const RenderSettings& rs = RenderSettings::Current();
+  const Color amb = rs.ambientLight;
   mesh_.Set("uAmbient", Vector3{amb.r, amb.g, amb.b});
-  mesh_.Set("uFogMode", RenderSettings::fog ? int(RenderSettings::fogMode) : 0);
-  mesh_.Set("uFogParams", Vector4{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                  RenderSettings::fogDensity, 0});
-  const Color fog = RenderSettings::fogColor;
+  mesh_.Set("uFogMode", rs.fog ? int(rs.fogMode) : 0);
+  mesh_.Set("uFogParams", Vector4{rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity, 0});
+  const Color fog = rs.fogColor;
   mesh_.Set("uFogColor", Vector3{fog.r, fog.g, fog.b});
   glActiveTexture(GL_TEXTURE0);
 }

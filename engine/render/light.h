@@ -36,16 +36,21 @@ class Light final : public Behaviour {
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
-// Scene-wide lighting and fog, read by the renderer every frame.
+// Scene-wide lighting and fog, read by the renderer every frame. Each world holds its own, and
+// they belong to its loaded scene: every scene load starts from the defaults below.
 struct RenderSettings {
-  static inline Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
-  static inline bool fog = false;
-  static inline Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-  static inline FogMode fogMode = FogMode::Linear;
-  static inline float fogStartDistance = 0;
-  static inline float fogEndDistance = 300;
-  static inline float fogDensity = 0.01f;
-  // Back to the defaults above.
+  Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
+  bool fog = false;
+  Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  FogMode fogMode = FogMode::Linear;
+  float fogStartDistance = 0;
+  float fogEndDistance = 300;
+  float fogDensity = 0.01f;
+
+  static RenderSettings& Of(World& world);
+  // The current world's.
+  static RenderSettings& Current();
+  // The current world's back to the defaults.
   static void Reset();
 };
 
