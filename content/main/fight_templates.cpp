@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/kit/blocks.h"
 #include "content/main/fight_art.h"
 #include "content/models/humanoid.h"
 #include "engine/animation/animator.h"
@@ -27,6 +28,7 @@ namespace crowdpull::content {
 
 using namespace engine;
 using namespace fight_art;
+using namespace kit;
 
 // Keeps the rope's line running from its end at the crowd's tail forward over the rope's length
 // (the root's z scale), through the enemy men.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kit/blocks.h"
+#include "content/kit/surfaces.h"
 #include "content/main/fight_art.h"
 #include "content/models/surfaces.h"
 #include "engine/core/behaviour.h"
@@ -21,6 +23,7 @@ namespace crowdpull::content {
 
 using namespace engine;
 using namespace fight_art;
+using namespace kit;
 
 // The enemy fall line's mark is drawn only while it lies on the floor: it waits above the tile
 // until a fight places it at the fall line, and sinks under the floor as the edge falls away.

@@ -100,11 +100,17 @@ void Player::Update() {
   if (headMan) fightInRight = headMan->transform()->localPosition().x >= 0;
 
   if (men) {
-    for (Transform* man : men->children()) {
+    const auto& trails = trails_.Of(*men, [](Transform* man) {
       Transform* trail = TrailOf(man);
-      if (!trail) continue;
-      if (auto* renderer = trail->gameObject()->GetComponent<TrailRenderer>())
-        renderer->SetEnabled(isFighting);
+      return Ref<TrailRenderer>(trail ? trail->gameObject()->GetComponent<TrailRenderer>()
+                                      : nullptr);
+    });
+    // Only this loop switches the men's trails: while the men are the same ones, they are
+    // switched again only when the fight starts or ends.
+    if (trails_.fresh() || trailsOn_ != int(isFighting)) {
+      for (const Ref<TrailRenderer>& trail : trails)
+        if (TrailRenderer* renderer = trail.get()) renderer->SetEnabled(isFighting);
+      trailsOn_ = int(isFighting);
     }
   }
 }

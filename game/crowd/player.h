@@ -11,6 +11,8 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/template.h"
+#include "engine/render/trail_renderer.h"
+#include "game/crowd/men_cache.h"
 #include "game/frame/run_hooks.h"
 #include "game/frame/singleton.h"
 
@@ -131,6 +133,8 @@ class Player : public Singleton<Player>, public RunHooks {
   void PickUp(SceneObject* holder);
 
   std::vector<Transform*> hideScratch_;  // CheckToHide's copy of a child list, kept for reuse
+  MenCache<Ref<engine::TrailRenderer>> trails_;  // each man's trail renderer (empty: none)
+  int trailsOn_ = -1;  // what the men's trails were last set to (-1: not yet)
 };
 
 }  // namespace crowdpull
