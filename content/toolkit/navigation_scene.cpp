@@ -28,12 +28,13 @@ const Color kFlag(0.95f, 0.25f, 0.3f, 1);
 const Color kUnitBody(0.2f, 0.5f, 0.95f, 1);
 const Color kUnitHead(1, 0.84f, 0.68f, 1);
 
-// Moves its object to the floor point under the pointer while the pointer is held. It runs
-// before the grid controller (it is created first), so a press aims the new field at once.
+// Moves its object to the floor point under the pointer in every frame the pointer goes down, is
+// held or goes up (a tap within one frame is neither held before nor after). It runs before the
+// grid controller (it is created first), so a press aims the new field at once.
 class PointerFlag : public MB {
  public:
   void Update() override {
-    if (!IsClick()) return;
+    if (!IsClick() && !IsDown() && !IsUp()) return;
     Vector3 at;
     if (!kit::FloorPoint(MP(), at)) return;
     at.x = std::clamp(at.x, 0.0f, kSize - 0.01f);

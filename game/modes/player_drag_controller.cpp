@@ -22,7 +22,8 @@ void PlayerDragController::Update() {
       staPos = tf()->position();
     }
   }
-  if (IsClick() && ownPress_) {
+  // The release's place counts too: it may have come with no move before it.
+  if ((IsClick() || IsUp()) && ownPress_) {
     const Vector3 p = MP();
     pos = staPos + Vector3((p.x - mp.x) * posScl, 0, (p.y - mp.y) * posScl);
   }

@@ -68,6 +68,25 @@ TEST(ToolkitScenes, NavigationUnitsStreamTowardTheFlag) {
             grid->curFlowField->GetCellFromWorldPos(grid->player->transform()->position()));
 }
 
+// A tap moves the flag under it and aims the field there, however briefly it lasts.
+TEST(ToolkitScenes, NavigationFlagFollowsATapOfOneFrameOrTwo) {
+  auto world = Open("Navigation");
+  Frames(*world, 1);
+  auto* grid = world->FindObjectOfType<GridController>();
+  ASSERT_TRUE(grid && grid->curFlowField);
+  const engine::Vector2 taps[] = {{200, 400}, {350, 600}};
+  for (engine::testing::PressSpan span : engine::testing::kPressSpans) {
+    SCOPED_TRACE(engine::testing::Describe(span));
+    const engine::Vector3 before = grid->player->transform()->position();
+    const engine::Vector2 at = taps[span == engine::testing::PressSpan::OneFrame ? 0 : 1];
+    engine::testing::Press(*world, at, at, span);
+    const engine::Vector3 now = grid->player->transform()->position();
+    EXPECT_GT(engine::Vector3::Distance(now, before), 1);
+    Frames(*world, 1);
+    EXPECT_EQ(grid->curFlowField->destinationCell, grid->curFlowField->GetCellFromWorldPos(now));
+  }
+}
+
 int Count(engine::World& w, const char* name) {
   int n = 0;
   for (engine::SceneObject* o : w.AllObjects())
@@ -89,6 +108,15 @@ TEST(ToolkitScenes, RoadsLaysARoadAndStepsThroughTheLayouts) {
   EXPECT_NE(layouts[1], layouts[0]);
   EXPECT_EQ(layouts[4], layouts[0]) << "four layouts, then the first again";
   engine::testing::PressKey(*world, "Space");
+  EXPECT_EQ(Count(*world, "RoadTile"), 40);
+
+  // Space and N in one frame: each rebuild replaces the level the one before it made in that
+  // frame, so one road and one level remain.
+  world->input().QueueKey("Space", KeyAction::Down);
+  world->input().QueueKey("N", KeyAction::Down);
+  Frames(*world, 1);
+  EXPECT_EQ(Count(*world, "Road"), 1);
+  EXPECT_EQ(Count(*world, "Level"), 1);
   EXPECT_EQ(Count(*world, "RoadTile"), 40);
 }
 
