@@ -6,6 +6,9 @@
 
 #include "app/game_world.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
 #include "game/navigation/grid_controller.h"
 #include "game/navigation/unit_controller.h"
 #include "tests/support/input_script.h"
@@ -85,6 +88,25 @@ TEST(ToolkitScenes, NavigationFlagFollowsATapOfOneFrameOrTwo) {
     Frames(*world, 1);
     EXPECT_EQ(grid->curFlowField->destinationCell, grid->curFlowField->GetCellFromWorldPos(now));
   }
+}
+
+// The flow field is drawn over the floor (a tinted square and an arrow per open cell), and F
+// hides and shows it.
+TEST(ToolkitScenes, NavigationDrawsTheFlowFieldAndFTogglesIt) {
+  auto world = Open("Navigation");
+  Frames(*world, 2);
+  engine::SceneObject* view = engine::SceneObject::Find("FlowField");
+  ASSERT_NE(view, nullptr);
+  auto* filter = view->GetComponent<engine::MeshFilter>();
+  auto* renderer = view->GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(filter && renderer);
+  // 1600 squares of two triangles, and two faces per arrow on the cells that are not walls.
+  EXPECT_GT(filter->sharedMesh()->triangles().size(), 3u * (2 * 1600 + 2 * 1000));
+  EXPECT_TRUE(renderer->enabled());
+  engine::testing::PressKey(*world, "F");
+  EXPECT_FALSE(renderer->enabled());
+  engine::testing::PressKey(*world, "F");
+  EXPECT_TRUE(renderer->enabled());
 }
 
 int Count(engine::World& w, const char* name) {
