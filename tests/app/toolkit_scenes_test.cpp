@@ -132,6 +132,14 @@ TEST(ToolkitScenes, RoadsLaysARoadAndStepsThroughTheLayouts) {
   engine::testing::PressKey(*world, "Space");
   EXPECT_EQ(Count(*world, "RoadTile"), 40);
 
+  // Corner mode off shows no corner posts; on again, it shows them.
+  EXPECT_GT(Count(*world, "Corner"), 0);
+  engine::testing::PressKey(*world, "C");
+  EXPECT_EQ(Count(*world, "Corner"), 0);
+  EXPECT_GT(Count(*world, "LevelTile"), 0);
+  engine::testing::PressKey(*world, "C");
+  EXPECT_GT(Count(*world, "Corner"), 0);
+
   // Space and N in one frame: each rebuild replaces the level the one before it made in that
   // frame, so one road and one level remain.
   world->input().QueueKey("Space", KeyAction::Down);
