@@ -15,6 +15,7 @@
 #include "app/scene_dump.h"
 #include "content/content.h"
 #include "engine/core/log.h"
+#include "engine/services/analytics.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/output_file.h"
 #if CROWDPULL_HAS_INSPECTOR
@@ -153,6 +154,9 @@ int Runner::Run() {
     return 1;
   }
   script_ = ScriptPlayer(std::move(events));
+  // A scene opened by name skips the start-up scene, which is where analytics is set up; set it
+  // up here instead, so that the scene's progression events are kept as in a launch.
+  if (FirstScene() != content::kFirstScene) engine::Analytics::Initialize();
   world_->LoadScene(FirstScene());
   if (const int status = OpenWindow()) return status;
   RunFrames();
