@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -39,6 +40,28 @@ unsigned ChooseSeed(const Options& options) {
   if (options.headless) return 0;
   return std::random_device{}();
 }
+
+// SIGINT and SIGTERM while frames run without a window (a window hears them as a quit): the
+// frame loop ends after the frame in progress, so the recording and the other outputs close as
+// at any end. The previous handlers come back with the loop's end.
+volatile std::sig_atomic_t interruptedBy = 0;
+
+class InterruptGuard {
+ public:
+  InterruptGuard() {
+    interruptedBy = 0;
+    previousInt_ = std::signal(SIGINT, [](int sig) { interruptedBy = sig; });
+    previousTerm_ = std::signal(SIGTERM, [](int sig) { interruptedBy = sig; });
+  }
+  ~InterruptGuard() {
+    std::signal(SIGINT, previousInt_);
+    std::signal(SIGTERM, previousTerm_);
+  }
+
+ private:
+  void (*previousInt_)(int);
+  void (*previousTerm_)(int);
+};
 
 // A word as a shell reads it back: as it is when it is plain, else in single quotes.
 std::string ShellWord(const std::string& word) {
@@ -161,7 +184,8 @@ int Runner::Run() {
   world_->Quit();
   if (const int status = WriteSceneDump()) return status;
   if (outputFailed_) return 1;
-  return recorded ? recorded : sounds;
+  if (recorded || sounds) return recorded ? recorded : sounds;
+  return interrupted_ ? 128 + interrupted_ : 0;
 }
 
 int Runner::CheckOutputs() const {
@@ -293,7 +317,8 @@ void Runner::RunFrames() {
     return;
   }
 #endif
-  while (!ShouldStop()) {
+  const InterruptGuard interrupts;
+  while (!ShouldStop() && !interruptedBy) {
     const std::optional<float> step = script_.Apply(frame_, world_->input());
     if (beforeFrame) beforeFrame(*world_, world_->input());
 #if CROWDPULL_HAS_PLATFORM
@@ -304,6 +329,11 @@ void Runner::RunFrames() {
     if (window_) window_->DrawOverlay();
 #endif
     EndFrame();
+  }
+  if (interruptedBy) {
+    interrupted_ = interruptedBy;
+    std::cerr << "crowdpull: stopped by signal " << interrupted_ << " after " << frame_
+              << " frames\n";
   }
 }
 
