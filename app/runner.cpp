@@ -155,6 +155,7 @@ void Runner::OnRunFinished(const RunResult& result) {
     output(FormatRunLine(result, frame_ - runStartFrame_));
   }
   runStartFrame_ = frame_;
+  if (runFinished) runFinished();
 }
 
 bool Runner::ShouldStop() const {

@@ -47,6 +47,9 @@ class Runner {
   std::function<void(engine::World&, engine::InputState&)> beforeFrame;
   // Where finished-run lines go (stdout by default).
   std::function<void(const std::string&)> output;
+  // Called as each run finishes, windowed or headless, while the world (and any window) is
+  // still open; runsFinished() already counts it.
+  std::function<void()> runFinished;
 
  private:
   bool Setup(std::string& error);
