@@ -96,9 +96,9 @@ TYPED_TEST(GroundBodyTest, TheFirstFrameKeepsTheBodyLevel) {
   EXPECT_EQ(body->constraints,
             RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
 
-  this->Pointer(PointerAction::Down, 200, 200);
-  this->Pointer(PointerAction::Move, 260, 300);
-  this->Pointer(PointerAction::Up, 260, 300);
+  Pointer(*this->world, PointerAction::Down, {200, 200});
+  Pointer(*this->world, PointerAction::Move, {260, 300});
+  Pointer(*this->world, PointerAction::Up, {260, 300});
   GameController::State = GameState::Starting;  // every controller stops outside play
   this->Frames(30);
   EXPECT_EQ(body->velocity, Vector3::zero());
