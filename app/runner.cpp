@@ -190,14 +190,19 @@ int Runner::Run() {
 }
 
 int Runner::CheckOutputs() const {
-  const std::pair<const std::string*, const char*> outputs[] = {
-      {&options_.soundLog, "the sound log"},
-      {&options_.dumpScene, "the scene dump"},
-      {&options_.screenshot, "the screenshot"},
+  struct Output {
+    const std::string* path;
+    const char* what;
+    bool folderIsMade;
   };
-  for (const auto& [path, what] : outputs) {
+  const Output outputs[] = {
+      {&options_.soundLog, "the sound log", false},
+      {&options_.dumpScene, "the scene dump", false},
+      {&options_.screenshot, "the screenshot", true},  // as F12's screenshots, into a new folder
+  };
+  for (const auto& [path, what, folderIsMade] : outputs) {
     if (path->empty()) continue;
-    const std::string why = engine::OutputRefusal(*path);
+    const std::string why = engine::OutputRefusal(*path, folderIsMade);
     if (why.empty()) continue;
     std::cerr << "crowdpull: cannot write " << what << " '" << *path << "': " << why << "\n";
     return 2;
