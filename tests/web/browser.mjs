@@ -283,9 +283,15 @@ export class Page {
       }
     };
     this.browser.listeners.add(listener);
+    // A file in the browser's cache, or a service worker's, would never reach the network.
+    await this.send('Network.enable');
+    await this.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await this.send('Network.setBypassServiceWorker', { bypass: true });
     await this.send('Fetch.enable', { patterns: [{ urlPattern: '*' }] });
     return async () => {
       on = false;
+      await this.send('Network.setCacheDisabled', { cacheDisabled: false });
+      await this.send('Network.setBypassServiceWorker', { bypass: false });
       await this.send('Fetch.disable');
       this.browser.listeners.delete(listener);
     };
