@@ -137,9 +137,7 @@ void BuildHud(Transform* root, CanvasController& cc) {
     i.raycastTarget = false;
   });
   // The sound switch under the pause button, within a thumb's reach during the run.
-  constexpr float kSmall = kButton * 0.8f;
-  SoundSwitch(h, "Sound", topLeft, {kMargin + (kButton - kSmall) / 2, -kMargin - kButton - 12},
-              {kSmall, kSmall}, kPill);
+  SoundSwitch(h, "Sound", topLeft, {kMargin, -kMargin - kButton - 12}, {kButton, kButton}, kPill);
 
   SceneObject* info = Fill(h, "Info");
   CanvasGroup* fade = info->AddComponent<CanvasGroup>([](CanvasGroup& g) {

@@ -16,15 +16,27 @@
 EM_JS(void, cp_graphics_failed, (const char* why), {
   if (Module.onGraphicsFailed) Module.onGraphicsFailed(UTF8ToString(why));
 });
-// The whole page goes fullscreen (the canvas follows its CSS size). Browsers grant it for a few
-// seconds after the player's tap, click or key, which is when a button asks for it.
+// The whole page goes fullscreen (the canvas follows its CSS size). A browser grants it only
+// within a few seconds of the player's tap, click or key; a finger still down has granted
+// nothing yet (a touch counts once it lifts), so then the request waits for that moment.
 EM_JS(void, cp_set_fullscreen, (int on), {
-  var page = document.documentElement;
-  var done = on ? (page.requestFullscreen ? page.requestFullscreen({navigationUI : 'hide'})
-                                          : Promise.reject(new Error('not offered')))
-                : (document.fullscreenElement ? document.exitFullscreen() : Promise.resolve());
-  done.catch(
-      function(e) { console.warn('window: the browser refused to change fullscreen: ' + e); });
+  function apply() {
+    var page = document.documentElement;
+    var done = on ? (page.requestFullscreen ? page.requestFullscreen({navigationUI : 'hide'})
+                                            : Promise.reject(new Error('not offered')))
+                  : (document.fullscreenElement ? document.exitFullscreen() : Promise.resolve());
+    if (done && done.catch) {
+      done.catch(function(e) { console.warn('window: the browser refused fullscreen: ' + e); });
+    }
+  }
+  var granted = !on || !navigator.userActivation || navigator.userActivation.isActive;
+  if (granted) return apply();
+  var kinds = [ 'touchend', 'mouseup', 'keyup', 'click' ];
+  function once() {
+    kinds.forEach(function(kind) { window.removeEventListener(kind, once, true); });
+    apply();
+  }
+  kinds.forEach(function(kind) { window.addEventListener(kind, once, true); });
 });
 
 namespace engine {
