@@ -11,9 +11,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
+#include "game/crowd/a_crowd.h"
+#include "game/crowd/camera_controller.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
-#include "game/frame/camera_controller.h"
 #include "game/level/level_spawner.h"
 #include "game/math/msh.h"
 

@@ -8,11 +8,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/text.h"
+#include "game/crowd/a_crowd.h"
+#include "game/crowd/camera_controller.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
-#include "game/frame/a.h"
-#include "game/frame/camera_controller.h"
 #include "game/level/level_spawner.h"
 #include "game/math/smooth.h"
 #include "game/sound/sfx.h"
@@ -61,6 +61,17 @@ void Player::Start() {
   playerPositions.clear();
   const Vector3 tail = lastMan ? lastMan->transform()->localPosition() : Vector3();
   for (int i = 0; i < 30; ++i) playerPositions.push_back(tail - Vector3(0, 0, float(i)));
+}
+
+void Player::OnPlay() {
+  if (A::Player() == this) MouseButtonDown();
+}
+
+void Player::OnRunReport(RunResult& result) {
+  if (A::Player() != this) return;
+  result.men = manCount;
+  result.power = manPower;
+  result.fightsWon = numberOfFightWin;
 }
 
 void Player::Update() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "game/navigation/poisson_as_written.h"
+#include "tests/game/navigation/as_written/poisson_as_written.h"
 #include "tests/game/navigation/log_capture.h"
 
 namespace crowdpull {
