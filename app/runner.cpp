@@ -243,6 +243,10 @@ int Runner::OpenWindow() {
       std::cerr << "crowdpull: cannot render offscreen for the screenshot: " << why << "\n";
       return 1;
     }
+    if (!engine::Window::RunsHeadlessWithoutWindow()) {
+      std::cerr << "crowdpull: no window (" << why << ")\n";
+      return 1;
+    }
     std::cerr << "crowdpull: no window (" << why << "); running headless instead\n";
     options_.headless = true;  // so each finished run is reported
   }

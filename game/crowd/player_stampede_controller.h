@@ -71,7 +71,8 @@ class PlayerStampedeController : public Singleton<PlayerStampedeController> {
 
   // After 0.5 s the crowd lines up beyond the end line.
   Routine Waiter();
-  // Completes the level once the tail is level with or beyond the end line.
+  // Completes the level in the first frame at whose end the tail is level with or beyond the end
+  // line.
   Routine levelcompleted();
 
  private:
