@@ -50,6 +50,37 @@ TEST(FloatField, FreshGridGeometry) {
   EXPECT_THROW(f.grid(0, -1), engine::EngineError);
 }
 
+// A grid cell's fields are the grid's: what is set through one the passes see, and a field
+// moved keeps them. A copy, or a cell on its own, keeps values of its own; assigning one to a
+// grid cell sets the grid's.
+TEST(FloatField, CellFieldsAreTheGridsAndCopiesAreTheirOwn) {
+  FloatField f = Fresh(3, 1);
+  f.grid(1, 0).cost = Cell::kImpassable;
+  Cell copy = f.grid(2, 0);
+  copy.cost = 9;
+  copy.bestDirection = &GridDirection::East;
+  EXPECT_EQ(f.grid(2, 0).cost, 1);
+  EXPECT_EQ(f.grid(2, 0).bestDirection, &GridDirection::None);
+
+  FloatField moved = std::move(f);
+  moved.CreateIntegrationField(moved.grid(0, 0));
+  moved.CreateFlowField();
+  EXPECT_EQ(moved.grid(2, 0).bestCost, Cell::kUnreached);  // the wall set before the move holds
+  EXPECT_EQ(moved.grid(2, 0).bestDirection, &GridDirection::None);
+  EXPECT_EQ(moved.grid(1, 0).bestDirection, &GridDirection::West);
+
+  moved.grid(2, 0) = copy;
+  EXPECT_EQ(moved.grid(2, 0).cost, 9);
+  EXPECT_EQ(moved.grid(2, 0).bestDirection, &GridDirection::East);
+  EXPECT_EQ(copy.gridIndex, Vector2Int(2, 0));
+  Cell alone;
+  EXPECT_EQ(alone.cost, 1);
+  EXPECT_EQ(alone.bestCost, Cell::kUnreached);
+  EXPECT_EQ(alone.bestDirection, &GridDirection::None);
+  alone.bestDirection = nullptr;
+  EXPECT_EQ(alone.bestDirection, nullptr);
+}
+
 TEST(FloatField, IncreaseCostSaturatesAt255) {
   struct Case {
     int start, amount, result;
