@@ -19,13 +19,6 @@ class PlayerJoystickController : public MB {
 
   void Start() override;
   void Update() override;
-
-  // The last press went down for the game (not on a control of the UI); with the pointer held,
-  // the joystick is steering.
-  bool ownPress() const { return ownPress_; }
-
- private:
-  bool ownPress_ = false;  // the pointer went down for the game, not on a control of the UI
 };
 
 }  // namespace crowdpull
