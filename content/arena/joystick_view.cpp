@@ -11,7 +11,7 @@ using namespace engine;
 void JoystickView::LateUpdate() {
   const PlayerJoystickController* s = stick.get();
   const bool steering =
-      s && s->enabled() && (IsPlaying() || s->isPlaying) && IsClick() && s->ownPress();
+      s && s->enabled() && (IsPlaying() || s->isPlaying) && IsClick() && PointerForGame();
   for (RectTransform* part : {ring.get(), knob.get()})
     if (part) part->gameObject()->SetActive(steering);
   if (!steering || !ring || !knob) return;
