@@ -21,7 +21,8 @@ void PlayerDragController::Update() {
     mp = MP();
     staPos = tf()->position();
   }
-  if (IsClick() && forGame) {
+  // The release's place counts too: it may have come with no move before it.
+  if ((IsClick() || IsUp()) && forGame) {
     const Vector3 p = MP();
     pos = staPos + Vector3((p.x - mp.x) * posScl, 0, (p.y - mp.y) * posScl);
   }

@@ -230,7 +230,22 @@ void HWPManager::OnScreen(int i, const Camera& cam) {
   if (!layout.label.empty()) {
     const Vector2 size = TextStyle.CalcSize(GUIContent(layout.label));
     const Vector2 centre{layout.point.x + 10, layout.point.y - (layout.iconSize.y / 2 + 5)};
-    GUI::Label(Centred(centre, size), GUIContent(layout.label), TextStyle);
+    Rect at = Centred(centre, size);
+    if (keepLabelsOnScreen) {
+      // A target off the screen has its edge pointer; its name is not piled up at the edge.
+      const Vector3 vp = cam.WorldToViewportPoint(hud.m_Target->position() + hud.Offset);
+      if (vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) return;
+      // The text is drawn at the rectangle moved by the style's content offset.
+      const Vector2 off = TextStyle.contentOffset;
+      const float top = std::max(clampBorder, labelTop);
+      if (top + at.height > ScreenH() - clampBorder) return;  // no room left below labelTop
+      at.x = std::clamp(at.x + off.x, clampBorder,
+                        std::max(clampBorder, ScreenW() - clampBorder - at.width)) -
+             off.x;
+      at.y =
+          std::clamp(at.y + off.y, top, std::max(top, ScreenH() - clampBorder - at.height)) - off.y;
+    }
+    GUI::Label(at, GUIContent(layout.label), TextStyle);
   }
 }
 
