@@ -196,13 +196,17 @@ describe("a player's session", () => {
 test('a page at device pixel ratio 2 renders at full resolution', { timeout: 90000 }, async () => {
   // Under the bound on the drawing buffer; the resolution kept from following slow frames.
   const page = await open('?seed=2&adaptive=0', { width: 540, height: 960, scale: 2 });
-  const state = await waitForGame(page, 'the start menu', onMenu);
-  assert.deepEqual(state.screen, [1080, 1920]);
-  assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'), [1080, 1920]);
-  const image = await page.screenshot();
-  assert.deepEqual([image.width, image.height], [1080, 1920]);
-  assertColours(image, MENU, 2);
-  await page.close();
+  try {
+    const state = await waitForGame(page, 'the start menu', onMenu);
+    assert.deepEqual(state.screen, [1080, 1920]);
+    assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'), [1080, 1920]);
+    const image = await page.screenshot();
+    assert.deepEqual([image.width, image.height], [1080, 1920]);
+    assertColours(image, MENU, 2);
+  } finally {
+    // Another open page of the game would keep the next one waiting.
+    await page.close();
+  }
 });
 
 test('a reload keeps the stored level, player name and analytics events', { timeout: 400000 }, async () => {

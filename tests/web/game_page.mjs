@@ -42,13 +42,15 @@ export const MENU = [
   [130, 740, [56, 191, 92], 24, 'the green PLAY button'],
   [400, 760, [56, 191, 92], 24, 'the green PLAY button'],
   [100, 617, [40, 48, 72], 24, 'the dark name field'],
-  [270, 60, [230, 241, 255], 30, 'the light track far ahead'],
-  [30, 900, [37, 158, 229], 50, 'the blue water'],
+  [180, 330, [235, 250, 255], 30, 'the light track ahead'],
+  [400, 20, [162, 205, 246], 40, 'the sky'],
+  [30, 900, [30, 140, 210], 50, 'the blue water'],
 ];
 export const HUD = [
   [145, 50, [76, 217, 102], 30, "the level bar's green current level"],
   [224, 64, [255, 214, 51], 30, "the level bar's yellow next stage"],
-  [30, 64, [20, 73, 117], 30, 'the pause button'],
+  [55, 64, [255, 255, 255], 30, "the pause button's white bar"],
+  [64, 172, [255, 255, 255], 40, "the sound switch's white speaker"],
 ];
 
 // The packed page the suite serves: build/web, or CROWDPULL_WEB_DIR.

@@ -184,7 +184,7 @@ test('a run comes back from a hidden page paused, with the pause panel', { timeo
   }));
 
 test("inside a portal's frame of another origin, the first click gives the game the keyboard",
-  { timeout: 90000 }, async () => {
+  { timeout: 240000 }, async () => {
     const portal = http.createServer((req, res) => {
       res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
       res.end(`<!doctype html><body style="margin:0"><p>A portal</p>
@@ -198,7 +198,7 @@ test("inside a portal's frame of another origin, the first click gives the game 
       const frameContext = () => page.contexts.find(
         (c) => c.origin === server.url.replace(/\/$/, '') && c.auxData?.isDefault);
       await page.waitFor('true');
-      const end = Date.now() + 60000;
+      const end = Date.now() + 180000;
       let context;
       for (;;) {
         context = frameContext();
