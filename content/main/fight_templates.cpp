@@ -16,12 +16,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/enemy_animation_mng.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/man.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
-#include "game/frame/a.h"
 #include "game/frame/follow.h"
 
 namespace crowdpull::content {

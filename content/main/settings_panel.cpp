@@ -28,7 +28,7 @@ const Color kFieldText{0.95f, 0.96f, 1, 1};
 constexpr float kCardWidth = 500, kCardHeight = 900;
 constexpr float kRowTop = 104, kRowPitch = 58, kRowHeight = 50;
 constexpr float kLabelWidth = 150, kControlWidth = 300, kPadding = 24;
-constexpr float kButtonsHeight = 2 * kPadding + 72 + 10;  // the buttons' strip under the rows
+constexpr float kButtonsHeight = 2 * kPadding + 72;  // the buttons' strip under the rows
 constexpr int kFontSize = 24;
 
 // One row `top` units under the card's top: its caption on the left and its control's object,

@@ -23,9 +23,9 @@
 #include "engine/inspector/inspector.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/player.h"
 #include "game/devtools/game_settings.h"
-#include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 
 namespace {

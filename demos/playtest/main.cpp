@@ -24,9 +24,9 @@
 #include "app/autoplay.h"
 #include "app/runner.h"
 #include "demos/playtest/naive_players.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 
 namespace fs = std::filesystem;

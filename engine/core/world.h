@@ -31,6 +31,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -74,6 +75,17 @@ class World {
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
+  // The platform held the application still (a browser page hidden, its graphics lost) and
+  // lets it go on: counted, so a game can pause its run when the player comes back.
+  int resumeCount() const { return resumeCount_; }
+  void NoteResumed() { ++resumeCount_; }
+  // Fullscreen, as the game sees and asks for it (a button): the window reports its state
+  // before each frame and carries out a request after it.
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreenState(bool on) { fullscreen_ = on; }
+  void RequestFullscreen(bool on) { fullscreenRequest_ = on ? 1 : 0; }
+  // The pending request (1 on, 0 off, -1 none), which it clears.
+  int TakeFullscreenRequest() { return std::exchange(fullscreenRequest_, -1); }
 
   // --- Systems --------------------------------------------------------------------------------
   // The world's systems form its pipeline: at each hook of the frame (see Step) every system is
@@ -123,13 +135,13 @@ class World {
   void DontDestroyOnLoad(SceneObject* object);
 
   const std::vector<SceneObject*>& roots() const { return roots_; }
-  // Every live object, in creation order.
+  // Every live object (neither marked for destroy nor under one that is), in creation order.
   std::vector<SceneObject*> AllObjects() const;
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& object : objects_) {
-      if (!object || object->markedForDestroy_) continue;
+      if (!object || object->markedForDestroy()) continue;
       if (!includeInactive && !object->activeInHierarchy()) continue;
       if (T* found = object->GetComponent<T>()) return found;
     }
@@ -139,7 +151,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
-      if (!object || object->markedForDestroy_) continue;
+      if (!object || object->markedForDestroy()) continue;
       if (!includeInactive && !object->activeInHierarchy()) continue;
       for (T* c : object->GetComponents<T>()) found.push_back(c);
     }
@@ -244,6 +256,9 @@ class World {
   bool isEditor_ = false;
   bool presenting_ = false;
   int screenWidth_ = 540, screenHeight_ = 960;
+  int resumeCount_ = 0;
+  bool fullscreen_ = false;
+  int fullscreenRequest_ = -1;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::map<std::type_index, EngineSystem*> systemIndex_;

@@ -7,13 +7,14 @@
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
+#include "game/crowd/a_crowd.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/emoji_manager.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
-#include "game/frame/a.h"
 #include "game/level/level_spawner.h"
 #include "game/sound/sfx.h"
 
@@ -149,6 +150,7 @@ void GroupEnemy::CheckPos(SceneObject* obj) {
   EmojiManager::Instance()->FallEmoji(obj);
   man->fall = true;
   PlaySfx(Sfx::Fall, 1, 1.1f);
+  CrowdEffects::Fell(obj->transform()->position());
   StartCoroutine(WaitFor());
   StartCoroutine(FallDown(obj));
   if (Animator* model = ModelAnimator(obj->transform())) model->Play("die", -1, 0);

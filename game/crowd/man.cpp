@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/game_manager.h"
 #include "game/crowd/man_params.h"
@@ -33,7 +34,11 @@ bool Man::isMoving() const { return PlayerStampedeController::Instance()->isMovi
 
 bool Man::isFighting() const { return Player::Instance()->isFighting; }
 
-Animator* Man::ModelAnimator() const { return crowdpull::ModelAnimator(transform()); }
+Animator* Man::ModelAnimator() const {
+  if (Animator* known = modelAnimator_.get()) return known;
+  modelAnimator_ = crowdpull::ModelAnimator(transform());
+  return modelAnimator_.get();
+}
 
 void Man::Start() {
   levelSpawner = LevelSpawner::Instance();
@@ -157,6 +162,7 @@ void Man::BlendChanger(bool isUp) {
 void Man::StartAnim() {
   isFalling = true;
   PlaySfx(Sfx::Fall);
+  CrowdEffects::Fell(transform()->position());
   ShowFallEmoji(gameObject());
   if (Animator* animator = ModelAnimator()) {
     animator->SetBool(man_params::kIsFalling, true);

@@ -77,10 +77,12 @@ class Man : public MB {
   // manDamage and manHealth from the size grade.
   void SetStats();
 
-  // The model's animator ([0]), or nullptr.
+  // The model's animator ([0]), or nullptr; looked up once and again only once it has gone.
   Animator* ModelAnimator() const;
 
  private:
+  mutable Ref<Animator> modelAnimator_;
+
   void Steer();
   void FightDrift();
   void ApplyGrade();

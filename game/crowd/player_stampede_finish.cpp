@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -16,6 +17,7 @@ void PlayerStampedeController::OnTriggerEnter(Collider* other) {
   if (!body->CompareTag("endingLine") || Victory) return;
   Victory = true;
   tempPosZ = body->transform();
+  CrowdEffects::Finished(body->transform()->position() + Vector3(0, 4.5f, 0));
   StartCoroutine(Waiter());
 }
 
@@ -40,9 +42,12 @@ void PlayerStampedeController::VictoryStep() {
 Routine PlayerStampedeController::levelcompleted() {
   Ref<SceneObject> tail = player ? player->lastMan : Ref<SceneObject>();
   for (;;) {
+    // The tail where the frame leaves it: within the frame the root has carried it forward
+    // before the finish formation walks it back (a long crowd's last rows stand behind the
+    // line), and the level must not complete on that passing place.
+    co_await WaitForFrameEnd();
     if (!tail || !tempPosZ) co_return;  // nothing left to watch
     if (tail->transform()->position().z >= tempPosZ->position().z) break;
-    co_await NextFrame();
   }
   A::LevelCompleted();
 }

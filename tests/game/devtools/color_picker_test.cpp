@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/main/settings_panel.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/devtools/color_picker.h"
+#include "game/frame/extension_type_cast.h"
 #include "tests/game/devtools/devtools_fixture.h"
 
 namespace crowdpull::testing {
@@ -114,6 +117,8 @@ TEST_F(ColorPickerTest, AlphaDraggedToTheLeftKeepsTheColour) {
   const engine::Color before = picker->color;
   Drag({200, 113}, {-50, 113});
   EXPECT_NEAR(picker->alpha(), 0, 1e-5f);
+  EXPECT_FALSE(std::signbit(picker->color.a)) << "the bar's left end is 0, not -0";
+  EXPECT_EQ(ExtensionTypeCast::Str(picker->color), "RGBA(0.200, 0.400, 0.800, 0.000)");
   ExpectColor(picker->color, {before.r, before.g, before.b, 0});
   ExpectColor(Swatch(), picker->color);
 }

@@ -79,6 +79,32 @@ TEST_F(ControllersTest, JoystickSpeedFollowsTheDeflectionAndTheAnchorTrailsByThe
   EXPECT_EQ(body->velocity, Vector3::zero());
 }
 
+// Each controller of a ground body, alone on its body, turns gravity off and freezes the height
+// and every rotation at its first frame: let go after a run, the body stands where it stopped.
+template <class C>
+class GroundBodyTest : public ModesTest {};
+using GroundControllers =
+    ::testing::Types<PlayerJoystickController, PlayerDragController, BotRandomMoveController>;
+TYPED_TEST_SUITE(GroundBodyTest, GroundControllers);
+
+TYPED_TEST(GroundBodyTest, TheFirstFrameKeepsTheBodyLevel) {
+  GameController::State = GameState::Playing;
+  MB* controller = this->template Body<TypeParam>({0, 0, 0});
+  RigidBody* body = controller->go()->GetComponent<RigidBody>();
+  this->Frame();
+  EXPECT_FALSE(body->useGravity);
+  EXPECT_EQ(body->constraints,
+            RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+
+  Pointer(*this->world, PointerAction::Down, {200, 200});
+  Pointer(*this->world, PointerAction::Move, {260, 300});
+  Pointer(*this->world, PointerAction::Up, {260, 300});
+  GameController::State = GameState::Starting;  // every controller stops outside play
+  this->Frames(30);
+  EXPECT_EQ(body->velocity, Vector3::zero());
+  EXPECT_EQ(controller->tf()->position().y, 0);
+}
+
 class HouseSpawnerTest : public ModesTest {
  protected:
   void Building(const char* path, Vector3 size) {
