@@ -21,10 +21,16 @@ namespace crowdpull {
 
 namespace {
 
-// The scene's gameManager, looked up once and again only after it is gone (many men ask).
+// The scene's gameManager, looked up once per world and again only after it is gone (many men
+// ask).
+struct GameManagerCache {
+  Ref<crowdpull::gameManager> found;
+};
+
 crowdpull::gameManager* FindGameManager() {
-  static Ref<crowdpull::gameManager> cached;
-  if (!cached) cached = FindObjectOfType<crowdpull::gameManager>();
+  World& world = World::Current();
+  Ref<crowdpull::gameManager>& cached = world.ctx<GameManagerCache>().found;
+  if (!cached) cached = world.FindObjectOfType<crowdpull::gameManager>();
   return cached.get();
 }
 
