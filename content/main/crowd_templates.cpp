@@ -79,9 +79,13 @@ Text* Label(Transform* parent, const char* name, Vector3 local, int fontSize, Co
   });
 }
 
+// A drag steers by the share of the screen it crosses: a 540-pixel-wide screen keeps the
+// per-pixel sensitivity, a wider one divides it.
+constexpr float kSteeringReferenceWidth = 540;
+
 void Ally(SceneObject& root) {
   BuildMan(root, kPlayerLook);
-  root.AddComponent<Man>();
+  root.AddComponent<Man>([](Man& m) { m.referenceWidth = kSteeringReferenceWidth; });
 }
 
 void PlayerRoot(SceneObject& root) {
@@ -98,7 +102,10 @@ void PlayerRoot(SceneObject& root) {
     BuildMan(*man, kPlayerLook);
     const bool head = i == kStartingMen - 1;
     man->SetTag(head ? "TeamHead" : "TeamMates");
-    man->AddComponent<Man>([&](Man& m) { m.isHead = head; });
+    man->AddComponent<Man>([&](Man& m) {
+      m.isHead = head;
+      m.referenceWidth = kSteeringReferenceWidth;
+    });
   }
   SceneObject* canvas = world.CreateObject("Canvas", root.transform());
   Text* power = Label(canvas->transform(), "PowerLabel", {}, 48, Color::white());

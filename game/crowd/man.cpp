@@ -65,7 +65,7 @@ void Man::Steer() {
   const float rootZ = player ? player->transform()->position().z : 0;
   if (IsClick() && forGame && p.x >= posX && p.x <= posY && rootZ < 490) {
     const float pointerX = MP().x;
-    targetX += (pointerX - lastFrameFingerPositionX) * controlSensitivity;
+    targetX += (pointerX - lastFrameFingerPositionX) * DragUnitsPerPixel();
     lastFrameFingerPositionX = pointerX;
     p.x = SmoothTowards(p.x, targetX, DT(), speedX);
     t->SetPosition(p);
@@ -78,6 +78,12 @@ void Man::Steer() {
     p.x = posY - 0.01f;
     t->SetPosition(p);
   }
+}
+
+float Man::DragUnitsPerPixel() const {
+  const int width = World::Current().screenWidth();
+  if (referenceWidth <= 0 || width <= 0) return controlSensitivity;
+  return controlSensitivity * referenceWidth / float(width);
 }
 
 void Man::FightDrift() {
