@@ -47,7 +47,10 @@ class FightLens : public Behaviour {
     const float target = fighting ? fov : runningFieldOfView;
     camera->fieldOfView += (target - camera->fieldOfView) * k;
     back_ += ((fighting ? back : 0) - back_) * k;
-    transform()->SetLocalPosition(Vector3(0, 0, -back_));
+    // A shake of the rig's moves the camera too: the lens keeps it on top of its own step back.
+    const CameraController* rig = CameraController::InstanceOrNull();
+    const Vector3 shake = rig ? rig->shakeOffset : Vector3();
+    transform()->SetLocalPosition(Vector3(0, 0, -back_) + shake);
   }
 
  private:

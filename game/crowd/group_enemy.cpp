@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/emoji_manager.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -149,6 +150,7 @@ void GroupEnemy::CheckPos(SceneObject* obj) {
   EmojiManager::Instance()->FallEmoji(obj);
   man->fall = true;
   PlaySfx(Sfx::Fall, 1, 1.1f);
+  if (fightWithPlayer) Feel::EnemyPulledDown(obj->transform()->position());
   StartCoroutine(WaitFor());
   StartCoroutine(FallDown(obj));
   if (Animator* model = ModelAnimator(obj->transform())) model->Play("die", -1, 0);

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/crowd/crowd_parts.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/game_manager.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -163,6 +164,7 @@ void Man::BlendChanger(bool isUp) {
 void Man::StartAnim() {
   isFalling = true;
   PlaySfx(Sfx::Fall);
+  Feel::OurManFell();
   ShowFallEmoji(gameObject());
   if (Animator* animator = ModelAnimator()) {
     animator->SetBool(man_params::kIsFalling, true);

@@ -9,6 +9,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/text.h"
 #include "game/crowd/crowd_parts.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/frame/a.h"
@@ -168,6 +169,7 @@ void Player::PickUp(SceneObject* holder) {
   StartCoroutine(AddMan());
   addOnce = true;
   PlaySfx(Sfx::Pop);
+  Feel::AlliesJoined(from->position(), n);
 }
 
 Routine Player::AddMan() {
@@ -182,6 +184,7 @@ void Player::RemoveMan(SceneObject* toDestory, bool fromRight, bool isStuck) {
   Ref<SceneObject> removed = toDestory;
   if (!removed) return;
   PlaySfx(isStuck ? Sfx::Step : Sfx::Thud);
+  if (!isStuck) Feel::ObstacleHit();
   Man* man = toDestory->GetComponent<Man>();
   const float fingerX = man ? man->lastFrameFingerPositionX : 0;
   const float targetX = man ? man->targetX : 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/crowd/crowd_parts.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
@@ -148,6 +149,7 @@ Routine TapController::ClickTimer() {
 }
 
 void TapController::PointerPower() {
+  Feel::MeterTapped();
   const float d = pointer ? std::fabs(pointer->transform()->position().x - initialPos) : 0;
   if (d > 0.6f * dis) {
     power += increasePct * 0.5f + 0.25f;

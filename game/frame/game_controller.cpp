@@ -6,6 +6,7 @@
 #include "engine/services/analytics.h"
 #include "engine/storage/player_prefs.h"
 #include "game/Scripts/Other/Editor/io.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/extension_data.h"
@@ -144,6 +145,7 @@ void GameController::GameOver(bool isComplete) {
 void GameController::GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas) {
   if (!IsPlaying()) return;
   PlaySfx(Sfx::Sting);
+  Feel::RunEnding(false, 0, Level);
   OnGameFinished(false);
   LeaderBoardData::RemoveNames();
   State = GameState::GameOver;
@@ -165,6 +167,7 @@ void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas
 void GameController::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   if (!IsPlaying()) return;
   PlaySfx(Sfx::Cheer);
+  if (const Player* player = A::Player()) Feel::RunEnding(true, player->countTakePos, Level);
   OnGameFinished(true);
   State = GameState::LevelCompleted;
   ExtensionData::Set(Data::IsWin, true);
