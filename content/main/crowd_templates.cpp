@@ -120,6 +120,10 @@ void PlayerRoot(SceneObject& root) {
     p.powerText = power;
     p.Rope = rope;
     p.waitSecondAfterWin = 0.5f;
+    // A fight still undecided after 10 s tips, half a pull more every 2 s, to the stronger side.
+    p.fightPressureAfter = 10;
+    p.fightPressureEvery = 2;
+    p.fightPressureStep = 0.5f;
   });
   root.AddComponent<PlayerStampedeController>(
       [](PlayerStampedeController& m) { m.initialSpeed = 10; });

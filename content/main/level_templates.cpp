@@ -1,8 +1,9 @@
 #include "content/main/level_templates.h"
 
+#include <algorithm>
 #include <memory>
 
-#include <algorithm>
+#include "content/main/level_table.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/behaviour.h"
@@ -15,6 +16,7 @@
 #include "game/frame/a.h"
 #include "game/frame/camera_controller.h"
 #include "game/level/level_spawner.h"
+#include "game/level/level_tuning.h"
 #include "game/math/msh.h"
 
 namespace crowdpull::content {
@@ -85,6 +87,7 @@ void Spawner(SceneObject& root) {
                    Need(world, "Main/Obstacle_04"),
                    Need(world, "Main/Obstacle_05")};
   });
+  root.AddComponent<LevelTuning>([](LevelTuning& t) { t.rows = MainLevelTable(); });
   // A plain stretch of ground where the level will be, replaced when the level is built.
   SceneObject* preview = world.CreateObject("LevelPreview", root.transform());
   preview->transform()->SetLocalPosition(Vector3(5, -0.05f, 20));
