@@ -4,6 +4,11 @@
 #   make bench   build the release preset and run the benchmarks
 #   make web     build the browser version into build/web and serve it on 127.0.0.1
 #   make fuzz    build the fuzz targets (clang, libFuzzer) and run each for FUZZ_SECONDS (180)
+#   make test-fast  the release build and its tests only (no sanitizer build, no browser suite)
+#   make scene NAME=Foo  write a new scene Foo with its behaviour and a test (scripts/new_scene.sh)
+#   make shots   the examples index's pictures into docs/examples/
+# Builds use JOBS parallel jobs (default: the machine's processors); given, JOBS also sets the
+# test runs' (else the presets' own), e.g. make test JOBS=4.
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -13,8 +18,12 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev
 # npm peer.
 BENCH_PACKAGES := nodejs npm
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# The test runs keep their presets' job counts unless JOBS is given.
+TEST_JOBS := $(if $(filter command line environment,$(origin JOBS)),-j $(JOBS))
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: deps bench-deps play test bench web web-build web-test web-bench fuzz format clean
+.PHONY: deps bench-deps play test test-fast scene shots bench web web-build web-test web-bench fuzz \
+        format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -42,18 +51,30 @@ build/emscripten/build.ninja: | deps
 	cmake --preset web
 
 play: deps build/release/build.ninja
-	cmake --build --preset release --target crowdpull
+	cmake --build --preset release -j $(JOBS) --target crowdpull
 	./scripts/play.sh
 
 test: deps build/dev/build.ninja build/release/build.ninja
-	cmake --build --preset dev
-	ctest --preset dev
-	cmake --build --preset release
-	ctest --preset release
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev $(TEST_JOBS)
+	cmake --build --preset release -j $(JOBS)
+	ctest --preset release $(TEST_JOBS)
 	$(MAKE) web-test
 
+# The inner loop: the release build and its tests; `ctest --preset release -R NAME` runs one.
+test-fast: deps build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	ctest --preset release $(TEST_JOBS)
+
+scene:
+	@./scripts/new_scene.sh "$$NAME"  # from the environment: the name is never shell text
+
+shots: deps build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target crowdpull
+	./scripts/example_shots.sh
+
 web-build: deps build/emscripten/build.ninja
-	cmake --build --preset web
+	cmake --build --preset web -j $(JOBS)
 
 web: web-build
 	node web/serve.mjs build/web
@@ -66,14 +87,14 @@ web-bench: web-build
 	node scripts/web_bench.mjs
 
 bench: deps bench-deps build/release/build.ninja
-	cmake --build --preset release
+	cmake --build --preset release -j $(JOBS)
 	./scripts/bench.sh
 
 build/fuzz/build.ninja: | deps
 	cmake --preset fuzz
 
 fuzz: deps build/fuzz/build.ninja
-	cmake --build --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	./scripts/fuzz.sh
 
 format:

@@ -14,12 +14,15 @@ namespace {
 using engine::Excerpt;
 using nlohmann::json;
 
-// A coordinate must fit a float: 2.6e144 would silently become infinity.
+// A coordinate must fit a float: 2.6e144 would silently become infinity. The shortest text of
+// the largest float (3.4028235e38) lies above it and rounds down to it, as does anything short
+// of the midpoint between it and 2^128.
 bool ReadCoordinate(const json& j, const char* name, float& out) {
   if (!j.contains(name) || !j[name].is_number()) return false;
   const double value = j[name].get<double>();
-  if (!std::isfinite(value) || std::fabs(value) > double(FLT_MAX)) return false;
-  out = float(value);
+  constexpr double kRoundsToMax = double(FLT_MAX) + 0x1p103;
+  if (!std::isfinite(value) || std::fabs(value) >= kRoundsToMax) return false;
+  out = float(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
   return true;
 }
 
@@ -84,6 +87,7 @@ ScriptParse ParseInputScript(std::string_view text) {
   size_t lineNumber = 0;
   while (!text.empty()) {
     const size_t end = text.find('\n');
+    const bool last = end == std::string_view::npos;
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++lineNumber;
@@ -98,7 +102,15 @@ ScriptParse ParseInputScript(std::string_view text) {
     } else {
       try {
         error = ParseLine(json::parse(line), event);
-      } catch (const json::exception& e) {  // malformed, or a number too large (1e999)
+      } catch (const json::parse_error& e) {  // malformed, or a number too large (1e999)
+        // A last line without its line end whose JSON stops unfinished was cut short.
+        if (last && e.byte >= line.size()) {
+          result.warning = "line " + std::to_string(lineNumber) +
+                           ": cut short (no line end, unfinished JSON); left out";
+          break;
+        }
+        error = "not valid JSON (" + Excerpt(e.what(), 160) + ")";
+      } catch (const json::exception& e) {
         error = "not valid JSON (" + Excerpt(e.what(), 160) + ")";
       }
     }

@@ -7,7 +7,10 @@
 // Frames count from 0; the events of a frame are applied before that frame runs. A "step" line
 // gives that frame's time step in seconds (a recorded session's real frame time); frames without
 // one run at the fixed headless frame time. Lines starting with # are comments.
+//
+// Numbers are read as doubles; a coordinate must round to a finite float.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +19,10 @@
 #include "engine/core/input.h"
 
 namespace crowdpull::app {
+
+// The most a script may hold: far more than any recorded session needs, and /dev/zero or an
+// endless FIFO stop here, not at the end of memory.
+inline constexpr size_t kMaxScriptBytes = size_t(64) << 20;
 
 struct ScriptEvent {
   enum class Kind { Pointer, Key, Text, Step };
@@ -31,6 +38,9 @@ struct ScriptEvent {
 struct ScriptParse {
   std::vector<ScriptEvent> events;  // sorted by frame, stable
   std::string error;                // "line N: ..." when the script is malformed
+  // "line N: ..." when the last line was cut short (no line end, its JSON unfinished: a
+  // recording whose session was killed) and left out; the lines before it play.
+  std::string warning;
 };
 
 ScriptParse ParseInputScript(std::string_view text);

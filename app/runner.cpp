@@ -1,10 +1,10 @@
 #include "app/runner.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +16,7 @@
 #include "content/content.h"
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/output_file.h"
 #if CROWDPULL_HAS_INSPECTOR
 #include "engine/inspector/inspector.h"
 #endif
@@ -28,9 +29,6 @@ namespace crowdpull::app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-// Far more than any recorded session needs; /dev/zero or an endless FIFO stop here, not at
-// the end of memory.
-constexpr size_t kMaxScriptBytes = 64u << 20;
 
 constexpr int kSamples = 4;  // multisampling of the window and of screenshots
 
@@ -42,7 +40,27 @@ unsigned ChooseSeed(const Options& options) {
   return std::random_device{}();
 }
 
+// A word as a shell reads it back: as it is when it is plain, else in single quotes.
+std::string ShellWord(const std::string& word) {
+  const bool plain = !word.empty() && word.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_-+=.,/:@%") == std::string::npos;
+  if (plain) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 }  // namespace
+
+std::string ReplayCommand(const Options& o, unsigned seed) {
+  std::string command = "crowdpull --headless --seed " + std::to_string(seed) + " --width " +
+                        std::to_string(o.width) + " --height " + std::to_string(o.height);
+  if (!o.scene.empty()) command += " --scene " + ShellWord(o.scene);
+  if (o.editor) command += " --editor";
+  if (o.editor && !o.project.empty()) command += " --project " + ShellWord(o.project);
+  return command + " --script " + ShellWord(o.record);
+}
 
 std::string FormatRunLine(const RunResult& r, long frames) {
   char line[256];
@@ -55,9 +73,13 @@ std::string FormatRunLine(const RunResult& r, long frames) {
 }
 
 Runner::Runner(Options options) : options_(std::move(options)), seed_(ChooseSeed(options_)) {
-  output = [](const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
+  output = [this](const std::string& line) {
+    if (outputFailed_) return;
+    if (std::fputs((line + "\n").c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return;
+    // Nobody gets the lines any more: the run stops and says so.
+    outputFailed_ = true;
+    std::cerr << "crowdpull: cannot write the run lines to standard output: "
+              << std::strerror(errno) << "\n";
   };
 }
 
@@ -110,10 +132,11 @@ void Runner::OnRunFinished(const RunResult& result) {
     output(FormatRunLine(result, frame_ - runStartFrame_));
   }
   runStartFrame_ = frame_;
+  if (runFinished) runFinished();
 }
 
 bool Runner::ShouldStop() const {
-  if (world_->quitRequested()) return true;
+  if (world_->quitRequested() || outputFailed_) return true;
   if (options_.frames > 0 && frame_ >= options_.frames) return true;
   if (options_.levels > 0 && runsFinished_ >= options_.levels) return true;
   return false;
@@ -122,6 +145,7 @@ bool Runner::ShouldStop() const {
 int Runner::Run() {
   std::vector<ScriptEvent> events;
   if (const int status = ReadScript(events)) return status;
+  if (const int status = CheckOutputs()) return status;
   if (const int status = StartRecording()) return status;
   std::string error;
   if (!Setup(error)) {
@@ -133,16 +157,43 @@ int Runner::Run() {
   if (const int status = OpenWindow()) return status;
   RunFrames();
   const int recorded = StopRecording();
+  const int sounds = CloseSoundLog();
   if (const int status = CloseWindow()) return status;
   world_->Quit();
   if (const int status = WriteSceneDump()) return status;
-  return recorded;
+  if (outputFailed_) return 1;
+  return recorded ? recorded : sounds;
+}
+
+int Runner::CheckOutputs() const {
+  const std::pair<const std::string*, const char*> outputs[] = {
+      {&options_.soundLog, "the sound log"},
+      {&options_.dumpScene, "the scene dump"},
+      {&options_.screenshot, "the screenshot"},
+  };
+  for (const auto& [path, what] : outputs) {
+    if (path->empty()) continue;
+    const std::string why = engine::OutputRefusal(*path);
+    if (why.empty()) continue;
+    std::cerr << "crowdpull: cannot write " << what << " '" << *path << "': " << why << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+int Runner::CloseSoundLog() {
+  if (!soundLog_) return 0;
+  std::string error;
+  if (soundLog_->Close(error)) return 0;
+  std::cerr << "crowdpull: " << error << "\n";
+  return 1;
 }
 
 int Runner::StartRecording() {
   if (options_.record.empty()) return 0;
   std::string error;
-  if (!recorder_.Open(options_.record, seed_, options_.width, options_.height, error)) {
+  if (!recorder_.Open(options_.record, seed_, options_.width, options_.height,
+                      ReplayCommand(options_, seed_), error)) {
     std::cerr << "crowdpull: " << error << "\n";
     return 2;
   }
@@ -168,6 +219,8 @@ int Runner::ReadScript(std::vector<ScriptEvent>& events) const {
     std::cerr << "crowdpull: " << options_.script << ": " << parsed.error << "\n";
     return 2;
   }
+  if (!parsed.warning.empty())
+    std::cerr << "crowdpull: " << options_.script << ": " << parsed.warning << "\n";
   events = std::move(parsed.events);
   return 0;
 }
@@ -274,13 +327,11 @@ void Runner::EndFrame() {
 
 int Runner::WriteSceneDump() const {
   if (options_.dumpScene.empty()) return 0;
-  std::ofstream out(options_.dumpScene, std::ios::binary | std::ios::trunc);
-  out << DumpScene(*world_) << "\n";
-  if (!out) {
-    std::cerr << "crowdpull: cannot write the scene dump '" << options_.dumpScene << "'\n";
-    return 1;
-  }
-  return 0;
+  std::string error;
+  if (engine::WriteOutputFile(options_.dumpScene, DumpScene(*world_) + "\n", error)) return 0;
+  std::cerr << "crowdpull: cannot write the scene dump '" << options_.dumpScene << "': " << error
+            << "\n";
+  return 1;
 }
 
 }  // namespace crowdpull::app

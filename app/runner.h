@@ -21,6 +21,10 @@ class Window;
 
 namespace crowdpull::app {
 
+// The command line that replays a session recorded with `options` (less its --frames): what the
+// session's play depends on besides its input.
+std::string ReplayCommand(const Options& options, unsigned seed);
+
 // One line of the headless report: {"level": 1, "result": "completed", …, "frames": 2900}.
 std::string FormatRunLine(const RunResult& result, long frames);
 
@@ -43,6 +47,9 @@ class Runner {
   std::function<void(engine::World&, engine::InputState&)> beforeFrame;
   // Where finished-run lines go (stdout by default).
   std::function<void(const std::string&)> output;
+  // Called as each run finishes, windowed or headless, while the world (and any window) is
+  // still open; runsFinished() already counts it.
+  std::function<void()> runFinished;
 
  private:
   bool Setup(std::string& error);
@@ -54,6 +61,8 @@ class Runner {
   int ReadScript(std::vector<ScriptEvent>& events) const;
   int StartRecording();  // when --record names a file
   int StopRecording();
+  int CheckOutputs() const;  // the output files must be regular files (or new ones)
+  int CloseSoundLog();
   int OpenWindow();  // when the options want one (a window, or offscreen for a screenshot)
   void RunFrames();
   bool RunPacedFrame();  // one frame at the real rate; false to stop
@@ -70,6 +79,7 @@ class Runner {
   long frame_ = 0;
   long runStartFrame_ = 0;
   int runsFinished_ = 0;
+  bool outputFailed_ = false;  // the run lines could not be written
 #if CROWDPULL_HAS_INSPECTOR
   std::unique_ptr<engine::Inspector> inspector_;  // the editor's scene view; outlives window_
 #endif

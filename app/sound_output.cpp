@@ -32,21 +32,38 @@ std::string FormatSoundLine(const engine::AudioSystem::PlayRecord& r) {
 
 std::unique_ptr<SoundLog> SoundLog::Open(engine::World& world, const std::filesystem::path& path,
                                          std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out || !engine::AudioSystem::Of(world)) {
-    error = "cannot write the sound log '" + path.string() + "'";
+  if (!engine::AudioSystem::Of(world)) {
+    error = "cannot write the sound log '" + path.string() + "': this world has no sound";
     return nullptr;
   }
-  return std::unique_ptr<SoundLog>(new SoundLog(world, std::move(out)));
+  std::unique_ptr<SoundLog> log(new SoundLog(world, path));
+  std::string why;
+  if (!log->out_.Open(path, /*exclusive=*/true, why)) {
+    error = "cannot write the sound log '" + path.string() + "': " + why;
+    return nullptr;
+  }
+  engine::AudioSystem::Of(world)->SetPlayListener(
+      [out = &log->out_](const engine::AudioSystem::PlayRecord& r) {
+        out->WriteLine(FormatSoundLine(r));
+      });
+  return log;
 }
 
-SoundLog::SoundLog(engine::World& world, std::ofstream out) : world_(world), out_(std::move(out)) {
-  engine::AudioSystem::Of(world_)->SetPlayListener(
-      [this](const engine::AudioSystem::PlayRecord& r) { out_ << FormatSoundLine(r) << '\n'; });
-}
+SoundLog::SoundLog(engine::World& world, const std::filesystem::path& path)
+    : world_(world), path_(path) {}
 
 SoundLog::~SoundLog() {
+  std::string ignored;
+  Close(ignored);
+}
+
+bool SoundLog::Close(std::string& error) {
+  if (!out_.open()) return true;
   if (engine::AudioSystem* audio = engine::AudioSystem::Of(world_)) audio->SetPlayListener({});
+  std::string why;
+  if (out_.Close(why)) return true;
+  error = "cannot write the sound log '" + path_.string() + "': " + why;
+  return false;
 }
 
 }  // namespace crowdpull::app

@@ -6,12 +6,12 @@
 // with sound switched off still lists what it would have played).
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
+#include "engine/storage/output_file.h"
 
 namespace crowdpull::app {
 
@@ -22,18 +22,23 @@ void OpenSoundDevice(engine::World& world);
 // One line of the sound log.
 std::string FormatSoundLine(const engine::AudioSystem::PlayRecord& record);
 
-// Writes the log of `world`'s sounds to `path` while it lives.
+// Writes the log of `world`'s sounds to `path` while it lives, each line as it happens.
 class SoundLog {
  public:
-  // Null, with the reason in `error`, when the file cannot be made.
+  // Null, with the reason in `error`, when the file cannot be made (or is no regular file).
   static std::unique_ptr<SoundLog> Open(engine::World& world, const std::filesystem::path& path,
                                         std::string& error);
   ~SoundLog();
 
+  // Stops listening and closes the file; false, with the reason in `error`, when any line could
+  // not be written.
+  bool Close(std::string& error);
+
  private:
-  SoundLog(engine::World& world, std::ofstream out);
+  SoundLog(engine::World& world, const std::filesystem::path& path);
   engine::World& world_;
-  std::ofstream out_;
+  std::filesystem::path path_;
+  engine::LineFile out_;
 };
 
 }  // namespace crowdpull::app

@@ -30,12 +30,21 @@ function(cp_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# cp_library(name [DEPS targets...] [SKIP subfolders...]): a static library of the folder's .cpp
-# files, less the SKIP files and subfolders (an interface library when the folder is
-# header-only). Includes are rooted at the project folder.
+# cp_library(name [DIR subfolders...] [DEPS targets...] [SKIP subfolders...]): a static library
+# of the folder's .cpp files (or only those of the DIR subfolders), less the SKIP files and
+# subfolders (an interface library when there are none). Includes are rooted at the project
+# folder.
 function(cp_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS;SKIP" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DIR;DEPS;SYSTEM_DEPS;SKIP" ${ARGN})
+  if(ARG_DIR)
+    set(srcs "")
+    foreach(dir IN LISTS ARG_DIR)
+      file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+      list(APPEND srcs ${dir_srcs})
+    endforeach()
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   foreach(skip IN LISTS ARG_SKIP)
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${skip}(/|$)")
   endforeach()

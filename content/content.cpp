@@ -10,7 +10,7 @@
 namespace crowdpull::content {
 
 void RegisterAll(engine::World& world) {
-  for (const SceneEntry& scene : Scenes()) scene.registerScene(world);
+  RegisterScenes(world);
   RegisterCrowdTemplates(world);
   RegisterFightTemplates(world);
   RegisterGroundTemplates(world);

@@ -3,22 +3,25 @@
 #include <algorithm>
 #include <iterator>
 
-#include "content/arena/arena_scene.h"
-#include "content/main/main_scene.h"
-#include "content/startup/startup_scene.h"
-#include "content/toolkit/navigation_scene.h"
-#include "content/toolkit/roads_scene.h"
-
 namespace crowdpull::content {
+
+// The scenes' functions, declared from the list itself.
+#define CP_SCENE(Name) void Build##Name##Scene(engine::World&);
+#define CP_SCENE_WITH_TEMPLATES(Name)      \
+  void Build##Name##Scene(engine::World&); \
+  void Register##Name##Templates(engine::World&);
+#include "content/scenes.def"
+#undef CP_SCENE
+#undef CP_SCENE_WITH_TEMPLATES
+
 namespace {
 
-// One line per scene; the name must be the one the function registers.
 constexpr SceneEntry kScenes[] = {
-    {"Startup", RegisterStartupScene},
-    {"Main", RegisterMainScene},
-    {"Navigation", RegisterNavigationScene},
-    {"Roads", RegisterRoadsScene},
-    {"Arena", RegisterArenaScene},
+#define CP_SCENE(Name) {#Name, Build##Name##Scene, nullptr},
+#define CP_SCENE_WITH_TEMPLATES(Name) {#Name, Build##Name##Scene, Register##Name##Templates},
+#include "content/scenes.def"
+#undef CP_SCENE
+#undef CP_SCENE_WITH_TEMPLATES
 };
 
 }  // namespace
@@ -34,6 +37,13 @@ std::vector<std::string> SceneNames() {
 bool IsSceneName(const std::string& name) {
   return std::any_of(std::begin(kScenes), std::end(kScenes),
                      [&](const SceneEntry& e) { return name == e.name; });
+}
+
+void RegisterScenes(engine::World& world) {
+  for (const SceneEntry& e : kScenes) {
+    if (e.templates) e.templates(world);
+    world.RegisterScene(e.name, e.build);
+  }
 }
 
 }  // namespace crowdpull::content

@@ -1,5 +1,6 @@
 // The scene "Main" under load: simulation time per frame while the crowd runs, with the crowd
-// grown to 10, 100 and 1,000 men, and a whole autoplayed level headless against real time
+// grown to 10, 100, 1,000, 5,000 and 10,000 men, and a whole autoplayed level headless against real
+// time
 // ("speedup": simulated seconds per wall-clock second; "speedup_cpu": per second of this thread's
 // processor time, which a busy machine does not distort). Peak memory is the process's maximum
 // resident set size (getrusage) after each benchmark.
@@ -156,17 +157,21 @@ void BM_MainFrame(benchmark::State& state) {
     for (double v : us) sum += v;
     state.counters["men"] = double(player->manCount);
     state.counters["mean_us"] = sum / double(us.size());
+    state.counters["ns_per_man"] = sum / double(us.size()) * 1e3 / double(player->manCount);
     state.counters["p99_us"] = us[std::min(us.size() - 1, size_t(double(us.size()) * 0.99))];
   }
   SetDataDir({});
   std::filesystem::remove_all(dir);
   state.counters["peak_MB"] = PeakMemoryMB();
 }
-// 300 frames: five seconds of running, short of the first fight.
+// 300 frames: five seconds of running, short of the first fight. The cost per man (mean_us /
+// men) should stay flat from 1,000 to 10,000 men.
 BENCHMARK(BM_MainFrame)
     ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/navigation/float_field.h"
-#include "game/navigation/flow_passes_as_written.h"
+#include "tests/game/navigation/as_written/flow_passes_as_written.h"
 
 namespace {
 

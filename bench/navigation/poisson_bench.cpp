@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "game/navigation/poisson_as_written.h"
 #include "game/navigation/poisson_disc_sampling.h"
+#include "tests/game/navigation/as_written/poisson_as_written.h"
 
 namespace {
 

@@ -53,15 +53,16 @@ void BM_RenderedSessionMemory(benchmark::State& state) {
         std::fflush(stdout);  // a long session shows its figures as it goes
       }
     };
+    // Each level is measured as it finishes, the last one too, while the window and its GL
+    // context are still open.
+    runner.runFinished = measure;
     runner.beforeFrame = [&](engine::World& world, engine::InputState& input) {
-      measure();  // a level that finished last frame is measured before the next frame runs
       player.BeforeFrame(world, input);
     };
     if (runner.Run() != 0) {
       state.SkipWithError("the rendered session did not run (no offscreen renderer?)");
       break;
     }
-    measure();
   }
   std::filesystem::remove_all(dir);
   if (perLevel.size() < 2) return;

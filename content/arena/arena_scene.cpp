@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "content/arena/mode_templates.h"
+#include "content/kit/scene_setup.h"
 #include "content/main/canvas_widgets.h"
-#include "content/main/scene_setup.h"
 #include "content/models/humanoid.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -14,12 +14,12 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "game/crowd/character.h"
 #include "game/frame/follow.h"
 #include "game/frame/game_controller.h"
 #include "game/math/msh.h"
 #include "game/modes/arena_controller.h"
 #include "game/modes/bot_spawner.h"
+#include "game/modes/character.h"
 #include "game/modes/forward_house_spawner.h"
 #include "game/modes/player_drag_controller.h"
 #include "game/modes/player_joystick_controller.h"
@@ -58,7 +58,7 @@ void Ground(World& w) {
       [](ForwardHouseSpawner& h) { h.roadWidth = kRoadWidth + 2; });
 }
 
-void Lighting(World& w) { CreateSun(w, {55, -35, 0}, 0.95f, Color(0.42f, 0.45f, 0.52f, 1)); }
+void Lighting(World& w) { kit::CreateSun(w, {55, -35, 0}, 0.95f, Color(0.42f, 0.45f, 0.52f, 1)); }
 
 Character* PlayerBody(World& w) {
   SceneObject* body = w.CreateObject("Player");
@@ -96,7 +96,7 @@ SceneObject* FromTemplate(World& w, const char* path, Transform* parent) {
 }
 
 void Hud(World& w, ArenaController& arena) {
-  SceneObject* root = CreateScreenCanvas(w, "Canvas", 60);
+  SceneObject* root = kit::CreateScreenCanvas(w, "Canvas", 60);
   CanvasController* cc = root->AddComponent<CanvasController>();
   Transform* t = root->transform();
 
@@ -153,9 +153,10 @@ void BuildArena(World& w) {
 
 }  // namespace
 
-void RegisterArenaScene(World& world) {
+void RegisterArenaTemplates(World& world) {
   if (!world.LoadResource("Main/Bot")) RegisterModeTemplates(world);
-  world.RegisterScene("Arena", [](World& w) { w.Construct([&] { BuildArena(w); }); });
 }
+
+void BuildArenaScene(World& w) { BuildArena(w); }
 
 }  // namespace crowdpull::content

@@ -9,6 +9,7 @@
 
 namespace crowdpull::content {
 
-void RegisterArenaScene(engine::World& world);
+void RegisterArenaTemplates(engine::World& world);
+void BuildArenaScene(engine::World& w);
 
 }  // namespace crowdpull::content

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "content/kit/scene_setup.h"
 #include "content/main/canvas_art.h"
 #include "content/main/canvas_panels.h"
 #include "content/main/canvas_parts.h"
 #include "content/main/canvas_widgets.h"
-#include "content/main/scene_setup.h"
 #include "content/main/settings_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -194,7 +194,7 @@ CanvasController* BuildMainCanvas(World& world) {
     RegisterCanvasTemplates(world);
 
   // Above the fight's tap meter (50): an end panel that comes up during a fight covers it.
-  SceneObject* root = CreateScreenCanvas(world, "Canvas", 60);
+  SceneObject* root = kit::CreateScreenCanvas(world, "Canvas", 60);
   CanvasController* cc = root->AddComponent<CanvasController>();
   FightProgress* progress = root->AddComponent<FightProgress>();
   root->AddComponent<PauseKey>();

@@ -6,8 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 #include "game/ui/canvas_controller.h"
 

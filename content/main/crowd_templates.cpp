@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/kit/surfaces.h"
 #include "content/models/humanoid.h"
-#include "content/models/surfaces.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
@@ -28,6 +28,7 @@
 namespace crowdpull::content {
 
 using namespace engine;
+using kit::Translucent;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Art helpers of the fight and ground templates: flat-coloured boxes, UI elements, the procedural
-// emoji faces and the tap meter's zone strip.
+// Art helpers of the fight and ground templates: UI elements, the procedural emoji faces and the
+// tap meter's zone strip (their boxes are the kit's blocks, content/kit/blocks.h).
 
 #include <memory>
 #include <string_view>
@@ -17,25 +17,6 @@ class Texture2D;
 }  // namespace engine
 
 namespace crowdpull::content::fight_art {
-
-// A box mesh spanning [min, max] in its object's space (cached by extent).
-std::shared_ptr<engine::Mesh> BoxMesh(const engine::Vector3& min, const engine::Vector3& max);
-// An empty child at a local position.
-engine::SceneObject* Part(engine::Transform* parent, std::string_view name,
-                          const engine::Vector3& local = {});
-// A child that draws a box of `color` spanning [min, max] in the parent's space.
-engine::SceneObject* Block(engine::Transform* parent, std::string_view name,
-                           const engine::Vector3& min, const engine::Vector3& max,
-                           const engine::Color& color);
-
-// Boxes of one colour drawn by a single child: the same picture as a Block per box, in one mesh
-// (cached by the boxes' extents) and one object.
-struct Box {
-  engine::Vector3 min, max;
-};
-std::shared_ptr<engine::Mesh> BoxesMesh(const std::vector<Box>& boxes);
-engine::SceneObject* Blocks(engine::Transform* parent, std::string_view name,
-                            const std::vector<Box>& boxes, const engine::Color& color);
 
 // A UI child with a RectTransform anchored at the parent's centre.
 engine::SceneObject* UiPart(engine::Transform* parent, std::string_view name,

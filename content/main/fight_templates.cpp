@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/kit/blocks.h"
 #include "content/main/fight_art.h"
 #include "content/models/humanoid.h"
 #include "engine/animation/animator.h"
@@ -15,18 +16,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/enemy_animation_mng.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/man.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
-#include "game/frame/a.h"
 #include "game/frame/follow.h"
 
 namespace crowdpull::content {
 
 using namespace engine;
 using namespace fight_art;
+using namespace kit;
 
 // Keeps the rope's line running from its end at the crowd's tail forward over the rope's length
 // (the root's z scale), through the enemy men.

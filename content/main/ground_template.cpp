@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kit/blocks.h"
+#include "content/kit/surfaces.h"
 #include "content/main/fight_art.h"
 #include "content/models/surfaces.h"
 #include "engine/core/behaviour.h"
@@ -13,16 +15,15 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/crowd/clear_beyond_line.h"
 #include "game/crowd/ground.h"
-#include "game/crowd/player_stampede_controller.h"
-#include "game/frame/a.h"
 #include "game/frame/pos_saver.h"
-#include "game/level/level_spawner.h"
 
 namespace crowdpull::content {
 
 using namespace engine;
 using namespace fight_art;
+using namespace kit;
 
 // The enemy fall line's mark is drawn only while it lies on the floor: it waits above the tile
 // until a fight places it at the fall line, and sinks under the floor as the edge falls away.
@@ -35,26 +36,6 @@ class FallLineMark : public Behaviour {
     SceneObject* mark = t->GetChild(0)->gameObject();
     if (mark->activeSelf() != onFloor) mark->SetActive(onFloor);
   }
-};
-
-// Once the crowd has reached the end line, the obstacles beyond it are put away: the men cheer in
-// their formation there, and nothing swings among them.
-class ClearBeyondLine : public Behaviour {
- public:
-  void LateUpdate() override {
-    if (cleared_) return;
-    if (!runner_) runner_ = World::Current().FindObjectOfType<PlayerStampedeController>();
-    const LevelSpawner* spawner = A::LS();
-    if (!runner_ || !runner_->Victory || !spawner || !spawner->obsTf) return;
-    const float lineZ = transform()->position().z;
-    for (Transform* obstacle : spawner->obsTf->children())
-      if (obstacle->position().z > lineZ) obstacle->gameObject()->SetActive(false);
-    cleared_ = true;
-  }
-
- private:
-  Ref<PlayerStampedeController> runner_;
-  bool cleared_ = false;
 };
 
 namespace {

@@ -1,14 +1,14 @@
 #include "content/main/main_scene.h"
 
+#include "content/kit/scene_setup.h"
 #include "content/main/canvas.h"
 #include "content/main/fight_templates.h"
 #include "content/main/level_templates.h"
-#include "content/main/scene_setup.h"
 #include "engine/render/light.h"
+#include "game/crowd/camera_controller.h"
 #include "game/crowd/emoji_manager.h"
 #include "game/crowd/feel.h"
 #include "game/crowd/player.h"
-#include "game/frame/camera_controller.h"
 #include "game/frame/game_controller.h"
 
 namespace crowdpull::content {
@@ -29,7 +29,7 @@ SceneObject* Copy(World& w, const char* path, Vector3 position = {},
 }
 
 void Lighting(World& w) {
-  CreateSun(w, {50, -30, 0}, 0.95f, Color(0.4f, 0.43f, 0.5f, 1));
+  kit::CreateSun(w, {50, -30, 0}, 0.95f, Color(0.4f, 0.43f, 0.5f, 1));
   RenderSettings::fog = true;
   RenderSettings::fogColor = Color(0.55f, 0.78f, 0.95f, 1);
   RenderSettings::fogMode = FogMode::Linear;
@@ -74,8 +74,6 @@ void BuildMain(World& w) {
 
 }  // namespace
 
-void RegisterMainScene(World& world) {
-  world.RegisterScene("Main", [](World& w) { w.Construct([&] { BuildMain(w); }); });
-}
+void BuildMainScene(World& w) { BuildMain(w); }
 
 }  // namespace crowdpull::content

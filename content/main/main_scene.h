@@ -7,6 +7,6 @@
 
 namespace crowdpull::content {
 
-void RegisterMainScene(engine::World& world);
+void BuildMainScene(engine::World& w);
 
 }  // namespace crowdpull::content

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "content/kit/surfaces.h"
 #include "content/models/man_pose.h"
 #include "content/models/surfaces.h"
 #include "engine/animation/animator.h"
@@ -20,6 +21,8 @@
 namespace crowdpull::content {
 
 using namespace engine;
+using kit::ColourMaterial;
+using kit::FlatQuad;
 
 namespace {
 

@@ -11,8 +11,9 @@ const std::vector<engine::ClipRef>& GameSounds() {
   static const std::vector<engine::ClipRef> clips = [] {
     std::vector<engine::ClipRef> made;
     for (Sfx sfx : kAllSfx)
-      made.push_back(std::make_shared<engine::AudioClip>(std::string(SfxName(sfx)), kSoundRate,
-                                                         SynthesiseSfx(sfx)));
+      made.push_back(std::make_shared<engine::AudioClip>(
+          std::string(SfxName(sfx)), kSoundRate,
+          engine::AudioClip::Recipe([sfx] { return SynthesiseSfx(sfx); })));
     return made;
   }();
   return clips;

@@ -1,6 +1,6 @@
 #pragma once
-// The game's sound clips, synthesised once per process and shared, added to a world's audio
-// system under the names the game plays them by.
+// The game's sound clips, shared by every world of the process and added to a world's audio
+// system under the names the game plays them by. Each is synthesised once, when first needed.
 
 #include <vector>
 

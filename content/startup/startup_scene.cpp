@@ -34,16 +34,12 @@ void BuildLoadingScreen(World& w) {
 
 }  // namespace
 
-void RegisterStartupScene(World& world) {
-  world.RegisterScene("Startup", [](World& w) {
-    w.Construct([&] {
-      w.CreateObject("ABTestManager")->AddComponent<ABTestManager>();
-      w.CreateObject("SocialSDKInitializer")->AddComponent<SocialSDKInitializer>();
-      w.CreateObject("ExceptionHandler")->AddComponent<ExceptionHandler>();
-      BuildLoadingScreen(w);
-      w.CreateObject("Initializer")->AddComponent<Initializer>();
-    });
-  });
+void BuildStartupScene(World& w) {
+  w.CreateObject("ABTestManager")->AddComponent<ABTestManager>();
+  w.CreateObject("SocialSDKInitializer")->AddComponent<SocialSDKInitializer>();
+  w.CreateObject("ExceptionHandler")->AddComponent<ExceptionHandler>();
+  BuildLoadingScreen(w);
+  w.CreateObject("Initializer")->AddComponent<Initializer>();
 }
 
 }  // namespace crowdpull::content

@@ -7,6 +7,6 @@
 
 namespace crowdpull::content {
 
-void RegisterStartupScene(engine::World& world);
+void BuildStartupScene(engine::World& w);
 
 }  // namespace crowdpull::content

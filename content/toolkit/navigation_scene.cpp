@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/main/fight_art.h"
-#include "content/toolkit/view.h"
+#include "content/kit/blocks.h"
+#include "content/kit/view.h"
 #include "engine/physics/physics.h"
 #include "game/frame/mb.h"
 #include "game/navigation/grid_controller.h"
@@ -12,8 +12,8 @@
 namespace crowdpull::content {
 
 using namespace engine;
-using fight_art::Block;
-using fight_art::Part;
+using kit::Block;
+using kit::Part;
 
 namespace {
 
@@ -35,7 +35,7 @@ class PointerFlag : public MB {
   void Update() override {
     if (!IsClick()) return;
     Vector3 at;
-    if (!toolkit::FloorPoint(MP(), at)) return;
+    if (!kit::FloorPoint(MP(), at)) return;
     at.x = std::clamp(at.x, 0.0f, kSize - 0.01f);
     at.z = std::clamp(at.z, 0.0f, kSize - 0.01f);
     tf()->SetPosition(at);
@@ -105,7 +105,7 @@ SceneObject* BuildFlag(World& w) {
 }
 
 void BuildNavigation(World& w) {
-  toolkit::BuildView(w, {kSize / 2, 0, kSize / 2}, {kSize / 2, kSize / 2}, 72);
+  kit::BuildView(w, {kSize / 2, 0, kSize / 2}, {kSize / 2, kSize / 2}, 72);
   BuildFloor(w);
   SceneObject* flag = BuildFlag(w);
   auto* grid =
@@ -125,17 +125,18 @@ void BuildNavigation(World& w) {
     s.grid = grid;
     s.units = units;
   });
-  toolkit::BuildHint(w,
-                     "Tap or drag: move the flag (a press rebuilds the field)\n"
-                     "1: spawn 24 units    2: remove all\n"
-                     "Units go around walls; sand costs 4 times more");
+  kit::BuildHint(w,
+                 "Tap or drag: move the flag (a press rebuilds the field)\n"
+                 "1: spawn 24 units    2: remove all\n"
+                 "Units go around walls; sand costs 4 times more");
 }
 
 }  // namespace
 
-void RegisterNavigationScene(World& world) {
+void RegisterNavigationTemplates(World& world) {
   world.RegisterTemplate("Navigation/Unit", UnitTemplate);
-  world.RegisterScene("Navigation", [](World& w) { w.Construct([&] { BuildNavigation(w); }); });
 }
+
+void BuildNavigationScene(World& w) { BuildNavigation(w); }
 
 }  // namespace crowdpull::content

@@ -10,6 +10,7 @@
 
 namespace crowdpull::content {
 
-void RegisterNavigationScene(engine::World& world);
+void RegisterNavigationTemplates(engine::World& world);
+void BuildNavigationScene(engine::World& w);
 
 }  // namespace crowdpull::content

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "content/main/fight_art.h"
+#include "content/kit/blocks.h"
+#include "content/kit/view.h"
 #include "content/toolkit/level_atlas.h"
-#include "content/toolkit/view.h"
 #include "engine/core/input.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -17,8 +17,8 @@
 namespace crowdpull::content {
 
 using namespace engine;
-using fight_art::Block;
-using fight_art::Part;
+using kit::Block;
+using kit::Part;
 
 namespace {
 
@@ -43,7 +43,7 @@ Vector3 RoadPoint(Vector3Int cell) {
 // Lays roads and levels and answers the keys.
 class RoadsDemo : public MB {
  public:
-  Ref<toolkit::FitCamera> view;
+  Ref<kit::FitCamera> view;
   Ref<Text> hint;
   std::shared_ptr<Texture2D> atlas;
   int layout = 1;
@@ -174,13 +174,13 @@ void ShowAtlas(Text* hint, const std::shared_ptr<Texture2D>& atlas) {
 }
 
 void BuildRoads(World& w) {
-  toolkit::BuildView(w, {10, 0, 10}, {14, 14}, 58);
-  Text* hint = toolkit::BuildHint(w, "");
+  kit::BuildView(w, {10, 0, 10}, {14, 14}, 58);
+  Text* hint = kit::BuildHint(w, "");
   auto atlas = toolkit::LevelAtlas();
   ShowAtlas(hint, atlas);
   SceneObject* cam = SceneObject::Find("Main Camera");
   w.CreateObject("Roads")->AddComponent<RoadsDemo>([&](RoadsDemo& d) {
-    d.view = cam ? cam->GetComponent<toolkit::FitCamera>() : nullptr;
+    d.view = cam ? cam->GetComponent<kit::FitCamera>() : nullptr;
     d.hint = hint;
     d.atlas = atlas;
   });
@@ -188,8 +188,6 @@ void BuildRoads(World& w) {
 
 }  // namespace
 
-void RegisterRoadsScene(World& world) {
-  world.RegisterScene("Roads", [](World& w) { w.Construct([&] { BuildRoads(w); }); });
-}
+void BuildRoadsScene(World& w) { BuildRoads(w); }
 
 }  // namespace crowdpull::content

@@ -9,6 +9,6 @@
 
 namespace crowdpull::content {
 
-void RegisterRoadsScene(engine::World& world);
+void BuildRoadsScene(engine::World& w);
 
 }  // namespace crowdpull::content

@@ -16,9 +16,9 @@
 #include "demos/common/shot_command.h"
 #include "engine/inspector/inspector.h"
 #include "engine/platform/window.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/player.h"
 #include "game/devtools/game_settings.h"
-#include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 
 namespace {

@@ -27,9 +27,9 @@
 #include "app/runner.h"
 #include "demos/playtest/naive_players.h"
 #include "demos/playtest/tally.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 
 namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 // replay), until all seven are in or N frames (default 20000) have passed. Saved values go to a
 // scratch data folder unless --data-dir names one, so the player's own progress is never touched.
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "content/content.h"
 #include "demos/common/shot_command.h"
 #include "demos/run_shots/moments.h"
+#include "engine/gl/gl_renderer.h"
 #include "engine/platform/window.h"
 
 namespace fs = std::filesystem;
@@ -58,13 +60,18 @@ int Play(const ShotArgs& args, std::string& error) {
   std::vector<crowdpull::demos::Moment> moments = crowdpull::demos::RunMoments();
   size_t left = moments.size();
   int status = 0;
+  // Only the frames that are saved are drawn: a moment's shot comes at least one frame after it
+  // was first seen, so the frame to save is known before it runs.
+  engine::gl::GlRenderer& renderer = *window->renderer();
   for (long frame = 0; frame < args.frames && left > 0; ++frame) {
     player.BeforeFrame(world, world.input());
     window->PollEvents();
+    renderer.options.drawFrames = std::any_of(
+        moments.begin(), moments.end(), [](const auto& m) { return !m.shot && m.countdown == 0; });
     world.Step(kFrame);
     for (auto& m : moments) {
       if (m.shot) continue;
-      if (m.countdown < 0 && m.holds()) m.countdown = m.delay;
+      if (m.countdown < 0 && m.holds()) m.countdown = std::max(m.delay, 1);
       if (m.countdown < 0 || m.countdown-- > 0) continue;
       m.shot = true;
       --left;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/man.h"
 #include "game/crowd/player.h"
 #include "game/crowd/player_stampede_controller.h"
-#include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 #include "game/level/level_spawner.h"
 

@@ -5,6 +5,7 @@
 //
 // A moment fires once: its picture is taken `delay` frames after the first frame its condition
 // holds, so that what it shows has begun to move (the delay runs on even if the condition stops).
+// The delay is at least one frame, so the frame to be saved is known before it runs.
 
 #include <functional>
 #include <string>

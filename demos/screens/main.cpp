@@ -18,15 +18,15 @@
 #include "app/autoplay.h"
 #include "demos/common/shot_command.h"
 #include "demos/screens/shooter.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 #include "game/sound/sound_setting.h"
 #include "game/ui/canvas_controller.h"
 #include "game/ui/sound_toggle.h"
 
 namespace fs = std::filesystem;
-using crowdpull::A;
+namespace A = crowdpull::A;
 using crowdpull::GameController;
 using crowdpull::GameState;
 using crowdpull::demos::Shooter;

@@ -26,6 +26,7 @@
 // transition of the current state waits for an exit time, an update only moves the state time:
 // the transitions that could not fire last time cannot fire now either.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -153,7 +154,34 @@ class Animator : public Behaviour {
   bool RunHooks(int state, const char* callback, Hook hook);
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<char> values_;  // one per controller parameter
+  // One per controller parameter. A few are kept in the animator itself, so that setting one
+  // reads no other memory (a crowd sets some on every man every frame).
+  class Values {
+   public:
+    size_t size() const { return size_; }
+    char& operator[](size_t i) { return size_ <= kInline ? inline_[i] : spill_[i]; }
+    char operator[](size_t i) const { return size_ <= kInline ? inline_[i] : spill_[i]; }
+    void clear() {
+      size_ = 0;
+      spill_.clear();
+    }
+    void push_back(char value) {
+      if (size_ < kInline) {
+        inline_[size_++] = value;
+        return;
+      }
+      if (size_ == kInline) spill_.assign(inline_.begin(), inline_.end());
+      spill_.push_back(value);
+      ++size_;
+    }
+
+   private:
+    static constexpr size_t kInline = 16;
+    std::array<char, kInline> inline_{};
+    std::vector<char> spill_;  // all of them, once there are more than kInline
+    size_t size_ = 0;
+  };
+  Values values_;
   std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;
   int state_ = -1;
   const AnimatorState* currentState_ = nullptr;  // controller_->state(state_): states never move

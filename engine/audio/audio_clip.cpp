@@ -11,19 +11,33 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> sample
   if (sampleRate_ <= 0) throw EngineError("AudioClip '" + name_ + "': the sample rate must be > 0");
 }
 
-float AudioClip::length() const { return float(samples_.size()) / float(sampleRate_); }
+AudioClip::AudioClip(std::string name, int sampleRate, Recipe recipe)
+    : AudioClip(std::move(name), sampleRate, std::vector<float>()) {
+  recipe_ = std::move(recipe);
+  made_.store(!recipe_, std::memory_order_release);
+}
+
+void AudioClip::Make() const {
+  std::call_once(once_, [this] {
+    if (recipe_) samples_ = recipe_();
+    recipe_ = nullptr;
+    made_.store(true, std::memory_order_release);
+  });
+}
+
+float AudioClip::length() const { return float(samples().size()) / float(sampleRate_); }
 
 float AudioClip::Peak() const {
   float peak = 0;
-  for (float s : samples_) peak = std::fmax(peak, std::fabs(s));
+  for (float s : samples()) peak = std::fmax(peak, std::fabs(s));
   return peak;
 }
 
 float AudioClip::Rms() const {
-  if (samples_.empty()) return 0;
+  if (samples().empty()) return 0;
   double sum = 0;
-  for (float s : samples_) sum += double(s) * s;
-  return float(std::sqrt(sum / double(samples_.size())));
+  for (float s : samples()) sum += double(s) * s;
+  return float(std::sqrt(sum / double(samples().size())));
 }
 
 }  // namespace engine

@@ -31,11 +31,15 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (p.owner) p.owner->voice_ = 0;
   playing_.clear();
   backend_ = std::move(backend);
-  if (backend_) backend_->SetMasterGain(masterVolume_);
+  if (!backend_) return;
+  backend_->SetMasterGain(masterVolume_);
+  // A device is open: the clips are made now, not in the frame that first plays one.
+  for (const ClipRef& clip : clips_) clip->samples();
 }
 
 void AudioSystem::AddClip(ClipRef clip) {
   if (!clip) return;
+  if (backend_) clip->samples();
   auto same = [&](const ClipRef& c) { return c->name() == clip->name(); };
   if (auto it = std::find_if(clips_.begin(), clips_.end(), same); it != clips_.end())
     *it = std::move(clip);

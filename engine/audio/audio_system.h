@@ -34,7 +34,8 @@ class AudioSystem final : public EngineSystem {
   void SetBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend* backend() const { return backend_.get(); }
 
-  // Clips by name; adding a name again replaces the clip.
+  // Clips by name; adding a name again replaces the clip. While a device is open (and when one
+  // opens) clips made from a recipe are made at once, so that playing never waits for one.
   void AddClip(ClipRef clip);
   ClipRef FindClip(std::string_view name) const;
   const std::vector<ClipRef>& clips() const { return clips_; }

@@ -12,6 +12,17 @@ RoutineWait Routine::promise_type::MakeFrameWait() {
   return wait;
 }
 
+RoutineWait Routine::promise_type::MakeFrameEndWait() {
+  // Within a frame, before its end is reached, it is this frame's end; at it or between frames,
+  // the coming frame's.
+  World& world = World::Current();
+  const long frame = world.time().frameCount;
+  const bool past = world.inFrame() && world.routines().FrameEndReached(frame);
+  RoutineWait wait;
+  wait.what = RoutineWait::FrameEnd{frame + (past ? 1 : 0)};
+  return wait;
+}
+
 RoutineWait Routine::promise_type::MakeTimeWait(float seconds, bool realtime) {
   const TimeState& t = World::Current().time();
   RoutineWait wait;

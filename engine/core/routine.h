@@ -9,8 +9,11 @@
 // A routine runs at once up to its first wait. It may wait one frame (`co_await NextFrame()`),
 // a number of seconds of scaled game time (`WaitForSeconds`), a number of seconds of real time
 // (`WaitForSecondsRealtime`), until or while a condition holds (`WaitUntil`, `WaitWhile`), or for
-// another routine to finish (`co_await Other()`). It stops when its owner is destroyed, when the
-// owner's object is deactivated, or when stopped explicitly.
+// another routine to finish (`co_await Other()`). It may also wait for the frame's end
+// (`WaitForFrameEnd`): it goes on after every LateUpdate of the frame, when everything that moves
+// in the frame has moved and before it is drawn; awaited there, it is the next frame's end. It
+// stops when its owner is destroyed, when the owner's object is deactivated, or when stopped
+// explicitly.
 
 #include <coroutine>
 #include <exception>
@@ -25,6 +28,7 @@ class Behaviour;
 class RoutineScheduler;
 
 struct NextFrame {};
+struct WaitForFrameEnd {};
 struct WaitForSeconds {
   float seconds = 0;
   explicit WaitForSeconds(float s) : seconds(s) {}
@@ -47,6 +51,9 @@ struct RoutineWait {
   struct Frame {
     long readyFrame;
   };
+  struct FrameEnd {
+    long frame;  // resumed at the end of this frame
+  };
   struct Time {
     double until;
     bool realtime;
@@ -57,7 +64,7 @@ struct RoutineWait {
   struct Child {
     std::shared_ptr<bool> done;
   };
-  std::variant<std::monostate, Frame, Time, Condition, Child> what;
+  std::variant<std::monostate, Frame, FrameEnd, Time, Condition, Child> what;
 };
 
 class [[nodiscard]] Routine {
@@ -80,6 +87,7 @@ class [[nodiscard]] Routine {
     void unhandled_exception() { error = std::current_exception(); }
 
     auto await_transform(NextFrame) { return Suspend(MakeFrameWait()); }
+    auto await_transform(WaitForFrameEnd) { return Suspend(MakeFrameEndWait()); }
     auto await_transform(const WaitForSeconds& w) {
       return Suspend(MakeTimeWait(w.seconds, false));
     }
@@ -109,6 +117,7 @@ class [[nodiscard]] Routine {
     };
     Suspender Suspend(RoutineWait w) { return Suspender{this, std::move(w)}; }
     static RoutineWait MakeFrameWait();
+    static RoutineWait MakeFrameEndWait();
     static RoutineWait MakeTimeWait(float seconds, bool realtime);
     static RoutineWait MakeConditionWait(std::function<bool()> ready);
   };

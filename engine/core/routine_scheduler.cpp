@@ -42,6 +42,9 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 bool RoutineScheduler::Ready(const Entry& entry, const World& world) const {
   const RoutineWait& wait = entry.handle.promise().wait;
   const TimeState& t = const_cast<World&>(world).time();
+  // The frame's end resumes only what waits for it, and only it does.
+  const bool forFrameEnd = std::holds_alternative<RoutineWait::FrameEnd>(wait.what);
+  if (forFrameEnd != resumingFrameEnd_) return false;
   return std::visit(
       [&](const auto& w) -> bool {
         using W = std::decay_t<decltype(w)>;
@@ -49,6 +52,8 @@ bool RoutineScheduler::Ready(const Entry& entry, const World& world) const {
           return true;
         } else if constexpr (std::is_same_v<W, RoutineWait::Frame>) {
           return t.frameCount >= w.readyFrame;
+        } else if constexpr (std::is_same_v<W, RoutineWait::FrameEnd>) {
+          return t.frameCount >= w.frame;
         } else if constexpr (std::is_same_v<W, RoutineWait::Time>) {
           return (w.realtime ? t.unscaledTime : t.time) >= w.until;
         } else if constexpr (std::is_same_v<W, RoutineWait::Condition>) {
@@ -89,7 +94,15 @@ bool RoutineScheduler::Resume(Entry& entry, World& world) {
   return true;
 }
 
-void RoutineScheduler::ResumeReady(World& world) {
+void RoutineScheduler::ResumeReady(World& world) { ResumeWhere(world, false); }
+
+void RoutineScheduler::ResumeFrameEnd(World& world) {
+  frameEndOf_ = world.time().frameCount;
+  ResumeWhere(world, true);
+}
+
+void RoutineScheduler::ResumeWhere(World& world, bool frameEnd) {
+  resumingFrameEnd_ = frameEnd;
   const size_t count = entries_.size();  // routines started meanwhile wait for the next frame
   resuming_ = true;
   for (size_t i = 0; i < count; ++i) {

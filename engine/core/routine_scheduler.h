@@ -23,6 +23,10 @@ class RoutineScheduler {
   void StopAll(const Behaviour* owner);
   // Resumes every routine whose wait is over; routines started meanwhile wait for the next frame.
   void ResumeReady(World& world);
+  // Resumes the routines waiting for this frame's end (after LateUpdate).
+  void ResumeFrameEnd(World& world);
+  // True once the end of frame `frame` has been resumed.
+  bool FrameEndReached(long frame) const { return frameEndOf_ >= frame; }
   int count() const { return int(entries_.size()); }
 
  private:
@@ -37,11 +41,14 @@ class RoutineScheduler {
   // Resumes one routine; false when it ended (finished, failed or stopped).
   bool Resume(Entry& entry, World& world);
   bool Ready(const Entry& entry, const World& world) const;
+  void ResumeWhere(World& world, bool frameEnd);
   void Compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;
   long nextId_ = 1;
   bool resuming_ = false;
+  bool resumingFrameEnd_ = false;
+  long frameEndOf_ = -1;  // the last frame whose end was resumed
 };
 
 }  // namespace engine

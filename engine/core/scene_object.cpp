@@ -34,6 +34,12 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
   return nullptr;
 }
 
+bool SceneObject::markedForDestroy() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (t->gameObject()->markedForDestroy_) return true;
+  return false;
+}
+
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
   for (SceneObject* object : World::Current().AllObjects())
     if (object->tag() == tag && object->activeInHierarchy()) return object;

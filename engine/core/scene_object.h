@@ -1,6 +1,15 @@
 #pragma once
 // SceneObject: a named node of a scene with a transform, a tag, a layer, an own active flag and
 // its components. Objects are created and destroyed through the World.
+//
+// Look-ups and destroy. An object marked for destroy stays in the hierarchy until the end of the
+// frame (children(), childCount(), GetChild() and sibling indices still count it, so child paths
+// walked by index mean the same all frame long), but from the moment it is marked no look-up
+// returns it or anything under it: World::AllObjects, SceneObject::Find / FindWithTag /
+// FindObjectsWithTag, World::FindObjectOfType(s), Transform::Find, GetComponent(s)InChildren and
+// GetComponentInParent pass over it, and GetComponent(s) pass over components marked for
+// destroy. So an object destroyed and made again under the same name within one frame is found
+// once, as the new one.
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +49,10 @@ class SceneObject final : public Object {
 
   Transform* transform() const { return transform_; }
   World& world() const { return *world_; }
+
+  // Marked for destroy, itself or through an ancestor: it goes at the end of the frame, and no
+  // look-up finds it any more.
+  bool markedForDestroy() const;
 
   bool activeSelf() const { return activeSelf_; }
   // Own flag and every ancestor's; remembered until any object's activity or parent changes.
@@ -125,8 +138,10 @@ template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
   if (T* own = GetComponent<T>()) return own;
-  for (Transform* child : transform_->children())
+  for (Transform* child : transform_->children()) {
+    if (child->gameObject()->markedForDestroy_) continue;
     if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+  }
   return nullptr;
 }
 
@@ -136,6 +151,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
   if (!includeInactive && !activeInHierarchy()) return found;
   for (T* own : GetComponents<T>()) found.push_back(own);
   for (Transform* child : transform_->children()) {
+    if (child->gameObject()->markedForDestroy_) continue;
     auto more = child->gameObject()->GetComponentsInChildren<T>(includeInactive);
     found.insert(found.end(), more.begin(), more.end());
   }
@@ -144,8 +160,10 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 
 template <class T>
 T* SceneObject::GetComponentInParent() const {
-  for (const Transform* t = transform_; t; t = t->parent())
+  for (const Transform* t = transform_; t; t = t->parent()) {
+    if (t->gameObject()->markedForDestroy_) continue;
     if (T* found = t->gameObject()->GetComponent<T>()) return found;
+  }
   return nullptr;
 }
 

@@ -120,7 +120,7 @@ Transform* Transform::Find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     const Transform* next = nullptr;
     for (const Transform* child : at->children_)
-      if (child->name() == segment) {
+      if (child->name() == segment && !child->gameObject()->markedForDestroy_) {
         next = child;
         break;
       }

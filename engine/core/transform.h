@@ -32,7 +32,8 @@ class Transform final : public Component {
   void SetAsFirstSibling();
   void SetAsLastSibling();
 
-  // Finds a descendant by name, or by a path of names "a/b/c" walked from this transform.
+  // Finds a child by name, or a descendant by a path of names "a/b/c" walked from this transform;
+  // children marked for destroy are passed over (scene_object.h says why).
   Transform* Find(std::string_view path) const;
 
   // Local placement.

@@ -123,13 +123,13 @@ class World {
   void DontDestroyOnLoad(SceneObject* object);
 
   const std::vector<SceneObject*>& roots() const { return roots_; }
-  // Every live object, in creation order.
+  // Every live object (neither marked for destroy nor under one that is), in creation order.
   std::vector<SceneObject*> AllObjects() const;
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& object : objects_) {
-      if (!object || object->markedForDestroy_) continue;
+      if (!object || object->markedForDestroy()) continue;
       if (!includeInactive && !object->activeInHierarchy()) continue;
       if (T* found = object->GetComponent<T>()) return found;
     }
@@ -139,7 +139,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
-      if (!object || object->markedForDestroy_) continue;
+      if (!object || object->markedForDestroy()) continue;
       if (!includeInactive && !object->activeInHierarchy()) continue;
       for (T* c : object->GetComponents<T>()) found.push_back(c);
     }

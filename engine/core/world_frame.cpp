@@ -87,6 +87,7 @@ void World::Step(float frameSeconds) {
   routines_.ResumeReady(*this);
   ForEachSystem([&](EngineSystem& system) { system.Animate(*this, time_.deltaTime); });
   ForEachBehaviour(kLateUpdatePass, "LateUpdate", &Behaviour::LateUpdate);
+  routines_.ResumeFrameEnd(*this);
 
   ForEachSystem([&](EngineSystem& system) { system.Render(*this); });
   ForEachBehaviour(kOnGUIPass, "OnGUI", &Behaviour::OnGUI);

@@ -29,7 +29,7 @@ std::vector<SceneObject*> World::AllObjects() const {
   std::vector<SceneObject*> all;
   all.reserve(objects_.size());
   for (const auto& object : objects_)
-    if (object && !object->markedForDestroy_) all.push_back(object.get());
+    if (object && !object->markedForDestroy()) all.push_back(object.get());
   return all;
 }
 

@@ -29,6 +29,9 @@ class GlRenderer final : public EngineSystem {
     bool instancing = true;        // false: one draw call per object
     bool blobShadows = true;       // soft discs on the ground under small shadow casters
     bool finishEachFrame = false;  // glFinish after drawing (for timing)
+    // false: the world's frames draw nothing until this is set again (a tool that keeps only
+    // some pictures of a long run turns it on for the frames it saves).
+    bool drawFrames = true;
   };
   struct Stats {
     int drawCalls = 0;
@@ -52,7 +55,9 @@ class GlRenderer final : public EngineSystem {
   // Expires when this renderer is destroyed (with its world), for holders of plain pointers.
   std::weak_ptr<const int> lifetime() const { return lifetime_; }
 
-  void PostGui(World& world) override { Draw(world); }
+  void PostGui(World& world) override {
+    if (options.drawFrames) Draw(world);
+  }
   // Draws the world's frame into the current framebuffer now.
   void Draw(World& world);
 

@@ -1,7 +1,9 @@
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/png.h"
+#include "engine/storage/output_file.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -28,11 +30,19 @@ bool SavePng(const std::filesystem::path& path, int width, int height,
   const int stride = width * 4;
   const auto* bottomRow =
       reinterpret_cast<const unsigned char*>(pixels.data()) + size_t(height - 1) * size_t(stride);
-  if (!stbi_write_png(path.string().c_str(), width, height, 4, bottomRow, -stride)) {
-    Debug::LogError("screenshot: cannot write '" + path.string() + "'");
-    return false;
+  // Encoded in memory and written as a regular file only: a FIFO in its place never blocks.
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(size));
+  };
+  std::string error;
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, bottomRow, -stride)) {
+    error = "cannot encode the image";
+  } else if (WriteOutputFile(path, png, error)) {
+    return true;
   }
-  return true;
+  Debug::LogError("screenshot: cannot write '" + path.string() + "': " + error);
+  return false;
 }
 
 }  // namespace engine

@@ -64,17 +64,27 @@ void WriteAll(int fd, std::string_view bytes, std::string& error) {
 
 void Append(std::string line) {
   const std::filesystem::path path = Analytics::EventLogPath();
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Only the regular file of the data dir is written: a link there is not followed (events
+  // would land wherever it points), and a FIFO or a device neither blocks nor takes them.
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Debug::LogWarning("Analytics: cannot open " + path.string() + ": " + std::strerror(errno) +
+    const int err = errno;
+    Debug::LogWarning("Analytics: cannot open " + path.string() + ": " +
+                      (err == ELOOP ? std::string("it is a link, which is not followed")
+                                    : std::string(std::strerror(err))) +
                       "; event dropped");
     return;
   }
-  // A line cut short by an earlier crash is closed first, so this event starts a line of its own.
   struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    Debug::LogWarning("Analytics: " + path.string() + " is not a regular file; event dropped");
+    return;
+  }
+  // A line cut short by an earlier crash is closed first, so this event starts a line of its own.
   char last = '\n';
-  if (::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 &&
-      last != '\n') {
+  if (info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') {
     line.insert(line.begin(), '\n');
   }
   std::string error;

@@ -1,7 +1,7 @@
 #include "game/crowd/emoji_look_cmera.h"
 
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 
 namespace crowdpull {
 

@@ -3,10 +3,10 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
-#include "game/frame/a.h"
 
 namespace crowdpull {
 

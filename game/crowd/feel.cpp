@@ -1,10 +1,11 @@
 #include "game/crowd/feel.h"
 
 #include "game/Scripts/Main/enum.h"
-#include "game/crowd/character.h"
-#include "game/frame/a.h"
-#include "game/frame/camera_controller.h"
+#include "game/crowd/a_crowd.h"
+#include "game/crowd/camera_controller.h"
+#include "game/crowd/player.h"
 #include "game/frame/game_controller.h"
+#include "game/modes/character.h"
 #include "game/ui/canvas_controller.h"
 
 namespace crowdpull {
@@ -54,11 +55,11 @@ void Feel::MeterTapped() {
   if (f && f->vibrate) A::Vibrate(Vib::Light);
 }
 
-void Feel::RunEnding(bool completed, int menAtEnd, int level) {
-  Feel* f = InScene();
-  if (!f) return;
-  if (completed) f->AddPoints(menAtEnd * f->pointsPerManAtEnd * level);
-  if (f->vibrate) A::Vibrate(completed ? Vib::Success : Vib::Error);
+void Feel::OnRunEnding(bool completed) {
+  if (completed)
+    if (const Player* crowd = A::Player())
+      AddPoints(crowd->countTakePos * pointsPerManAtEnd * GameController::Level);
+  if (vibrate) A::Vibrate(completed ? Vib::Success : Vib::Error);
 }
 
 }  // namespace crowdpull

@@ -16,10 +16,11 @@
 
 #include "engine/core/handle.h"
 #include "game/frame/mb.h"
+#include "game/frame/run_hooks.h"
 
 namespace crowdpull {
 
-class Feel : public MB {
+class Feel : public MB, public RunHooks {
  public:
   bool shakeOnHit = false;   // the camera rig's shake when an obstacle knocks one of ours off
   bool shakeOnFall = false;  // the shake when one of ours falls over the fight line
@@ -40,9 +41,10 @@ class Feel : public MB {
   static void ObstacleHit();                             // an obstacle knocked one of ours off
   static void OurManFell();                              // one of ours fell over the fight line
   static void MeterTapped();                             // a tap on the pull meter counted
-  // The run ends; a completed level adds its finish points (`menAtEnd` × pointsPerManAtEnd ×
-  // `level`) to the score before the game controller stores it.
-  static void RunEnding(bool completed, int menAtEnd, int level);
+
+  // The run ends: a completed level adds its finish points (the crowd's men that reached the end
+  // line × pointsPerManAtEnd × the level number) before the game controller stores the score.
+  void OnRunEnding(bool completed) override;
 
  private:
   void AddPoints(int points);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/physics/box_collider.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/frame/pos_saver.h"
 #include "game/level/level_spawner.h"
 #include "game/math/smooth.h"

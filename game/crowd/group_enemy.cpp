@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/emoji_manager.h"
 #include "game/crowd/feel.h"
@@ -14,7 +15,6 @@
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
-#include "game/frame/a.h"
 #include "game/level/level_spawner.h"
 #include "game/sound/sfx.h"
 

@@ -34,7 +34,11 @@ bool Man::isMoving() const { return PlayerStampedeController::Instance()->isMovi
 
 bool Man::isFighting() const { return Player::Instance()->isFighting; }
 
-Animator* Man::ModelAnimator() const { return crowdpull::ModelAnimator(transform()); }
+Animator* Man::ModelAnimator() const {
+  if (Animator* known = modelAnimator_.get()) return known;
+  modelAnimator_ = crowdpull::ModelAnimator(transform());
+  return modelAnimator_.get();
+}
 
 void Man::Start() {
   levelSpawner = LevelSpawner::Instance();

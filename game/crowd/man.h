@@ -84,10 +84,12 @@ class Man : public MB {
   // World x units one pixel of drag moves the head on the current screen.
   float DragUnitsPerPixel() const;
 
-  // The model's animator ([0]), or nullptr.
+  // The model's animator ([0]), or nullptr; looked up once and again only once it has gone.
   Animator* ModelAnimator() const;
 
  private:
+  mutable Ref<Animator> modelAnimator_;
+
   void Steer();
   void FightDrift();
   void ApplyGrade();

@@ -8,12 +8,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/text.h"
+#include "game/crowd/a_crowd.h"
+#include "game/crowd/camera_controller.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/feel.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
-#include "game/frame/a.h"
-#include "game/frame/camera_controller.h"
 #include "game/level/level_spawner.h"
 #include "game/math/smooth.h"
 #include "game/sound/sfx.h"
@@ -64,6 +64,17 @@ void Player::Start() {
   for (int i = 0; i < 30; ++i) playerPositions.push_back(tail - Vector3(0, 0, float(i)));
 }
 
+void Player::OnPlay() {
+  if (A::Player() == this) MouseButtonDown();
+}
+
+void Player::OnRunReport(RunResult& result) {
+  if (A::Player() != this) return;
+  result.men = manCount;
+  result.power = manPower;
+  result.fightsWon = numberOfFightWin;
+}
+
 void Player::Update() {
   if (IsDown()) mp = MP();
 
@@ -90,11 +101,17 @@ void Player::Update() {
   if (headMan) fightInRight = headMan->transform()->localPosition().x >= 0;
 
   if (men) {
-    for (Transform* man : men->children()) {
+    const auto& trails = trails_.Of(*men, [](Transform* man) {
       Transform* trail = TrailOf(man);
-      if (!trail) continue;
-      if (auto* renderer = trail->gameObject()->GetComponent<TrailRenderer>())
-        renderer->SetEnabled(isFighting);
+      return Ref<TrailRenderer>(trail ? trail->gameObject()->GetComponent<TrailRenderer>()
+                                      : nullptr);
+    });
+    // Only this loop switches the men's trails: while the men are the same ones, they are
+    // switched again only when the fight starts or ends.
+    if (trails_.fresh() || trailsOn_ != int(isFighting)) {
+      for (const Ref<TrailRenderer>& trail : trails)
+        if (TrailRenderer* renderer = trail.get()) renderer->SetEnabled(isFighting);
+      trailsOn_ = int(isFighting);
     }
   }
 }

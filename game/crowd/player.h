@@ -11,6 +11,9 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/template.h"
+#include "engine/render/trail_renderer.h"
+#include "game/crowd/men_cache.h"
+#include "game/frame/run_hooks.h"
 #include "game/frame/singleton.h"
 
 namespace engine {
@@ -21,7 +24,7 @@ namespace crowdpull {
 
 class Man;
 
-class Player : public Singleton<Player> {
+class Player : public Singleton<Player>, public RunHooks {
  public:
   std::vector<Vector3> playerPositions;  // the tail's local position moved back 0..29; recorded
   std::vector<Ref<SceneObject>> clones;  // a man removes itself on a delayed death
@@ -84,6 +87,10 @@ class Player : public Singleton<Player> {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(Collider* other) override;
+  // The scene's crowd (A::Player) starts running with play, and reports its men, power and fights
+  // won at the end of a run.
+  void OnPlay() override;
+  void OnRunReport(RunResult& result) override;
 
   // --- Crowd ----------------------------------------------------------------------------------
   // The last man of "Parent" becomes the head ("TeamHead", followed by the camera), the others
@@ -137,6 +144,8 @@ class Player : public Singleton<Player> {
   void PickUp(SceneObject* holder);
 
   std::vector<Transform*> hideScratch_;  // CheckToHide's copy of a child list, kept for reuse
+  MenCache<Ref<engine::TrailRenderer>> trails_;  // each man's trail renderer (empty: none)
+  int trailsOn_ = -1;  // what the men's trails were last set to (-1: not yet)
 };
 
 }  // namespace crowdpull

@@ -26,10 +26,20 @@ void PlayerStampedeController::Start() {
 void PlayerStampedeController::SetRunParameters(bool playing, bool onlyActive) {
   Transform* men = player ? player->Men() : nullptr;
   if (!men) return;
-  for (Transform* t : men->children()) {
-    Transform* model = ChildOrNull(t, 0);
-    if (!model || (onlyActive && !model->gameObject()->activeSelf())) continue;
-    if (Animator* animator = model->gameObject()->GetComponent<Animator>()) {
+  auto& models = models_.Of(*men, [](Transform* man) {
+    Transform* model = ChildOrNull(man, 0);
+    SceneObject* object = model ? model->gameObject() : nullptr;
+    return ManModel{object, object ? object->GetComponent<Animator>() : nullptr};
+  });
+  // Own active flags change only with the world's activity version.
+  if (const std::uint64_t now = gameObject()->world().activityVersion();
+      models_.fresh() || now != activityVersion_) {
+    for (ManModel& m : models) m.active = m.model && m.model->activeSelf();
+    activityVersion_ = now;
+  }
+  for (const ManModel& m : models) {
+    if (!m.model || (onlyActive && !m.active)) continue;
+    if (Animator* animator = m.animator.get()) {
       animator->SetBool(man_params::kIsPlaying, playing);
       animator->SetBool(man_params::kIsPulling, false);
     }

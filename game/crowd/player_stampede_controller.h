@@ -3,8 +3,15 @@
 // moves the root along +z by speed x the physics step length once per frame and switches the
 // men's run animation; at the end line it starts the finish (player_stampede_finish.cpp).
 
+#include <cstdint>
+
 #include "engine/core/handle.h"
+#include "game/crowd/men_cache.h"
 #include "game/frame/singleton.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace crowdpull {
 
@@ -64,13 +71,22 @@ class PlayerStampedeController : public Singleton<PlayerStampedeController> {
 
   // After 0.5 s the crowd lines up beyond the end line.
   Routine Waiter();
-  // Completes the level once the tail is level with or beyond the end line.
+  // Completes the level in the first frame at whose end the tail is level with or beyond the end
+  // line.
   Routine levelcompleted();
 
  private:
   // Sets "IsPlaying" and "isPulling" on every man's model; onlyActive: skip inactive models.
   void SetRunParameters(bool playing, bool onlyActive);
   void VictoryStep();
+
+  struct ManModel {
+    SceneObject* model = nullptr;  // child [0], or null
+    Ref<engine::Animator> animator;
+    bool active = false;  // the model's own active flag, as of activityVersion_
+  };
+  MenCache<ManModel> models_;
+  std::uint64_t activityVersion_ = 0;  // the world's when the models' flags were read
 };
 
 }  // namespace crowdpull

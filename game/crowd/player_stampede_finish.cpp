@@ -40,9 +40,12 @@ void PlayerStampedeController::VictoryStep() {
 Routine PlayerStampedeController::levelcompleted() {
   Ref<SceneObject> tail = player ? player->lastMan : Ref<SceneObject>();
   for (;;) {
+    // The tail where the frame leaves it: within the frame the root has carried it forward
+    // before the finish formation walks it back (a long crowd's last rows stand behind the
+    // line), and the level must not complete on that passing place.
+    co_await WaitForFrameEnd();
     if (!tail || !tempPosZ) co_return;  // nothing left to watch
     if (tail->transform()->position().z >= tempPosZ->position().z) break;
-    co_await NextFrame();
   }
   A::LevelCompleted();
 }

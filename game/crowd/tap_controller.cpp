@@ -8,11 +8,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/feel.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {

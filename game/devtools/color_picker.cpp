@@ -87,7 +87,10 @@ bool ColorPicker::GetLocalMouse(SceneObject* go, Vector2& result) {
     return false;
   }
   const Rect r = rt->rect();
-  result = Vector2(std::clamp(p.x, r.xMin(), r.xMax()), std::clamp(p.y, r.yMin(), r.yMax()));
+  // A rectangle pivoted at its lower left has its minimum at -0; adding +0 makes the clamp's
+  // low end plain 0, so a bar pressed at its start gives 0 and not -0.
+  result = Vector2(std::clamp(p.x, r.xMin(), r.xMax()) + 0.0f,
+                   std::clamp(p.y, r.yMin(), r.yMax()) + 0.0f);
   return r.Contains(p);
 }
 

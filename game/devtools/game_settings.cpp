@@ -95,6 +95,15 @@ int IntOf(const std::string& text, Data key) {
   return TC::I(text);
 }
 
+// Levels count from 1: a lower one typed into the panel would be played as "level -5".
+SavedValue AtLeastLevel1(Data key, const SavedValue& v) {
+  const int* level = std::get_if<int>(&v);
+  if (key != Data::Level || !level || *level >= 1) return v;
+  Debug::LogWarning("settings panel: level " + std::to_string(*level) +
+                    " is below 1; it reads as 1");
+  return SavedValue(1);
+}
+
 }  // namespace
 
 bool GameSettings::ShowValue(SceneObject* go, Data key, const SavedValue& v) {
@@ -243,7 +252,8 @@ void GameSettings::SaveData(Data key, SceneObject* go) {
   if (!go) return;
   const std::optional<RowField> field = RowField::Find(key);
   if (!field) return;
-  if (std::optional<SavedValue> v = ReadValue(go, key, field->kind())) field->Set(*v);
+  if (std::optional<SavedValue> v = ReadValue(go, key, field->kind()))
+    field->Set(AtLeastLevel1(key, *v));
   ExtensionData::SetValue(key, field->Get());
 }
 

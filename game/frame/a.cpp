@@ -6,12 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/services/vibrator.h"
-#include "game/crowd/env_spawner.h"
-#include "game/crowd/player.h"
 #include "game/devtools/game_settings.h"
-#include "game/frame/camera_controller.h"
 #include "game/frame/game_controller.h"
-#include "game/level/level_spawner.h"
 #include "game/modes/bot_spawner.h"
 #include "game/ui/canvas_controller.h"
 
@@ -57,16 +53,8 @@ void A::G(const Vector3& gravity) { Physics::SetGravity(gravity); }
 
 GameController* A::GC() { return GameController::Instance(); }
 CanvasController* A::CC() { return CanvasController::Instance(); }
-CameraController* A::CM() { return CameraController::Instance(); }
 GameSettings* A::GS() { return GameSettings::Instance(); }
-LevelSpawner* A::LS() { return LevelSpawner::Instance(); }
 BotSpawner* A::BS() { return BotSpawner::Instance(); }
-EnvSpawner* A::ES() { return EnvSpawner::Instance(); }
-
-crowdpull::Player* A::Player() {
-  if (!_Player) _Player = FindObjectOfType<crowdpull::Player>();
-  return _Player.get();
-}
 
 Camera* A::Cam() { return Camera::main(); }
 crowdpull::FollowType A::FollowType() { return GC()->followType; }

@@ -6,13 +6,11 @@
 #include "engine/services/analytics.h"
 #include "engine/storage/player_prefs.h"
 #include "game/Scripts/Other/Editor/io.h"
-#include "game/crowd/feel.h"
-#include "game/crowd/player.h"
 #include "game/frame/a.h"
 #include "game/frame/extension_data.h"
 #include "game/frame/extension_type_cast.h"
 #include "game/frame/run_events.h"
-#include "game/level/level_spawner.h"
+#include "game/frame/run_hooks.h"
 #include "game/sound/sfx.h"
 #include "game/ui/canvas_controller.h"
 
@@ -107,14 +105,8 @@ void GameController::Start() {
   cc->HudLife(Life);
   cc->HudLevelBar(Level, 0, 0, std::string(), 1);
 
-  // A level that cannot be built (incomplete scene data) is logged; the scene start still
-  // completes, so the HUD and the progression events stay right.
-  LevelSpawner* ls = A::LS();
-  ls->numberOfGroundToSpawn = 7;
-  // A spawner made on demand (the scene places none, as in the template's other kinds of play)
-  // is empty: there is no track to build.
-  if (!LevelSpawner::MadeOnDemand(ls))
-    World::Current().Guard(ls, "LoadLevel", [ls] { ls->LoadLevel(); });
+  // The game's part of the scene start (the crowd game builds its level).
+  for (RunHooks* hooks : FindObjectsOfType<RunHooks>()) hooks->OnSceneStart();
 
   OnGameStarted();
 }
@@ -133,7 +125,7 @@ void GameController::OnApplicationQuit() {
 
 void GameController::Play() {
   State = GameState::Playing;
-  if (Player* player = A::Player()) player->MouseButtonDown();
+  for (RunHooks* hooks : FindObjectsOfType<RunHooks>()) hooks->OnPlay();
   A::CC()->ShowHud();
   OnPlayStarted();
 }
@@ -145,7 +137,7 @@ void GameController::GameOver(bool isComplete) {
 void GameController::GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas) {
   if (!IsPlaying()) return;
   PlaySfx(Sfx::Sting);
-  Feel::RunEnding(false, 0, Level);
+  for (RunHooks* hooks : FindObjectsOfType<RunHooks>()) hooks->OnRunEnding(false);
   OnGameFinished(false);
   LeaderBoardData::RemoveNames();
   State = GameState::GameOver;
@@ -167,7 +159,7 @@ void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas
 void GameController::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   if (!IsPlaying()) return;
   PlaySfx(Sfx::Cheer);
-  if (const Player* player = A::Player()) Feel::RunEnding(true, player->countTakePos, Level);
+  for (RunHooks* hooks : FindObjectsOfType<RunHooks>()) hooks->OnRunEnding(true);
   OnGameFinished(true);
   State = GameState::LevelCompleted;
   ExtensionData::Set(Data::IsWin, true);
@@ -182,11 +174,7 @@ void GameController::ReportRun(bool completed) {
   result.level = Level;
   result.completed = completed;
   result.score = static_cast<int>(Score);
-  if (Player* player = A::Player()) {
-    result.men = player->manCount;
-    result.power = player->manPower;
-    result.fightsWon = player->numberOfFightWin;
-  }
+  for (RunHooks* hooks : FindObjectsOfType<RunHooks>()) hooks->OnRunReport(result);
   RunEvents::Finished(result);
 }
 

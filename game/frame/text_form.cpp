@@ -1,5 +1,6 @@
 #include "game/frame/text_form.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -45,6 +46,9 @@ std::string FixedText(float value, int decimals) {
   char buf[128];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
   if (ec != std::errc()) return ShortestText(value);
+  // -0 and negatives too small to show read "0.000", not "-0.000".
+  if (buf[0] == '-' && std::all_of(buf + 1, end, [](char c) { return c == '0' || c == '.'; }))
+    return std::string(buf + 1, end);
   return std::string(buf, end);
 }
 

@@ -10,7 +10,7 @@ namespace crowdpull {
 std::string NumberText(float value);
 std::string NumberText(double value);
 std::string NumberText(int value);
-// `value` with exactly `decimals` digits after the point.
+// `value` with exactly `decimals` digits after the point; what rounds to zero has no sign.
 std::string FixedText(float value, int decimals);
 
 // Parse a whole text as a number; surrounding white space and a leading '+' are accepted.

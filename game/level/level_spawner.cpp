@@ -2,6 +2,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "game/Scripts/Other/Extentions/extension_scene_object.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/gate.h"
 #include "game/crowd/ground.h"
 #include "game/crowd/group_enemy.h"
@@ -38,6 +39,16 @@ T* On(SceneObject* object) {
 }
 
 }  // namespace
+
+void LevelSpawner::OnSceneStart() {
+  // Only the spawner A::LS() answers with builds; one made on demand (a scene that places none,
+  // as in the template's other kinds of play) is empty: there is no track to build.
+  if (A::LS() != this || MadeOnDemand(this)) return;
+  numberOfGroundToSpawn = 7;
+  // A level that cannot be built (incomplete scene data) is logged; the scene start still
+  // completes, so the HUD and the progression events stay right.
+  World::Current().Guard(this, "LoadLevel", [this] { LoadLevel(); });
+}
 
 void LevelSpawner::LoadLevel() {
   const LevelTuning* tuning = GetComponent<LevelTuning>();

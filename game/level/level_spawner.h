@@ -13,11 +13,12 @@
 #include "engine/core/handle.h"
 #include "engine/core/template.h"
 #include "game/crowd/level.h"
+#include "game/frame/run_hooks.h"
 #include "game/frame/singleton.h"
 
 namespace crowdpull {
 
-class LevelSpawner : public Singleton<LevelSpawner> {
+class LevelSpawner : public Singleton<LevelSpawner>, public RunHooks {
  public:
   Ref<Transform> planeTf;            // "Planes": the ground tiles
   Ref<Transform> gateTf;             // "Gates": the power gates
@@ -53,6 +54,8 @@ class LevelSpawner : public Singleton<LevelSpawner> {
 
   // Builds the whole level; run once per scene start.
   void LoadLevel();
+  // At the scene's start the scene's spawner builds its level of 7 tiles.
+  void OnSceneStart() override;
   // numberOfGroundToSpawn = 7, then LoadLevel (for a scene button).
   void Init();
   // The contents of one slot of a running stretch; tempBool: never an obstacle.

@@ -1,11 +1,11 @@
 #include "game/level/level_tuning.h"
 
 #include "engine/animation/animator.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/man.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/level/level_spawner.h"
 
 namespace crowdpull {

@@ -2,7 +2,7 @@
 // Road paths: a road of unit tiles on an integer 3D grid, laid from a list of turn-and-slope
 // directions (RoadDirs2Datas) or searched at random without overlaps (RoadCreateDatas). Each
 // tile records how the road goes on after it, its grid cell and its facing. These are
-// operations of A (A derives from ARoad); the search's steps are in road_steps.h.
+// operations of A too (A takes in ARoad); the search's steps are in road_steps.h.
 
 #include <vector>
 
@@ -29,26 +29,25 @@ struct RoadData {
   engine::Quaternion rot;  // facing
 };
 
-class ARoad {
- public:
-  // The tiles of a road that follows dirs: tile k has dir dirs[k] and sits where the tile before
-  // it leads. The road comes from (0, 0, -2) through (0, 0, -1) going F, so the first tile lies at
-  // (0, 0, 0) facing +Z.
-  static std::vector<RoadData> RoadDirs2Datas(const std::vector<RoadDir>& dirs);
+namespace ARoad {
+// The tiles of a road that follows dirs: tile k has dir dirs[k] and sits where the tile before
+// it leads. The road comes from (0, 0, -2) through (0, 0, -1) going F, so the first tile lies at
+// (0, 0, 0) facing +Z.
+std::vector<RoadData> RoadDirs2Datas(const std::vector<RoadDir>& dirs);
 
-  // A random road of n tiles: staF straight tiles, a middle part searched at random so that no
-  // tile collides with another, then endF straight tiles. Draws come from the engine's random
-  // sequence.
-  //
-  // The search (depth first, random order, backtracking) takes at most kSearchStepsPerTile steps
-  // per searched tile (one step: one tile tried in one direction). A search that runs out of
-  // steps, or finds no road at all, gives up the middle part: the road is then the staF + endF
-  // straight tiles. Straight parts longer than n are cut to fit (staF first), so the road never
-  // has more than n tiles. The final straight run goes on from the last two tiles; where fewer
-  // than two come before it, the road's approach from (0, 0, -2) through (0, 0, -1) stands in
-  // for the missing ones, as at the start.
-  static std::vector<RoadData> RoadCreateDatas(int n, int staF, int endF);
-  static constexpr long kSearchStepsPerTile = 64;
-};
+// A random road of n tiles: staF straight tiles, a middle part searched at random so that no
+// tile collides with another, then endF straight tiles. Draws come from the engine's random
+// sequence.
+//
+// The search (depth first, random order, backtracking) takes at most kSearchStepsPerTile steps
+// per searched tile (one step: one tile tried in one direction). A search that runs out of
+// steps, or finds no road at all, gives up the middle part: the road is then the staF + endF
+// straight tiles. Straight parts longer than n are cut to fit (staF first), so the road never
+// has more than n tiles. The final straight run goes on from the last two tiles; where fewer
+// than two come before it, the road's approach from (0, 0, -2) through (0, 0, -1) stands in
+// for the missing ones, as at the start.
+std::vector<RoadData> RoadCreateDatas(int n, int staF, int endF);
+inline constexpr long kSearchStepsPerTile = 64;
+}  // namespace ARoad
 
 }  // namespace crowdpull

@@ -2,7 +2,7 @@
 // Bot: a named character that the bot spawner creates; on its first frame it settles under the
 // spawner (Character::Init).
 
-#include "game/crowd/character.h"
+#include "game/modes/character.h"
 
 namespace crowdpull {
 

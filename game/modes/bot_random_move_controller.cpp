@@ -1,16 +1,13 @@
 #include "game/modes/bot_random_move_controller.h"
 
 #include "engine/physics/rigid_body.h"
-#include "game/Scripts/Other/Extentions/extension_scene_object_rb.h"
 #include "game/math/m.h"
 #include "game/math/rnd.h"
+#include "game/modes/ground_body.h"
 
 namespace crowdpull {
 
-void BotRandomMoveController::Start() {
-  RbNoG(go());
-  RbConstraints(go(), false, true, false, true, true, true);
-}
+void BotRandomMoveController::Start() { KeepOnGround(go()); }
 
 void BotRandomMoveController::Update() {
   RigidBody* body = rb();

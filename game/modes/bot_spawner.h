@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "game/crowd/character.h"
 #include "game/frame/singleton.h"
+#include "game/modes/character.h"
 
 namespace engine {
 class Template;

@@ -1,15 +1,12 @@
 #include "game/modes/player_drag_controller.h"
 
 #include "engine/physics/rigid_body.h"
-#include "game/Scripts/Other/Extentions/extension_scene_object_rb.h"
 #include "game/math/m.h"
+#include "game/modes/ground_body.h"
 
 namespace crowdpull {
 
-void PlayerDragController::Start() {
-  RbNoG(go());
-  RbConstraints(go(), false, true, false, true, true, true);
-}
+void PlayerDragController::Start() { KeepOnGround(go()); }
 
 void PlayerDragController::Update() {
   RigidBody* body = rb();

@@ -3,8 +3,11 @@
 #include "engine/physics/rigid_body.h"
 #include "game/math/ang.h"
 #include "game/math/m.h"
+#include "game/modes/ground_body.h"
 
 namespace crowdpull {
+
+void PlayerJoystickController::Start() { KeepOnGround(go()); }
 
 void PlayerJoystickController::Update() {
   RigidBody* body = rb();

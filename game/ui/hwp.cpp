@@ -8,9 +8,9 @@
 #include "engine/gui/gui.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/crowd/character.h"
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
+#include "game/modes/character.h"
 
 namespace crowdpull {
 namespace {

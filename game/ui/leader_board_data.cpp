@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/crowd/character.h"
 #include "game/frame/a.h"
 #include "game/modes/bot_spawner.h"
+#include "game/modes/character.h"
 
 namespace crowdpull {
 

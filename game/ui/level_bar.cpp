@@ -27,6 +27,9 @@ void PlaceLocal(SceneObject* object, const Vector3& p) {
   t->SetLocalPosition(p);
 }
 
+// level + 1 as text, counted wide enough for the last level an int holds.
+std::string NextLevelText(int level) { return std::to_string(static_cast<long long>(level) + 1); }
+
 }  // namespace
 
 // --- Stage ------------------------------------------------------------------------------------
@@ -66,7 +69,7 @@ void LevelBar::Data(int level, float progressScore, float progressBest,
 void LevelBar::BarData(int level, float progressScore, float progressBest,
                        const std::string& progressText) {
   if (On(curLvlTxt)) curLvlTxt->SetText(std::to_string(level));
-  if (On(nxtLvlTxt)) nxtLvlTxt->SetText(std::to_string(level + 1));
+  if (On(nxtLvlTxt)) nxtLvlTxt->SetText(NextLevelText(level));
   if (On(lvlTxt)) lvlTxt->SetText(Caption(level));
   if (On(dataTxt)) dataTxt->SetText(progressText);
   if (On(bstImg)) bstImg->SetFillAmount(progressBest);
@@ -109,7 +112,7 @@ void LevelBar::StageData(int level, float progressScore, int stage) {
     for (int i = 0; i < stage; ++i) stages.emplace_back(CreateStage(stgPf, a + spc * i));
 
   if (curLvl && curLvl->levelTxt) curLvl->levelTxt->SetText(std::to_string(level));
-  if (nxtLvl && nxtLvl->levelTxt) nxtLvl->levelTxt->SetText(std::to_string(level + 1));
+  if (nxtLvl && nxtLvl->levelTxt) nxtLvl->levelTxt->SetText(NextLevelText(level));
   if (curLvl) curLvl->SetState(StageState::Done);
 
   const int d = static_cast<int>(stage * progressScore);  // toward zero

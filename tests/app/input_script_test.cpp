@@ -62,7 +62,7 @@ TEST(InputScript, ReportsTheFirstBadLine) {
 TEST(InputScript, MessagesQuoteOnlyAnExcerptOfAHugeLine) {
   const std::string huge(1 << 20, 'x');  // a megabyte shows it as well as ten
   for (const std::string& line :
-       {"{\"frame\": 1, \"text\": \"" + huge,
+       {"{\"frame\": 1, \"text\": \"" + huge + "\n",
         "{\"frame\": 1, \"pointer\": \"" + huge + "\", \"x\": 1, \"y\": 1}"}) {
     const auto parsed = ParseInputScript("{\"frame\": 0, \"text\": \"a\"}\n" + line);
     EXPECT_EQ(parsed.error.rfind("line 2: ", 0), 0u) << parsed.error.substr(0, 200);

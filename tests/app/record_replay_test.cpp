@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/runner.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/frame/game_controller.h"
 #include "tests/support/scratch_dir.h"
 

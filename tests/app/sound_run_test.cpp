@@ -84,7 +84,7 @@ TEST(SoundRun, ASoundLogThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   options.soundLog = (dir / "missing" / "sounds.jsonl").string();
   Runner runner(options);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(runner.Run(), 1);
+  EXPECT_EQ(runner.Run(), 2);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("cannot write the sound log"), std::string::npos) << said;
   EXPECT_EQ(runner.framesRun(), 0);

@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "game/navigation/grid_controller.h"
 #include "game/navigation/unit_controller.h"
+#include "tests/support/input_script.h"
 
 namespace crowdpull::app {
 namespace {
@@ -25,13 +26,6 @@ std::unique_ptr<engine::World> Open(const char* scene) {
 
 void Frames(engine::World& w, int n) {
   for (int i = 0; i < n; ++i) w.Step(1.0f / 60);
-}
-
-void Key(engine::World& w, const char* key) {
-  w.input().QueueKey(key, KeyAction::Down);
-  Frames(w, 1);
-  w.input().QueueKey(key, KeyAction::Up);
-  Frames(w, 1);
 }
 
 // Units head for the flag: after a few seconds they are on the whole much nearer to it, none
@@ -59,9 +53,9 @@ TEST(ToolkitScenes, NavigationUnitsStreamTowardTheFlag) {
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->cost, Cell::kImpassable) << u->transform()->position();
   }
-  Key(*world, "1");
+  engine::testing::PressKey(*world, "1");
   EXPECT_EQ(units->unitsInGame.size(), 48u);
-  Key(*world, "2");
+  engine::testing::PressKey(*world, "2");
   EXPECT_TRUE(units->unitsInGame.empty());
 
   // A press moves the flag to the floor under the pointer and rebuilds the field there.
@@ -89,12 +83,12 @@ TEST(ToolkitScenes, RoadsLaysARoadAndStepsThroughTheLayouts) {
   EXPECT_GT(firstLayout, 0);
   std::vector<int> layouts{firstLayout};
   for (int i = 0; i < 4; ++i) {
-    Key(*world, "N");
+    engine::testing::PressKey(*world, "N");
     layouts.push_back(Count(*world, "LevelTile"));
   }
   EXPECT_NE(layouts[1], layouts[0]);
   EXPECT_EQ(layouts[4], layouts[0]) << "four layouts, then the first again";
-  Key(*world, "Space");
+  engine::testing::PressKey(*world, "Space");
   EXPECT_EQ(Count(*world, "RoadTile"), 40);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/input.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ bool SdlInput::Handle(const SDL_Event& e, const Geometry& geometry, InputState* 
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (input && !e.key.repeat) {
-        input->QueueKey(SDL_GetKeyName(e.key.keysym.sym),
+        input->QueueKey(KeyName(e.key.keysym.sym),
                         e.type == SDL_KEYDOWN ? KeyAction::Down : KeyAction::Up);
       }
       return true;
@@ -31,6 +32,12 @@ bool SdlInput::Handle(const SDL_Event& e, const Geometry& geometry, InputState* 
     default:
       return false;
   }
+}
+
+std::string SdlInput::KeyName(SDL_Keycode key) {
+  const std::string name = SDL_GetKeyName(key);
+  if (!name.empty() && IsValidUtf8(name)) return name;
+  return "Keycode " + std::to_string(key);
 }
 
 void SdlInput::HandleMouse(const SDL_Event& e, const Geometry& g, InputState* input) {

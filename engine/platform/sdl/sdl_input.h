@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 namespace engine {
 
 class InputState;
@@ -21,6 +23,10 @@ class SdlInput {
   // null when no world is attached: the finger state still follows). True when the event was
   // one of those kinds.
   bool Handle(const SDL_Event& event, const Geometry& geometry, InputState* input);
+
+  // The name a key is queued by: SDL's, or "Keycode N" for a key SDL has no name for (or a name
+  // that is not UTF-8), so every key can be told apart, recorded and replayed.
+  static std::string KeyName(SDL_Keycode key);
 
  private:
   void HandleMouse(const SDL_Event& event, const Geometry& geometry, InputState* input);

@@ -59,6 +59,26 @@ TEST_F(AnimatorTest, KeysFindTheirParameterInEveryController) {
   EXPECT_EQ(animators[2]->currentStateName(), "Run");
 }
 
+// However many parameters a controller has (a few are kept in the animator itself, more
+// elsewhere), each holds its own value, its default comes back on a rebind, and the transitions
+// read the one they name.
+TEST_F(AnimatorTest, EveryParameterKeepsItsOwnValueAtAnyCount) {
+  for (int count : {1, 15, 16, 17, 40}) {
+    SCOPED_TRACE(std::to_string(count) + " parameters");
+    std::vector<std::string> names;
+    for (int i = 0; i < count - 1; ++i) names.push_back("p" + std::to_string(i));
+    names.push_back("run");  // last: past the first few once there are more than those
+    Animator* a = MakeAnimator(Ordered("N" + std::to_string(count), names));
+    for (int i = 0; i < count - 1; ++i) a->SetBool(names[size_t(i)], i % 3 == 0);
+    for (int i = 0; i < count - 1; ++i) EXPECT_EQ(a->GetBool(names[size_t(i)]), i % 3 == 0) << i;
+    a->SetBool("run", true);
+    Frames(1);
+    EXPECT_EQ(a->currentStateName(), "Run");
+    a->Rebind();
+    for (const std::string& n : names) EXPECT_FALSE(a->GetBool(n)) << n;
+  }
+}
+
 TEST_F(AnimatorTest, KeysReportMistakesLikeNames) {
   LogCapture log;
   auto c = Ordered("Keys", {"run"});

@@ -56,6 +56,49 @@ TEST(AudioSystem, ClipsAreFoundByNameAndReplacedByName) {
   EXPECT_EQ(audio.FindClip("tock"), nullptr);
 }
 
+// A device that plays nothing and keeps no voice.
+class NullBackend final : public AudioBackend {
+ public:
+  Voice Play(const ClipRef&, const VoiceSettings&) override { return 0; }
+  void Update(Voice, const VoiceSettings&) override {}
+  void Stop(Voice) override {}
+  bool IsPlaying(Voice) const override { return false; }
+  void SetListener(const Vector3&, const Vector3&, const Vector3&) override {}
+  void SetMasterGain(float) override {}
+};
+
+// A clip from a recipe is made once, when first needed: a silent world playing it never makes
+// it; a device opening makes the clips there are, and a clip added while one is open is made at
+// once.
+TEST(AudioSystem, RecipeClipsAreMadeOnceWhenFirstNeeded) {
+  int made = 0;
+  auto recipe = [&made] {
+    ++made;
+    return std::vector<float>{0.25f, -0.5f, 0.125f};
+  };
+  World world;
+  AudioSystem& audio = world.AddSystem<AudioSystem>();
+  auto pop = std::make_shared<AudioClip>("pop", 100, AudioClip::Recipe(recipe));
+  audio.AddClip(pop);
+  audio.PlayOneShot("pop");
+  world.Step(1 / 60.0f);
+  EXPECT_FALSE(pop->made());
+  EXPECT_EQ(made, 0);
+
+  audio.SetBackend(std::make_unique<NullBackend>());
+  EXPECT_TRUE(pop->made());
+  EXPECT_EQ(made, 1);
+  auto tick = std::make_shared<AudioClip>("tick", 100, AudioClip::Recipe(recipe));
+  audio.AddClip(tick);
+  EXPECT_TRUE(tick->made());
+  EXPECT_EQ(made, 2);
+
+  EXPECT_EQ(pop->samples(), (std::vector<float>{0.25f, -0.5f, 0.125f}));
+  EXPECT_FLOAT_EQ(pop->length(), 0.03f);
+  EXPECT_FLOAT_EQ(pop->Peak(), 0.5f);
+  EXPECT_EQ(made, 2);
+}
+
 TEST(AudioSystem, MasterVolumeIsClamped) {
   World world;
   AudioSystem& audio = world.AddSystem<AudioSystem>();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "core_fixture.h"
 #include "engine/core/error.h"
 
@@ -120,6 +125,67 @@ TEST_F(CoreTest, DestroyedHandleTestsFalseAndRaisesOnUse) {
   EXPECT_THROW((void)handle->name(), EngineError);
   EXPECT_THROW((void)*transformRef, EngineError);
   EXPECT_THROW((void)empty->name(), EngineError);
+}
+
+// Runs `body` once, from its first Update: inside a frame, where a destroy only marks.
+class InFrame : public Behaviour {
+ public:
+  std::function<void()> body;
+  void Update() override {
+    if (body) std::exchange(body, nullptr)();
+  }
+};
+
+class Marker : public Behaviour {};
+
+// Every look-up passes over an object marked for destroy and what is under it, from the moment
+// it is marked; the hierarchy keeps it (by index) until the end of the frame.
+TEST_F(CoreTest, NoLookUpFindsWhatIsMarkedForDestroy) {
+  SceneObject* shelf = world.CreateObject("Shelf");
+  SceneObject* box = world.CreateObject("Box", shelf->transform());
+  SceneObject* lid = world.CreateObject("Lid", box->transform());
+  box->AddComponent<Marker>();
+  lid->AddComponent<Recorder>();
+  lid->SetTag("Lid");
+  SceneObject* fresh = nullptr;
+  struct Case {
+    const char* lookUp;
+    std::function<bool()> finds;  // the doomed object or what it holds
+  };
+  std::vector<Case> cases{
+      {"SceneObject::Find name", [&] { return SceneObject::Find("Lid") != nullptr; }},
+      {"SceneObject::Find path", [&] { return SceneObject::Find("Shelf/Box") != fresh; }},
+      {"Transform::Find", [&] { return shelf->transform()->Find("Box") != fresh->transform(); }},
+      {"Transform::Find path", [&] { return shelf->transform()->Find("Box/Lid") != nullptr; }},
+      {"FindWithTag", [&] { return SceneObject::FindWithTag("Lid") != nullptr; }},
+      {"FindObjectsWithTag", [&] { return !SceneObject::FindObjectsWithTag("Lid").empty(); }},
+      {"FindObjectOfType", [&] { return world.FindObjectOfType<Recorder>() != nullptr; }},
+      {"FindObjectsOfType", [&] { return !world.FindObjectsOfType<Marker>().empty(); }},
+      {"AllObjects", [&] { return std::ranges::count(world.AllObjects(), lid) > 0; }},
+      {"GetComponentInChildren",
+       [&] { return shelf->GetComponentInChildren<Recorder>() != nullptr; }},
+      {"GetComponentsInChildren",
+       [&] { return !shelf->GetComponentsInChildren<Marker>().empty(); }},
+      {"GetComponentInParent", [&] { return lid->GetComponentInParent<Marker>() != nullptr; }},
+  };
+  bool ran = false;
+  world.CreateObject("Runner")->AddComponent<InFrame>([&](InFrame& f) {
+    f.body = [&] {
+      world.Destroy(box);
+      fresh = world.CreateObject("Box", shelf->transform());
+      for (const Case& c : cases) EXPECT_FALSE(c.finds()) << c.lookUp;
+      // Still in the hierarchy, in its place, until the frame ends.
+      EXPECT_EQ(shelf->transform()->childCount(), 2);
+      EXPECT_EQ(shelf->transform()->GetChild(0), box->transform());
+      EXPECT_TRUE(lid->markedForDestroy());
+      EXPECT_FALSE(fresh->markedForDestroy());
+      ran = true;
+    };
+  });
+  world.Step(kFrame);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(shelf->transform()->childCount(), 1);
+  EXPECT_EQ(shelf->transform()->Find("Box"), fresh->transform());
 }
 
 }  // namespace

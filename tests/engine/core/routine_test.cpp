@@ -52,6 +52,13 @@ class Runner : public Behaviour {
     co_await Child();
     Note("parent done");
   }
+  Routine FrameEnds() {
+    Note("start");
+    co_await WaitForFrameEnd();
+    Note("end");
+    co_await WaitForFrameEnd();
+    Note("end");
+  }
   Routine Fails() {
     co_await NextFrame();
     throw std::runtime_error("routine failed");
@@ -109,6 +116,44 @@ TEST_F(RoutineTest, WaitUntilAndNestedRoutines) {
   EXPECT_EQ(lines[2], "child done 7");
   // The parent goes on after its child, in the child's last frame or the one after.
   EXPECT_TRUE(lines[3] == "parent done 7" || lines[3] == "parent done 8") << lines[3];
+}
+
+// Notes its Update and LateUpdate; starts the runner's frame-end routine from one Update and
+// raises the runner's flag from one LateUpdate.
+class FramePhases : public Behaviour {
+ public:
+  Runner* runner = nullptr;
+  long startAt = -1, flagAt = -1;
+  void Update() override {
+    runner->Note("update");
+    if (Time::frameCount() == startAt) runner->StartCoroutine(runner->FrameEnds());
+  }
+  void LateUpdate() override {
+    runner->Note("late");
+    if (Time::frameCount() == flagAt) runner->flag = true;
+  }
+};
+
+TEST_F(RoutineTest, WaitForFrameEndGoesOnAfterLateUpdateOncePerFrame) {
+  Runner* r = MakeRunner();
+  auto* phases = world.CreateObject("Phases")->AddComponent<FramePhases>(
+      [&](FramePhases& p) { p.runner = r; });
+  world.Step(kFrame);  // frame 0
+  Take();
+  r->StartCoroutine(r->FrameEnds());  // between frames: the coming frame's end
+  Frames(2);
+  EXPECT_EQ(Take(),
+            (Lines{"start 1", "update 1", "late 1", "end 1", "update 2", "late 2", "end 2"}));
+  phases->startAt = 3;  // from an Update: the same frame's end
+  Frames(2);
+  EXPECT_EQ(Take(),
+            (Lines{"update 3", "start 3", "late 3", "end 3", "update 4", "late 4", "end 4"}));
+  // Other waits are not resumed at a frame's end: a condition met in LateUpdate goes on in the
+  // next frame, as before.
+  phases->flagAt = 5;
+  r->StartCoroutine(r->Until());
+  Frames(2);
+  EXPECT_EQ(Take(), (Lines{"update 5", "late 5", "update 6", "until 6", "late 6"}));
 }
 
 TEST_F(RoutineTest, DeactivationStopsRoutinesForGoodButDisablingDoesNot) {

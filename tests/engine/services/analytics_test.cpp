@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,6 +74,44 @@ TEST_F(AnalyticsTest, EventThatCannotBeWrittenIsReported) {
   LogCapture log;
   Analytics::AddProgressionEvent(ProgressionStatus::Start, "level_001");
   EXPECT_EQ(log.Count(LogType::Warning, {(dir_ / "analytics.jsonl").string()}), 1);
+}
+
+// Only the data dir's own regular file takes events: a link there is not followed, whether its
+// target exists or not, and a FIFO neither blocks the game nor swallows them.
+TEST_F(AnalyticsTest, EventsGoOnlyIntoARegularFileOfTheDataDir) {
+  const std::filesystem::path log = dir_ / "analytics.jsonl";
+  const std::filesystem::path elsewhere = dir_.path().string() + "-elsewhere";
+  const auto linkTo = [&](const char* content) {
+    return [&, content] {
+      if (content) WriteFile(elsewhere, content);
+      std::filesystem::create_symlink(elsewhere, log);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* said;
+    std::optional<std::string> outsideAfter;  // nothing: no file there
+  };
+  const Case cases[] = {
+      {"a link to a file elsewhere", linkTo("theirs\n"), "link", "theirs\n"},
+      {"a link to a file not there yet", linkTo(nullptr), "link", std::nullopt},
+      {"a FIFO", [&] { ::mkfifo(log.c_str(), 0644); }, "not a regular file", std::nullopt},
+  };
+  Analytics::Initialize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    LogCapture capture;
+    Analytics::AddProgressionEvent(ProgressionStatus::Start, "level_001");
+    EXPECT_EQ(capture.Count(LogType::Warning, {log.string(), c.said, "dropped"}), 1);
+    std::error_code ec;
+    EXPECT_EQ(
+        std::filesystem::exists(elsewhere, ec) ? std::optional(ReadFile(elsewhere)) : std::nullopt,
+        c.outsideAfter);
+    std::filesystem::remove(log);
+    std::filesystem::remove(elsewhere, ec);
+  }
 }
 
 TEST_F(AnalyticsTest, RemoteConfigIsReadyOnlyAfterInitialize) {

@@ -18,16 +18,8 @@ namespace {
 
 class ControlsTest : public UiTest {
  protected:
-  void Type(std::string_view text) {
-    world.input().QueueText(text);
-    Frame();
-  }
-  void Key(std::string_view key) {
-    world.input().QueueKey(key, KeyAction::Down);
-    Frame();
-    world.input().QueueKey(key, KeyAction::Up);
-    Frame();
-  }
+  void Type(std::string_view text) { testing::Type(world, text); }
+  void Key(std::string_view key) { PressKey(world, key); }
   InputField* MakeInput(Canvas* canvas) {
     RectTransform* rt = MakeRect("Name", canvas->transform(), {0.5f, 0.5f}, {0, 0}, {300, 60});
     rt->gameObject()->AddComponent<Image>();

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/input_script.h"
 #include "tests/support/test_world.h"
 
 namespace engine::testing {
@@ -26,22 +27,10 @@ class UiTest : public ::testing::Test {
   }
 
   void Frame() { world.Step(1.0f / 60.0f); }
-  void PointerDown(Vector2 p) {
-    world.input().QueuePointer(PointerAction::Down, p.x, p.y);
-    Frame();
-  }
-  void PointerMove(Vector2 p) {
-    world.input().QueuePointer(PointerAction::Move, p.x, p.y);
-    Frame();
-  }
-  void PointerUp(Vector2 p) {
-    world.input().QueuePointer(PointerAction::Up, p.x, p.y);
-    Frame();
-  }
-  void Tap(Vector2 p) {
-    PointerDown(p);
-    PointerUp(p);
-  }
+  void PointerDown(Vector2 p) { Pointer(world, PointerAction::Down, p); }
+  void PointerMove(Vector2 p) { Pointer(world, PointerAction::Move, p); }
+  void PointerUp(Vector2 p) { Pointer(world, PointerAction::Up, p); }
+  void Tap(Vector2 p) { testing::Tap(world, p); }
 
   Canvas* MakeCanvas(std::string_view name = "Canvas", int sortingOrder = 0) {
     SceneObject* o = world.CreateObject(name);

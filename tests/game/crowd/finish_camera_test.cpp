@@ -55,6 +55,27 @@ TEST_F(CrowdTest, LevelCompletesInTheFirstFrameTheTailIsAtTheLine) {
   EXPECT_GE(tail->transform()->position().z, lineZ);
 }
 
+// 28 men: the formation's last row stands 1 unit behind the line, so while the root still runs
+// the formation walks the tail back every frame after the root has carried it forward. The level
+// completes only once the tail stands at the line where a frame leaves it.
+TEST_F(CrowdTest, ALongCrowdCompletesOnlyOnceItsTailStandsAtTheLine) {
+  MakeCrowd(28, 5, 0);
+  Frames(1);
+  SceneObject* line = MakeVolume("endingLine", Vector3(5, 1, 2), Vector3(20, 2, 0.5f));
+  const float lineZ = line->transform()->position().z;
+  Ref<SceneObject> tail = ManAt(0)->gameObject();
+  int frames = 0;
+  float before = tail->transform()->position().z;
+  while (GameController::State == GameState::Playing && frames++ < 1200) {
+    before = tail->transform()->position().z;
+    Frames(1);
+  }
+  ASSERT_EQ(GameController::State, GameState::LevelCompleted);
+  EXPECT_GT(frames, 60) << "the formation had begun to pull the tail back";
+  EXPECT_LT(before, lineZ);
+  EXPECT_GE(tail->transform()->position().z, lineZ);
+}
+
 TEST_F(CrowdTest, SecondEndLineContactDoesNotRestartTheFinish) {
   MakeCrowd(2, 5, 0);
   Frames(1);

@@ -242,6 +242,19 @@ TEST_F(CrowdTest, TrailsShowOnlyDuringAFight) {
     for (int i = 0; i < MenCount(); ++i) EXPECT_EQ(trailOf(i)->enabled(), fighting) << i;
     for (TrailRenderer* decoy : decoys) EXPECT_TRUE(decoy->enabled());
   }
+  // A man who joins while the fight goes on shows his trail from the next frame; one who joins
+  // after it keeps his hidden, even when he came with it showing.
+  for (bool fighting : {true, false}) {
+    SCOPED_TRACE(fighting);
+    player->isFighting = fighting;
+    Frames(1);
+    SceneObject* newcomer = world.CreateObject("Newcomer");
+    auto* trail = world.CreateObject("Trail", newcomer->transform())->AddComponent<TrailRenderer>();
+    trail->SetEnabled(!fighting);
+    newcomer->transform()->SetParent(player->Men());
+    Frames(1);
+    EXPECT_EQ(trail->enabled(), fighting);
+  }
 }
 
 }  // namespace

@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/main/settings_panel.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/devtools/color_picker.h"
+#include "game/frame/extension_type_cast.h"
 #include "tests/game/devtools/devtools_fixture.h"
 
 namespace crowdpull::testing {
 namespace {
 
 using engine::PointerAction;
+using engine::testing::Pointer;
 
 void ExpectColor(const engine::Color& c, const engine::Color& expected) {
   EXPECT_NEAR(c.r, expected.r, 1e-5f);
@@ -33,9 +37,9 @@ class ColorPickerTest : public DevtoolsTest {
     Frame();
   }
   void Drag(engine::Vector2 from, engine::Vector2 to) {
-    Pointer(PointerAction::Down, from);
-    Pointer(PointerAction::Move, to);
-    Pointer(PointerAction::Up, to);
+    Pointer(*world, PointerAction::Down, from);
+    Pointer(*world, PointerAction::Move, to);
+    Pointer(*world, PointerAction::Up, to);
   }
   engine::Color Swatch() const {
     return root->transform()
@@ -113,6 +117,8 @@ TEST_F(ColorPickerTest, AlphaDraggedToTheLeftKeepsTheColour) {
   const engine::Color before = picker->color;
   Drag({200, 113}, {-50, 113});
   EXPECT_NEAR(picker->alpha(), 0, 1e-5f);
+  EXPECT_FALSE(std::signbit(picker->color.a)) << "the bar's left end is 0, not -0";
+  EXPECT_EQ(ExtensionTypeCast::Str(picker->color), "RGBA(0.200, 0.400, 0.800, 0.000)");
   ExpectColor(picker->color, {before.r, before.g, before.b, 0});
   ExpectColor(Swatch(), picker->color);
 }
@@ -122,10 +128,10 @@ TEST_F(ColorPickerTest, PressOutsideTheWidgetsStaysIdle) {
   const engine::Color before = picker->color;
   // Beside the picker, and on the swatch, which is no widget to drag.
   for (engine::Vector2 p : {engine::Vector2(50, 50), engine::Vector2(360, 200)}) {
-    Pointer(PointerAction::Down, p);
+    Pointer(*world, PointerAction::Down, p);
     EXPECT_EQ(picker->update, ColorPicker::Step::Idle);
-    Pointer(PointerAction::Move, {289, 200});
-    Pointer(PointerAction::Up, {289, 200});
+    Pointer(*world, PointerAction::Move, {289, 200});
+    Pointer(*world, PointerAction::Up, {289, 200});
     ExpectColor(picker->color, before);
   }
 }
@@ -136,8 +142,8 @@ TEST_F(ColorPickerTest, PickerWithoutItsPartsKeepsTheColourAndSaysWhatIsMissing)
   EXPECT_TRUE(Warned("SaturationValue"));
   lone->Setup({0.1f, 0.2f, 0.3f, 0.4f});
   ExpectColor(lone->color, {0.1f, 0.2f, 0.3f, 0.4f});
-  Pointer(PointerAction::Down, {10, 10});
-  Pointer(PointerAction::Up, {10, 10});
+  Pointer(*world, PointerAction::Down, {10, 10});
+  Pointer(*world, PointerAction::Up, {10, 10});
   EXPECT_EQ(lone->update, ColorPicker::Step::Idle);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/game/frame/frame_fixture.h"
+#include "tests/support/input_script.h"
 
 namespace crowdpull::testing {
 
@@ -47,10 +48,6 @@ class DevtoolsTest : public FrameTest {
   }
 
   void Frame() { FrameTest::Frames(*world, 1); }
-  void Pointer(engine::PointerAction action, engine::Vector2 p) {
-    world->input().QueuePointer(action, p.x, p.y);
-    Frame();
-  }
   bool Warned(const std::string& part) const {
     for (const std::string& w : warnings)
       if (w.find(part) != std::string::npos) return true;

@@ -165,6 +165,25 @@ TEST_F(GameSettingsTest, EveryRowKindShowsItsFieldAndSavesItBack) {
   EXPECT_EQ(stored["DevColor"], "RGBA(1.000, 0.000, 0.000, 1.000)");
 }
 
+TEST_F(GameSettingsTest, ALevelBelowOneReadsAsOne) {
+  InputField* level = Input(Data::Level);
+  GameSettings* gs = Make();
+  struct Case {
+    const char* typed;
+    int saved;
+    bool warned;
+  };
+  const Case cases[] = {{"0", 1, true}, {"-99999999", 1, true}, {"1", 1, false}, {"3", 3, false}};
+  for (const Case& c : cases) {
+    warnings.clear();
+    level->SetText(c.typed);
+    gs->Save();
+    EXPECT_EQ(GameController::Level, c.saved) << c.typed;
+    EXPECT_EQ(StoredFile()["Level"], c.saved) << c.typed;
+    EXPECT_EQ(Warned("below 1"), c.warned) << c.typed;
+  }
+}
+
 TEST_F(GameSettingsTest, SliderRowShowsAndSavesAFloat) {
   auto* slider = Row(Data::Score, "Slider")->AddComponent<engine::Slider>();
   GameController::Score = 0.25f;

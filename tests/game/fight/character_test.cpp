@@ -1,6 +1,6 @@
 // Named characters: name tags by follow type and floating score texts.
 
-#include "game/crowd/character.h"
+#include "game/modes/character.h"
 #include "engine/ui/text.h"
 #include "game/frame/a.h"
 #include "game/frame/follow.h"

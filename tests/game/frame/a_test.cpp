@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "game/frame/a.h"
+#include "game/crowd/a_crowd.h"
 #include "game/frame/pos_saver.h"
 #include "game/level/level_spawner.h"
 #include "game/math/m.h"

@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/runtime.h"
-#include "game/frame/a.h"
+#include "game/crowd/a_crowd.h"
 #include "game/frame/extension_data.h"
 #include "game/frame/extension_type_cast.h"
 #include "game/frame/run_events.h"
+#include "game/frame/run_hooks.h"
 #include "game/level/level_spawner.h"
 #include "game/ui/canvas_controller.h"
 #include "tests/game/frame/frame_fixture.h"
@@ -26,6 +27,16 @@ class Probe : public Behaviour {
 };
 const bool kProbeFields = FieldRegistry::Add<Probe>("v", &Probe::v);
 
+// What a game on the template would add: counts the calls and adds a figure to the report.
+class HooksProbe : public Behaviour, public RunHooks {
+ public:
+  int sceneStarts = 0;
+  int plays = 0;
+  void OnSceneStart() override { ++sceneStarts; }
+  void OnPlay() override { ++plays; }
+  void OnRunReport(RunResult& result) override { result.men = 42; }
+};
+
 class GameControllerTest : public FrameTest {
  protected:
   void SetUp() {
@@ -33,8 +44,10 @@ class GameControllerTest : public FrameTest {
     world = std::make_unique<engine::World>();
     engine::InstallStandardSystems(*world);
     world->RegisterScene("Main", [this](World& w) {
-      w.Construct(
-          [&] { gc = w.CreateObject("GameController")->AddComponent<GameController>(configure); });
+      w.Construct([&] {
+        gc = w.CreateObject("GameController")->AddComponent<GameController>(configure);
+        hooks = w.CreateObject("Game")->AddComponent<HooksProbe>();
+      });
     });
   }
   void TearDown() {
@@ -66,6 +79,7 @@ class GameControllerTest : public FrameTest {
   std::unique_ptr<engine::World> world;
   std::function<void(GameController&)> configure = [](GameController&) {};
   GameController* gc = nullptr;
+  HooksProbe* hooks = nullptr;
 };
 
 TEST_F(GameControllerTest, FreshInstallStartsAtLevelOne) {
@@ -82,7 +96,9 @@ TEST_F(GameControllerTest, FreshInstallStartsAtLevelOne) {
   EXPECT_EQ(GameController::Kills, 0);
   EXPECT_EQ(GameController::Life, 1);
   EXPECT_EQ(GameController::GameTime, 120);
-  EXPECT_EQ(A::LS()->numberOfGroundToSpawn, 7);
+  // The game's part of the scene start runs once; play has not started.
+  EXPECT_EQ(hooks->sceneStarts, 1);
+  EXPECT_EQ(hooks->plays, 0);
 }
 
 TEST_F(GameControllerTest, TapStartsPlayOnlyWhenAllowed) {
@@ -122,6 +138,8 @@ TEST_F(GameControllerTest, LevelCompletedSavesTheNextLevelOnce) {
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_TRUE(runs[0].completed);
   EXPECT_EQ(runs[0].level, 3);
+  EXPECT_EQ(runs[0].men, 42) << "the game's own figures join the report";
+  EXPECT_EQ(hooks->plays, 1);
   StartScene();
   EXPECT_EQ(GameController::Level, 4);
 }

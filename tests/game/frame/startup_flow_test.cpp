@@ -47,7 +47,7 @@ class StartupFlowTest : public FrameTest {
   std::unique_ptr<engine::World> MakeWorld() {
     auto w = std::make_unique<engine::World>();
     engine::InstallStandardSystems(*w);
-    content::RegisterStartupScene(*w);
+    w->RegisterScene("Startup", content::BuildStartupScene);
     w->RegisterScene(
         "Main", [](World& s) { s.CreateObject("GameController")->AddComponent<GameController>(); });
     return w;

@@ -73,6 +73,8 @@ TEST(TypeCastTest, TextForms) {
   EXPECT_EQ(TC::Str(Vector2Int(3, -4)), "(3, -4)");
   EXPECT_EQ(TC::Str(Vector4(1, 2, 3, 4)), "(1, 2, 3, 4)");
   EXPECT_EQ(TC::Str(Color(1, 0.25f, 0.0005f, 1)), "RGBA(1.000, 0.250, 0.001, 1.000)");
+  // A channel that rounds to nothing prints as 0, whatever its sign; a real negative keeps it.
+  EXPECT_EQ(TC::Str(Color(-0.0f, -0.0004f, -0.02f, 1)), "RGBA(0.000, 0.000, -0.020, 1.000)");
   EXPECT_EQ(TC::Str(std::vector<float>{1, 2.5f}), "1, 2.5");
   EXPECT_EQ(TC::Str(std::vector<std::string>{"a", "b"}, "|"), "a|b");
   // Every text form reads back to the same value.

@@ -7,8 +7,8 @@
 
 #include "app/autoplay.h"
 #include "app/runner.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/player_stampede_controller.h"
-#include "game/frame/a.h"
 #include "game/level/level_spawner.h"
 
 namespace crowdpull::testing {

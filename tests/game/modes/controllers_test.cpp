@@ -6,12 +6,14 @@
 #include "game/modes/player_drag_controller.h"
 #include "game/modes/player_joystick_controller.h"
 #include "tests/game/modes/modes_fixture.h"
+#include "tests/support/input_script.h"
 #include "tests/support/log_capture.h"
 
 namespace crowdpull::testing {
 namespace {
 
 using engine::PointerAction;
+using engine::testing::Pointer;
 using ControllersTest = ModesTest;
 
 void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
@@ -28,25 +30,25 @@ TEST_F(ControllersTest, DragMovesTheTargetByTheScreenTravelAndTheBodyStopsOnIt) 
   RigidBody* body = drag->go()->GetComponent<RigidBody>();
   EXPECT_FALSE(body->useGravity);
 
-  Pointer(PointerAction::Down, 100, 300);
-  Pointer(PointerAction::Move, 600, 300);  // 500 pixels to the right
+  Pointer(*world, PointerAction::Down, {100, 300});
+  Pointer(*world, PointerAction::Move, {600, 300});  // 500 pixels to the right
   ExpectNear(drag->pos, {11, 0, 2});
   ExpectNear(drag->tf()->forward(), {1, 0, 0});
   EXPECT_NEAR(body->velocity.magnitude(), 10, 1e-3);  // 10 units away: full speed
-  Pointer(PointerAction::Move, 600, 550);             // and 250 pixels up: 5 units deeper
+  Pointer(*world, PointerAction::Move, {600, 550});   // and 250 pixels up: 5 units deeper
   ExpectNear(drag->pos, {11, 0, 7});
 
-  Pointer(PointerAction::Up, 600, 550);
+  Pointer(*world, PointerAction::Up, {600, 550});
   Frames(600);
   ExpectNear(drag->tf()->position(), {11, 0, 7});
   EXPECT_EQ(body->velocity, Vector3::zero());
 
   GameController::State = GameState::Starting;  // outside play it stays put...
-  Pointer(PointerAction::Down, 100, 300);
-  Pointer(PointerAction::Move, 600, 300);
+  Pointer(*world, PointerAction::Down, {100, 300});
+  Pointer(*world, PointerAction::Move, {600, 300});
   EXPECT_EQ(body->velocity, Vector3::zero());
   drag->isPlaying = true;  // ...unless told to drive anyway
-  Pointer(PointerAction::Move, 700, 300);
+  Pointer(*world, PointerAction::Move, {700, 300});
   EXPECT_GT(body->velocity.magnitude(), 0);
 }
 
@@ -54,25 +56,53 @@ TEST_F(ControllersTest, JoystickSpeedFollowsTheDeflectionAndTheAnchorTrailsByThe
   GameController::State = GameState::Playing;
   auto* stick = Body<PlayerJoystickController>({0, 0, 0});
   RigidBody* body = stick->go()->GetComponent<RigidBody>();
-  Pointer(PointerAction::Down, 200, 200);
+  Pointer(*world, PointerAction::Down, {200, 200});
   EXPECT_EQ(stick->mp, Vector3(200, 200, 0));
 
-  Pointer(PointerAction::Move, 200, 250);  // 50 pixels up the screen: forward at half speed
+  Pointer(*world, PointerAction::Move,
+          {200, 250});  // 50 pixels up the screen: forward at half speed
   ExpectNear(body->velocity, {0, 0, 5});
   EXPECT_EQ(stick->mp, Vector3(200, 200, 0));
 
-  Pointer(PointerAction::Move, 500, 200);  // 300 pixels to the right: full speed, anchor dragged
+  Pointer(*world, PointerAction::Move,
+          {500, 200});  // 300 pixels to the right: full speed, anchor dragged
   EXPECT_NEAR(stick->dis, 300, 1e-3);
   ExpectNear(body->velocity, {10, 0, 0});
   ExpectNear(stick->mp, {400, 200, 0});
   ExpectNear(stick->tf()->forward(), {1, 0, 0});
 
-  Pointer(PointerAction::Up, 500, 200);
+  Pointer(*world, PointerAction::Up, {500, 200});
   EXPECT_EQ(body->velocity, Vector3::zero());
   GameController::State = GameState::GameOver;
-  Pointer(PointerAction::Down, 200, 200);
-  Pointer(PointerAction::Move, 200, 400);
+  Pointer(*world, PointerAction::Down, {200, 200});
+  Pointer(*world, PointerAction::Move, {200, 400});
   EXPECT_EQ(body->velocity, Vector3::zero());
+}
+
+// Each controller of a ground body, alone on its body, turns gravity off and freezes the height
+// and every rotation at its first frame: let go after a run, the body stands where it stopped.
+template <class C>
+class GroundBodyTest : public ModesTest {};
+using GroundControllers =
+    ::testing::Types<PlayerJoystickController, PlayerDragController, BotRandomMoveController>;
+TYPED_TEST_SUITE(GroundBodyTest, GroundControllers);
+
+TYPED_TEST(GroundBodyTest, TheFirstFrameKeepsTheBodyLevel) {
+  GameController::State = GameState::Playing;
+  MB* controller = this->template Body<TypeParam>({0, 0, 0});
+  RigidBody* body = controller->go()->GetComponent<RigidBody>();
+  this->Frame();
+  EXPECT_FALSE(body->useGravity);
+  EXPECT_EQ(body->constraints,
+            RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+
+  Pointer(*this->world, PointerAction::Down, {200, 200});
+  Pointer(*this->world, PointerAction::Move, {260, 300});
+  Pointer(*this->world, PointerAction::Up, {260, 300});
+  GameController::State = GameState::Starting;  // every controller stops outside play
+  this->Frames(30);
+  EXPECT_EQ(body->velocity, Vector3::zero());
+  EXPECT_EQ(controller->tf()->position().y, 0);
 }
 
 class HouseSpawnerTest : public ModesTest {

@@ -29,10 +29,6 @@ class ModesTest : public UiGameTest {
     o->AddComponent<engine::RigidBody>();
     return o->AddComponent<C>();
   }
-  void Pointer(engine::PointerAction action, float x, float y) {
-    world->input().QueuePointer(action, x, y);
-    Frame();
-  }
 };
 
 }  // namespace crowdpull::testing

@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
-#include "game/navigation/flow_passes_as_written.h"
+#include "tests/game/navigation/as_written/flow_passes_as_written.h"
 #include "tests/game/navigation/log_capture.h"
 #include "tests/support/test_world.h"
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "engine/core/random.h"
-#include "game/navigation/poisson_as_written.h"
+#include "tests/game/navigation/as_written/poisson_as_written.h"
 #include "tests/game/navigation/log_capture.h"
 
 namespace crowdpull {
@@ -91,6 +95,50 @@ TEST(PoissonDiscSampling, MatchesTheMethodAsWritten) {
       EXPECT_EQ(after.s0, afterPlain.s0);
       EXPECT_EQ(after.s3, afterPlain.s3);
     }
+  }
+}
+
+// FNV-1a over the bit patterns of the points' coordinates, in order.
+std::uint64_t Fingerprint(const std::vector<Vector2>& points) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  auto add = [&h](float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xffu)) * 0x100000001b3ull;
+  };
+  for (const Vector2& p : points) {
+    add(p.x);
+    add(p.y);
+  }
+  return h;
+}
+
+// The points and the draws are pinned, not only equal to another version's: the same seed gives
+// the same points, in the same order, and leaves the random sequence at the same place.
+TEST(PoissonDiscSampling, SeedsKeepTheirPoints) {
+  struct Case {
+    unsigned seed;
+    float radius;
+    Vector2 size;
+    int tries;
+    size_t count;
+    std::uint64_t fingerprint;
+    std::uint32_t nextDraw;  // the sequence's next number afterwards
+  } cases[] = {
+      {1, 4, {800, 800}, 30, 19798, 0xbcdc5cb8f485719bull, 0xe5990582u},
+      {2, 4, {800, 800}, 30, 19716, 0x43c09441c3c76a97ull, 0x981409d9u},
+      {7, 4, {200, 200}, 30, 1259, 0x6f22315526b368c2ull, 0x66e17b8fu},
+      {3, 1, {25, 40}, 5, 272, 0x4eccc000f7f5a19eull, 0xf86994f5u},
+      {11, 2.5f, {90, 60}, 1, 214, 0xf1ab069698b91e25ull, 0xe0bc3072u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    engine::Random::InitState(c.seed);
+    const auto points = PoissonDiscSampling::GeneratePoints(c.radius, c.size, 0, c.tries);
+    const std::uint32_t next = engine::Random::NextUInt();
+    EXPECT_EQ(points.size(), c.count);
+    EXPECT_EQ(Fingerprint(points), c.fingerprint);
+    EXPECT_EQ(next, c.nextDraw);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/navigation/grid_controller.h"
 #include "game/navigation/unit_controller.h"
 #include "tests/game/navigation/log_capture.h"
+#include "tests/support/input_script.h"
 #include "tests/support/test_world.h"
 
 namespace crowdpull {
@@ -14,6 +15,7 @@ namespace {
 using engine::KeyAction;
 using engine::PointerAction;
 using engine::Vector2Int;
+using engine::testing::PressKey;
 
 constexpr int kUnitsLayer = 10;
 
@@ -60,11 +62,6 @@ class UnitsTest : public ::testing::Test {
     Frame();
     world.input().QueuePointer(PointerAction::Up, 10, 10);
     Frame();
-  }
-  void Key(const char* key) {
-    world.input().QueueKey(key, KeyAction::Down);
-    Frame();
-    world.input().QueueKey(key, KeyAction::Up);
   }
   // The colours of the last frame's debug lines (the grid outline is all there is).
   std::vector<Color> LineColors() { return recorder->colors; }
@@ -145,8 +142,8 @@ TEST_F(UnitsTest, VelocityFollowsTheCellDirection) {
 }
 
 TEST_F(UnitsTest, KeyOneSpawnsKeyTwoRemoves) {
-  Key("1");
-  Key("1");
+  PressKey(world, "1");
+  PressKey(world, "1");
   ASSERT_EQ(units->unitsInGame.size(), 6u);
   for (auto& u : units->unitsInGame) {
     ASSERT_TRUE(u);
@@ -161,7 +158,7 @@ TEST_F(UnitsTest, KeyOneSpawnsKeyTwoRemoves) {
                                   units->unitsInGame[j]->transform()->position()),
                 0.25f + 0.2f);
   std::vector<Ref<SceneObject>> spawned = units->unitsInGame;
-  Key("2");
+  PressKey(world, "2");
   Frame();
   EXPECT_TRUE(units->unitsInGame.empty());
   for (auto& u : spawned) EXPECT_FALSE(u);
@@ -182,7 +179,7 @@ TEST_F(UnitsTest, SpawningKeepsOffWalls) {
   wall->transform()->SetPosition({4, 0, 2.25f});
   wall->AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) { b.size = {6, 1, 4.5f}; });
   units->numUnitsPerSpawn = 5;
-  Key("1");
+  PressKey(world, "1");
   ASSERT_EQ(units->unitsInGame.size(), 5u);
   for (auto& u : units->unitsInGame) EXPECT_LT(u->transform()->position().x, 1.0f);
 }
@@ -195,7 +192,7 @@ TEST_F(UnitsTest, SpawnGivesUpWhenNoPlaceIsFree) {
   wall->transform()->SetPosition({3, 0, 2});
   wall->AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) { b.size = {10, 1, 10}; });
   nav_test::LogCapture warnings(engine::LogType::Warning);
-  Key("1");
+  PressKey(world, "1");
   Frame();
   EXPECT_TRUE(units->unitsInGame.empty());
   EXPECT_EQ(units->transform()->childCount(), 0);
@@ -226,7 +223,7 @@ TEST_F(UnitsTest, ATemplateWithoutRigidBodyIsRefused) {
   units->unitTemplate = world.RegisterTemplate(
       "Test/Bodiless", [](SceneObject& root) { root.AddComponent<engine::SphereCollider>(); });
   nav_test::LogCapture errors(engine::LogType::Error);
-  Key("1");
+  PressKey(world, "1");
   Frame();
   EXPECT_TRUE(units->unitsInGame.empty());
   EXPECT_EQ(units->transform()->childCount(), 0);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -27,6 +29,37 @@ TEST(GameSounds, EachSoundHasItsClipAndTheSameRateGivesTheSameSamples) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->samples(), SynthesiseSfx(sfx));
     EXPECT_EQ(SynthesiseSfx(sfx, 22050).size(), clip->samples().size() / 2);
+  }
+}
+
+// FNV-1a over the bit patterns of the samples.
+std::uint64_t Fingerprint(const std::vector<float>& samples) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (float v : samples) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xffu)) * 0x100000001b3ull;
+  }
+  return h;
+}
+
+// The clips the game ships, sample for sample: making them later, or elsewhere, changes no bit.
+TEST(GameSounds, ClipsKeepTheirSamples) {
+  struct Pinned {
+    Sfx sfx;
+    std::uint64_t fingerprint;
+  };
+  const Pinned kPinned[] = {
+      {Sfx::Pop, 0x91c78d8b7fa3e2f5ull},      {Sfx::Whoosh, 0x63cb36c0482e44acull},
+      {Sfx::Thud, 0x4c7e8144f3a8bf4cull},     {Sfx::Step, 0x71903341aa3f4989ull},
+      {Sfx::TapBad, 0xc0ea5a953e6a8820ull},   {Sfx::TapGood, 0x4ac167b0f017e5d4ull},
+      {Sfx::TapGreat, 0xad6d930cf976a8d2ull}, {Sfx::Creak, 0xd62a87919039ddd2ull},
+      {Sfx::Fall, 0x74b1e7c1cf75b61aull},     {Sfx::Cheer, 0xad0c788cfe45c40full},
+      {Sfx::Sting, 0x9533773590037cc5ull},    {Sfx::Click, 0x3cd88ae195c0ba32ull}};
+  for (const Pinned& p : kPinned) {
+    SCOPED_TRACE(std::string(SfxName(p.sfx)));
+    const std::vector<float>& samples = content::GameSounds()[size_t(p.sfx)]->samples();
+    EXPECT_EQ(Fingerprint(samples), p.fingerprint);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/ui/canvas.h"
@@ -101,6 +103,16 @@ TEST_F(LevelBarTest, StageLayoutPlacesMarkersAndDotsAndSetsTheirStates) {
   }
 }
 
+// The last level an int holds: the next one is counted past it, not wrapped (nor undefined).
+TEST_F(LevelBarTest, NextLevelMarkerAtTheTopOfTheRange) {
+  for (int level : {std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()}) {
+    bar->Data(level, 0, 0, "", 1);
+    Frame();
+    ASSERT_TRUE(bar->nxtLvl);
+    EXPECT_EQ(bar->nxtLvl->levelTxt->text(), std::to_string(static_cast<long long>(level) + 1));
+  }
+}
+
 TEST_F(LevelBarTest, StateChangesPlayTheNamedAnimatorState) {
   bar->Data(2, 0.5f, 0, "", 3);
   Frame();
@@ -176,6 +188,12 @@ TEST_F(BarLayoutTest, FillsPointersAndTexts) {
   EXPECT_FLOAT_EQ(bar->bstImg->fillAmount(), 0.75f);
   EXPECT_EQ(bar->scrPtrImg->rectTransform()->anchoredPosition(), Vector2(-75, 12));
   EXPECT_EQ(bar->bstPtrImg->rectTransform()->anchoredPosition(), Vector2(75, 0));
+}
+
+TEST_F(BarLayoutTest, NextLevelTextAtTheTopOfTheRange) {
+  bar->Data(std::numeric_limits<int>::max(), 0, 0, "", 1);
+  EXPECT_EQ(bar->curLvlTxt->text(), "2147483647");
+  EXPECT_EQ(bar->nxtLvlTxt->text(), "2147483648");
 }
 
 TEST_F(BarLayoutTest, TheBadgeTakesTheFillColourOnlyWhenTheBarIsFull) {

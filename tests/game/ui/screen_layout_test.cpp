@@ -14,8 +14,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/crowd/a_crowd.h"
 #include "game/crowd/player.h"
-#include "game/frame/a.h"
 #include "game/ui/canvas_controller.h"
 #include "tests/game/ui/ui_fixture.h"
 

@@ -4,8 +4,11 @@
 // from their hand-written sources, and a block-letter banner renderer for source comments.
 //
 // Every write goes through one guard: it must land below the project folder. A path that would
-// leave it (through "..", an absolute path elsewhere or a link that points out) is refused with a
-// log line and nothing is written.
+// leave it (through "..", an absolute path elsewhere or a link that points out, whether or not
+// what it points at exists yet) is refused with a log line and nothing is written. A write
+// replaces the file whole (a temporary file renamed over it) and never replaces a folder, a FIFO
+// or a device. Only regular files of at most kMaxReadBytes are read, so a FIFO or /dev/zero in
+// a source's place is reported instead of blocking or filling memory.
 //
 // The project folder defaults to the current folder; --project DIR names another. Its asset
 // folder is "game/", where the generated families live.
@@ -21,6 +24,8 @@ namespace crowdpull {
 
 class IO {
  public:
+  static constexpr size_t kMaxReadBytes = size_t(16) << 20;
+
   // --- The banner font: five rows; glyph k is the six characters from column 6k of each row ---
   static const std::array<std::u32string, 5> charDataArr;
   // The characters the font covers, in glyph order.
@@ -48,7 +53,8 @@ class IO {
                                            const std::vector<std::string>& exts);
   // Writes the whole text file (its folder is created); false when refused or failed.
   static bool CrtFile(const std::string& path, std::string_view data);
-  // The whole text, or nothing when the file does not exist.
+  // The whole text, or nothing when the file does not exist (or, with a log line, cannot be
+  // read: no regular file, or larger than kMaxReadBytes).
   static std::optional<std::string> ReadFile(const std::string& path);
   // Rewrites the file with every match of the regular expression replaced.
   static bool FileReplaceStrings(const std::string& path, const std::string& regex,
@@ -78,8 +84,12 @@ class IO {
   static std::string GetComment(std::string_view str, int tabSize = 4);
 
  private:
-  // Runs a generator: its sources' text against the cache `cacheName`; false when unchanged.
+  // Whether a generator's sources differ from its cache `name`.cache in the data folder (and
+  // then logs the generator's name).
   static bool SourcesChanged(const std::string& name, const std::string& sources);
+  // Records the sources a generator's outputs were written from: only once every output is
+  // written, so an output that could not be written is tried again on the next run.
+  static bool WriteCache(const std::string& name, const std::string& sources);
   // A generator's source; nothing (and a log line) when it is missing, and the generator then
   // writes nothing, since an empty family would replace the real one.
   static std::optional<std::string> ReadSource(const std::string& path);

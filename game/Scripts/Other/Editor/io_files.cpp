@@ -1,11 +1,12 @@
 #include <algorithm>
-#include <fstream>
+#include <deque>
 #include <regex>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
 #include "game/Scripts/Other/Editor/io.h"
+#include "game/Scripts/Other/Editor/io_scan.h"
 
 namespace crowdpull {
 
@@ -22,11 +23,35 @@ std::string WithSlash(const fs::path& p) {
   return s;
 }
 
-// The path with every link and "..", as far as the path exists, resolved.
+// The path as opening it would resolve it: every link followed, a link whose target does not
+// exist yet included (where writing would create that target), and every "." and "..". Empty
+// when it cannot be resolved (a loop of links).
 fs::path Resolved(const fs::path& p) {
   std::error_code ec;
-  fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
-  return ec ? fs::path() : r;
+  const fs::path absolute = fs::absolute(p, ec);
+  if (ec) return {};
+  std::deque<fs::path> rest(absolute.begin(), absolute.end());
+  fs::path done = absolute.root_path();
+  int links = 0;
+  while (!rest.empty()) {
+    const fs::path part = rest.front();
+    rest.pop_front();
+    if (part.empty() || part == "." || part == absolute.root_path() || part == "/") continue;
+    if (part == "..") {
+      done = done.parent_path();
+      continue;
+    }
+    const fs::path next = done / part;
+    if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+      done = next;
+      continue;
+    }
+    const fs::path target = fs::read_symlink(next, ec);
+    if (ec || ++links > 40) return {};
+    if (target.is_absolute()) done = target.root_path();
+    rest.insert(rest.begin(), target.begin(), target.end());
+  }
+  return done;
 }
 
 bool Below(const fs::path& inner, const fs::path& root) {
@@ -117,22 +142,29 @@ std::vector<std::string> IO::GetFiles(const std::string& path,
 
 bool IO::CrtFile(const std::string& path, std::string_view data) {
   if (!MayWrite(path, "CrtFile")) return false;
+  // Written where the path leads (through links that stay inside): the guard's own answer.
+  const fs::path target = Resolved(path);
   std::error_code ec;
-  const fs::path parent = fs::path(path).parent_path();
-  if (!parent.empty()) fs::create_directories(parent, ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(data.data(), std::streamsize(data.size()));
-  out.close();
-  if (!out) Debug::LogError("IO.CrtFile: cannot write \"" + path + "\"");
-  return bool(out);
+  const fs::file_status status = fs::symlink_status(target, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    Debug::LogError("IO.CrtFile: refused to write \"" + path +
+                    "\": something that is not a regular file is in its place");
+    return false;
+  }
+  fs::create_directories(target.parent_path(), ec);
+  std::string error;
+  if (engine::WriteFileAtomically(target, data, &error)) return true;
+  Debug::LogError("IO.CrtFile: cannot write \"" + path + "\": " + error);
+  return false;
 }
 
 std::optional<std::string> IO::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  std::string text, error;
+  if (engine::ReadWholeFile(path, text, &error, kMaxReadBytes)) return text;
+  Debug::LogError("IO.ReadFile: cannot read \"" + path + "\": " + error);
+  return std::nullopt;
 }
 
 bool IO::FileReplaceStrings(const std::string& path, const std::string& regex,
@@ -148,12 +180,10 @@ bool IO::FileReplaceStrings(const std::string& path, const std::string& regex,
 }
 
 bool IO::SetMetaLine(const std::string& path, const std::string& name, const std::string& line) {
-  // `name` is matched as written, so its regular-expression characters are escaped.
-  static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-  const std::string quoted = std::regex_replace(name, special, R"(\$&)");
-  // ... and a "$" of the new text stays a "$".
-  const std::string text = std::regex_replace(name + ": " + line, std::regex(R"(\$)"), "$$$$");
-  return FileReplaceStrings(GetCurPath() + path, "(^|\n)([ \t]*)" + quoted + ":.+", "$1$2" + text);
+  // Scanned line by line, not by a regular expression: a settings file's lines may be long.
+  const std::optional<std::string> text = ReadFile(GetCurPath() + path);
+  if (!text) return false;
+  return CrtFile(GetCurPath() + path, io_scan::ReplaceMetaLines(*text, name, line));
 }
 
 }  // namespace crowdpull

@@ -1,8 +1,7 @@
 // The generators of the enumeration tests and of the editor menu.
 
-#include <regex>
-
 #include "game/Scripts/Other/Editor/io.h"
+#include "game/Scripts/Other/Editor/io_scan.h"
 #include "game/Scripts/Other/Editor/io_text.h"
 
 namespace crowdpull {
@@ -18,30 +17,15 @@ bool IO::ExtensionEnum() {
                         "whether e is E::V."});
   h += "\n#include \"game/Scripts/Main/enum.h\"\n\nnamespace crowdpull {\n";
   // Every declaration, one line or wrapped by the formatter: "enum class E : T { A = 0, B };".
-  static const std::regex decl(R"(enum class (\w+)(?: : [\w:]+)? \{([^}]*)\})");
-  static const std::regex value(R"(^ ?(\w+))");
-  const std::string text = Fold(std::regex_replace(*source, std::regex("//[^\n]*"), ""));
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), decl); it != std::sregex_iterator();
-       ++it) {
-    const std::string e = (*it)[1].str();
-    const std::string values = (*it)[2].str();
-    h += "\n// --- " + e + "\n";
-    size_t from = 0;
-    while (from < values.size()) {
-      size_t comma = values.find(',', from);
-      const std::string piece =
-          values.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-      std::smatch m;
-      if (std::regex_search(piece, m, value)) {
-        const std::string v = m[1].str();
-        h += "// True when a is " + e + "::" + v + ".\n" +
-             Define("constexpr bool Is" + v + "(" + e + " a)", "return a == " + e + "::" + v + ";");
-      }
-      from = comma == std::string::npos ? values.size() : comma + 1;
-    }
+  for (const io_scan::EnumDecl& e : io_scan::ScanEnums(*source)) {
+    h += "\n// --- " + e.name + "\n";
+    for (const std::string& v : e.values)
+      h += "// True when a is " + e.name + "::" + v + ".\n" +
+           Define("constexpr bool Is" + v + "(" + e.name + " a)",
+                  "return a == " + e.name + "::" + v + ";");
   }
   h += "\n}  // namespace crowdpull\n";
-  return CrtFile(GetExtPath() + "extension_enum.h", h);
+  return CrtFile(GetExtPath() + "extension_enum.h", h) && WriteCache("ExtensionEnum", *source);
 }
 
 bool IO::EditorMenuItem(const std::vector<std::string>& uiTemplates) {
@@ -69,7 +53,8 @@ bool IO::EditorMenuItem(const std::vector<std::string>& uiTemplates) {
                      : "std::span<const EditorMenuItem::Entry> EditorMenuItem::Entries() { "
                        "return kEntries; }\n";
   c += "\n}  // namespace crowdpull\n";
-  return CrtFile(GetAssPath() + "Scripts/Other/Editor/editor_menu_item.cpp", c);
+  return CrtFile(GetAssPath() + "Scripts/Other/Editor/editor_menu_item.cpp", c) &&
+         WriteCache("EditorMenuItem", sources);
 }
 
 }  // namespace crowdpull

@@ -2,55 +2,21 @@
 // transform properties and the three forwarding families.
 
 #include <cctype>
-#include <regex>
 #include <set>
 
 #include "engine/core/log.h"
 #include "game/Scripts/Other/Editor/io.h"
+#include "game/Scripts/Other/Editor/io_scan.h"
 #include "game/Scripts/Other/Editor/io_text.h"
 
 namespace crowdpull {
 
 using namespace io_text;
+using io_scan::RbOperation;
 
 namespace {
 
 constexpr const char* kInclude = "#include \"game/Scripts/Other/Extentions/";
-
-// One declaration of the rigid-body family: "ret name(RigidBody* a, params)".
-struct RbOperation {
-  std::string ret, name;
-  std::vector<std::string> params;  // as declared, defaults included
-};
-
-std::string WithoutComments(const std::string& text) {
-  return std::regex_replace(text, std::regex("//[^\n]*"), "");
-}
-
-std::vector<RbOperation> RbOperations(const std::string& source) {
-  std::vector<RbOperation> ops;
-  static const std::regex decl(R"(^(.*?)\b(\w+)\(RigidBody\* a((?:, [^(){};]*)?)\)$)");
-  const std::string text = Fold(WithoutComments(source));
-  size_t from = 0;
-  for (size_t end; (end = text.find(';', from)) != std::string::npos; from = end + 1) {
-    std::string statement = text.substr(from, end - from);
-    if (size_t brace = statement.find_last_of("{}"); brace != std::string::npos)
-      statement = statement.substr(brace + 1);
-    statement = Fold(statement);
-    std::smatch m;
-    if (!std::regex_match(statement, m, decl)) continue;
-    RbOperation op{Fold(m[1].str()), m[2].str(), {}};
-    std::string rest = m[3].str();
-    for (size_t p = 0; p < rest.size();) {
-      size_t next = rest.find(", ", p + 2);
-      op.params.push_back(
-          rest.substr(p + 2, next == std::string::npos ? std::string::npos : next - p - 2));
-      p = next == std::string::npos ? rest.size() : next;
-    }
-    ops.push_back(op);
-  }
-  return ops;
-}
 
 std::string WithoutDefault(const std::string& param) {
   const size_t eq = param.find(" = ");
@@ -113,17 +79,14 @@ struct Operations {
 // the receiver `SceneObject* a`; generic when the line before declares "template <class T".
 void Collect(const std::string& source, Operations& ops, std::set<std::string>& seenPlain,
              std::set<std::string>& seenGeneric) {
-  static const std::regex decl(R"(\b(\w+)\(SceneObject\* a[,)])");
-  static const std::regex generic(R"(^template <class T[,>])");
   std::string previous;
   for (const std::string& line : Lines(source)) {
-    std::smatch m;
-    if (line.rfind("//", 0) != 0 && std::regex_search(line, m, decl)) {
-      const std::string name = m[1].str();
-      const bool isGeneric = std::regex_search(previous, generic);
-      auto& seen = isGeneric ? seenGeneric : seenPlain;
-      if (seen.insert(name).second) (isGeneric ? ops.generic : ops.plain).push_back(name);
-    }
+    if (line.rfind("//", 0) != 0)
+      if (std::optional<std::string> name = io_scan::SceneObjectOperation(line)) {
+        const bool isGeneric = io_scan::OpensTemplateOnT(previous);
+        auto& seen = isGeneric ? seenGeneric : seenPlain;
+        if (seen.insert(*name).second) (isGeneric ? ops.generic : ops.plain).push_back(*name);
+      }
     previous = line;
   }
 }
@@ -143,8 +106,7 @@ std::string Forwarder(const std::string& name, bool generic) {
 bool IO::ExtensionSceneObjectRb() {
   const std::optional<std::string> source = ReadSource(GetExtPath() + "extension_rigidbody.h");
   if (!source || !SourcesChanged("ExtensionSceneObjectRb", *source)) return false;
-  const std::string& sources = *source;
-  const std::vector<RbOperation> ops = RbOperations(sources);
+  const std::vector<RbOperation> ops = io_scan::ScanRbOperations(*source);
 
   std::string h = Head(true, "ExtensionSceneObjectRb", "extension_rigidbody.h",
                        {"The rigid-body short-hands of ExtensionSceneObject: Rb() and, for every",
@@ -172,7 +134,8 @@ bool IO::ExtensionSceneObjectRb() {
   h += "\n}  // namespace crowdpull\n";
   c += "\n}  // namespace crowdpull\n";
   return CrtFile(GetExtPath() + "extension_scene_object_rb.h", h) &&
-         CrtFile(GetExtPath() + "extension_scene_object_rb.cpp", c);
+         CrtFile(GetExtPath() + "extension_scene_object_rb.cpp", c) &&
+         WriteCache("ExtensionSceneObjectRb", *source);
 }
 
 bool IO::ExtensionSceneObjectTf() {
@@ -236,7 +199,8 @@ bool IO::ExtensionSceneObjectTf() {
   // Its source is its own table: the text it makes stands for it.
   if (!SourcesChanged("ExtensionSceneObjectTf", h + c)) return false;
   return CrtFile(GetExtPath() + "extension_scene_object_tf.h", h) &&
-         CrtFile(GetExtPath() + "extension_scene_object_tf.cpp", c);
+         CrtFile(GetExtPath() + "extension_scene_object_tf.cpp", c) &&
+         WriteCache("ExtensionSceneObjectTf", h + c);
 }
 
 bool IO::ExtensionSceneObject() {
@@ -285,7 +249,8 @@ bool IO::ExtensionSceneObject() {
   for (const std::string& name : transform.plain) t += Forwarder(name, false);
   t += "\n}  // namespace crowdpull\n";
   return CrtFile(GetExtPath() + "extension_forwarding.h", h) &&
-         CrtFile(GetExtPath() + "extension_forwarding_tf.h", t);
+         CrtFile(GetExtPath() + "extension_forwarding_tf.h", t) &&
+         WriteCache("ExtensionSceneObject", plain + rb + tf);
 }
 
 }  // namespace crowdpull

@@ -160,7 +160,7 @@ bool IO::Vector() {
     wrote &=
         CrtFile(GetAssPath() + "Scripts/Other/Tools/VectorColorQuaternion/" + k.file + "_tables.h",
                 Tables(k));
-  return wrote;
+  return wrote && WriteCache("Vector", all);
 }
 
 }  // namespace crowdpull

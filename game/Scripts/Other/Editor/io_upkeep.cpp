@@ -9,16 +9,22 @@ namespace crowdpull {
 using engine::Debug;
 
 bool IO::SourcesChanged(const std::string& name, const std::string& sources) {
-  const std::string cache = GetDataPath() + name + ".cache";
-  if (ReadFile(cache) == sources) return false;
+  if (ReadFile(GetDataPath() + name + ".cache") == sources) return false;
   Debug::Log(name);
-  CrtFile(cache, sources);
   return true;
+}
+
+bool IO::WriteCache(const std::string& name, const std::string& sources) {
+  return CrtFile(GetDataPath() + name + ".cache", sources);
 }
 
 std::optional<std::string> IO::ReadSource(const std::string& path) {
   std::optional<std::string> text = ReadFile(path);
-  if (!text) Debug::LogWarning("IO: the generator source " + path + " is missing; nothing written");
+  std::error_code ec;
+  if (!text)
+    Debug::LogWarning("IO: the generator source " + path +
+                      (std::filesystem::exists(path, ec) ? " cannot be read" : " is missing") +
+                      "; nothing written");
   return text;
 }
 

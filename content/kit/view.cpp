@@ -1,9 +1,9 @@
-#include "content/toolkit/view.h"
+#include "content/kit/view.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/main/scene_setup.h"
+#include "content/kit/scene_setup.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -12,11 +12,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
-namespace crowdpull::content::toolkit {
+namespace crowdpull::content::kit {
 
 using namespace engine;
 
-void FitCamera::LateUpdate() {
+void FitCamera::Fit() {
   Camera* cam = gameObject()->GetComponent<Camera>();
   if (!cam) return;
   const float tanV = std::tan(cam->fieldOfView * 0.5f * mathf::kDeg2Rad);
@@ -34,7 +34,7 @@ void FitCamera::LateUpdate() {
   transform()->SetPositionAndRotation(target - turn * Vector3::forward() * distance, turn);
 }
 
-void BuildView(World& w, Vector3 centre, Vector2 halfSize, float pitch) {
+SceneObject* BuildView(World& w, Vector3 centre, Vector2 halfSize, float pitch) {
   SceneObject* camGo = w.CreateObject("Main Camera");
   camGo->SetTag("MainCamera");
   Camera* cam = camGo->AddComponent<Camera>();
@@ -47,9 +47,8 @@ void BuildView(World& w, Vector3 centre, Vector2 halfSize, float pitch) {
     f.halfSize = halfSize;
     f.pitch = pitch;
   });
-  camGo->GetComponent<FitCamera>()->LateUpdate();
-
   CreateSun(w, {55, -35, 0}, 1.0f, Color(0.45f, 0.47f, 0.52f, 1));
+  return camGo;
 }
 
 Text* BuildHint(World& w, std::string_view text) {
@@ -80,4 +79,4 @@ bool FloorPoint(Vector3 screen, Vector3& point) {
   return true;
 }
 
-}  // namespace crowdpull::content::toolkit
+}  // namespace crowdpull::content::kit

@@ -1,4 +1,4 @@
-#include "game/frame/camera_controller.h"
+#include "game/crowd/camera_controller.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/navigation/poisson_as_written.h"
+#include "tests/game/navigation/as_written/poisson_as_written.h"
 
 #include <algorithm>
 #include <cmath>

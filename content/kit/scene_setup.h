@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 
-namespace crowdpull::content {
+namespace crowdpull::content::kit {
 
 // A screen-space canvas at least 540 × 960 units in both directions (one unit per pixel at
 // 540 × 960): a wide screen gets more width, a tall phone more height, and nothing runs off
@@ -20,4 +20,4 @@ engine::SceneObject* CreateScreenCanvas(engine::World& w, std::string_view name,
 engine::SceneObject* CreateSun(engine::World& w, engine::Vector3 euler, float intensity,
                                engine::Color ambient);
 
-}  // namespace crowdpull::content
+}  // namespace crowdpull::content::kit

@@ -1,9 +1,9 @@
-#include "content/main/scene_setup.h"
+#include "content/kit/scene_setup.h"
 
 #include "engine/render/light.h"
 #include "engine/ui/canvas.h"
 
-namespace crowdpull::content {
+namespace crowdpull::content::kit {
 
 using namespace engine;
 
@@ -30,4 +30,4 @@ SceneObject* CreateSun(World& w, Vector3 euler, float intensity, Color ambient) 
   return sun;
 }
 
-}  // namespace crowdpull::content
+}  // namespace crowdpull::content::kit

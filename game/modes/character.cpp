@@ -1,4 +1,4 @@
-#include "game/crowd/character.h"
+#include "game/modes/character.h"
 
 #include <cctype>
 #include <cmath>

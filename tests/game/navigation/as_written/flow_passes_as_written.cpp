@@ -1,4 +1,4 @@
-#include "game/navigation/flow_passes_as_written.h"
+#include "tests/game/navigation/as_written/flow_passes_as_written.h"
 
 #include <queue>
 
