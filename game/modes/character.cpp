@@ -76,6 +76,7 @@ void Character::RemoveName() {
 
 Text* ShowScorePop(Vector3 pos, int dScore, float time) {
   const Template* pf = World::Current().LoadResource("Main/AddScore");
+  if (!pf) return nullptr;
   Text* text = Crt::DstGoChild<Text>(pf, Tf(pos), time, "0", "", A::GC()->tf());
   if (text) text->SetText("+" + std::to_string(dScore));
   return text;
