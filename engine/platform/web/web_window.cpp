@@ -3,11 +3,13 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/readback.h"
+#include "engine/services/vibrator.h"
 #include "engine/storage/data_written.h"
 
 namespace engine {
@@ -21,6 +23,24 @@ void PersistData() {
   EM_ASM({
     if (Module.persistData) Module.persistData();
   });
+}
+
+// The page's vibration (a phone's browser): navigator.vibrate's pattern begins with a vibration,
+// a request here with a wait, so a zero-length vibration goes first. Browsers without it (or
+// that refuse it before the first tap) simply stay still.
+EM_JS(void, PageVibrate, (const int* durations, int count), {
+  if (!navigator.vibrate) return;
+  var pattern = [0];
+  for (var i = 0; i < count; ++i) pattern.push(HEAP32[(durations >> 2) + i]);
+  try {
+    navigator.vibrate(pattern);
+  } catch (e) {
+  }
+});
+
+void Vibrate(const std::vector<long>& durations) {
+  const std::vector<int> pattern(durations.begin(), durations.end());
+  PageVibrate(pattern.data(), int(pattern.size()));
 }
 
 }  // namespace
@@ -57,12 +77,14 @@ std::unique_ptr<WebWindow> WebWindow::Create(const WindowOptions&, std::string* 
   window->UpdateDrawableSize();
   emscripten_set_visibilitychange_callback(window.get(), EM_TRUE, OnVisibility);
   SetDataWrittenListener(PersistData);
+  Vibrator::SetBackend(Vibrate);
   return window;
 }
 
 WebWindow::~WebWindow() {
   Detach();
   SetDataWrittenListener({});
+  Vibrator::SetBackend({});
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
