@@ -91,6 +91,11 @@ void PrintReport(const Report& what, const std::vector<RunRecord>& runs, std::FI
                what.from, what.to, what.levels, what.width, what.height);
   std::fprintf(out, "completed %d of %d runs (%.1f %%)\n", completed, total,
                Share(completed, total));
+  // A seed whose game stalls stops at the frame limit with fewer runs than asked for.
+  const long asked = long(what.to - what.from + 1) * what.levels;
+  if (total < asked)
+    std::fprintf(out, "unfinished: %ld of %ld runs did not end within the frame limit\n",
+                 asked - total, asked);
   std::fprintf(out, "level 1 on the first try: won %d of %d (%.1f %%)\n", firstWins, firstTries,
                Share(firstWins, firstTries));
   for (const Band& band : kBands) {
