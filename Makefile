@@ -13,7 +13,7 @@
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libstb-dev \
             nlohmann-json3-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev \
             libbullet-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libgl-dev \
-            emscripten nodejs chromium clang-14 libclang-rt-14-dev libopenal-dev
+            emscripten nodejs chromium clang-14 libclang-rt-14-dev libopenal-dev fonttools
 # Only the benchmarks need these (when node or npm is missing): they run the Poisson sampler's
 # npm peer.
 BENCH_PACKAGES := nodejs npm
@@ -73,7 +73,10 @@ shots: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target crowdpull
 	./scripts/example_shots.sh
 
-web-build: deps build/emscripten/build.ninja
+# The page's icons are cut from a picture the desktop game renders, so that is built first.
+web-build: deps build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target crowdpull
+	$(MAKE) build/emscripten/build.ninja
 	cmake --build --preset web -j $(JOBS)
 
 web: web-build

@@ -10,7 +10,15 @@
 // the page, such as the browser test suite.
 //
 // Options come from the query: ?seed=3&autoplay becomes `--seed 3 --autoplay`. Only options that
-// make sense on a page are taken; others are reported on the console and ignored.
+// make sense on a page are taken; others are reported on the console and ignored. Two more are
+// the page's own: ?maxpixels=N bounds the drawing buffer (Module.maxDrawingPixels, 0 for no
+// bound) and ?adaptive=0 keeps the resolution from following slow frames (see WebWindow).
+//
+// One tab at a time: the data folder is the game's whole saved state, copied back as a whole, so
+// a second tab of the game would write its own older copy over the first one's progress. Each tab
+// asks for the lock "crowdpull-data" before it loads the folder and keeps it while it is open;
+// a tab that finds it taken says so (Module.onWaitingForOtherTab) and starts once the other tab
+// closes (Module.onOtherTabClosed).
 
 var Module = typeof Module !== 'undefined' ? Module : {};
 
@@ -18,9 +26,39 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var DATA = '/data';
   var PAGE_OPTIONS = { seed: true, autoplay: false, editor: false, scene: true };
 
+  // The drawing buffer's bound in pixels (0: none) and whether its resolution follows slow
+  // frames, as WebWindow asks for them.
+  Module.drawingPixelBound = function () {
+    var n = Module.maxDrawingPixels;
+    return typeof n === 'number' && n >= 0 ? n : 2.3e6;
+  };
+  if (Module.adaptiveResolution === undefined) Module.adaptiveResolution = true;
+
+  // A press on the canvas gives it the keyboard's focus (inside a portal's frame too), unless the
+  // text entry has it; the game keeps the browser's own handling of presses from doing so.
+  Module.focusCanvas = function () {
+    var canvas = Module.canvas;
+    if (!canvas || document.activeElement === canvas) return;
+    if (Module.textEntry && Module.textEntry.focused()) return;
+    window.focus();
+    canvas.focus({ preventScroll: true });
+  };
+
   Module.arguments = Module.arguments || [];
   var query = new URLSearchParams(typeof location !== 'undefined' ? location.search : '');
+  var PAGE_SETTINGS = {
+    maxpixels: function (value) {
+      var n = Number(value);
+      if (value === '' || !(n >= 0)) console.warn('crowdpull: maxpixels needs a number of 0 or more');
+      else Module.maxDrawingPixels = n;
+    },
+    adaptive: function (value) { Module.adaptiveResolution = value !== '0' && value !== 'false'; },
+  };
   query.forEach(function (value, key) {
+    if (key in PAGE_SETTINGS) {
+      PAGE_SETTINGS[key](value);
+      return;
+    }
     if (!(key in PAGE_OPTIONS)) {
       console.warn('crowdpull: ignoring the page option "' + key + '"');
       return;
@@ -120,10 +158,35 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
     addRunDependency('crowdpull-data');
-    FS.syncfs(true, function (error) {
-      // Without IndexedDB (a private window may refuse it) the game still plays, unsaved.
-      if (error) console.warn('crowdpull: the stored data cannot be loaded: ' + error);
-      removeRunDependency('crowdpull-data');
+    withDataLock(function () {
+      FS.syncfs(true, function (error) {
+        // Without IndexedDB (a private window may refuse it) the game still plays, unsaved.
+        if (error) console.warn('crowdpull: the stored data cannot be loaded: ' + error);
+        removeRunDependency('crowdpull-data');
+      });
     });
   });
+
+  // Runs `start` once this tab holds the data lock, which it then keeps until it closes.
+  function withDataLock(start) {
+    if (typeof navigator === 'undefined' || !navigator.locks) {
+      console.warn('crowdpull: this browser cannot keep a second tab from the saved data');
+      start();
+      return;
+    }
+    var forever = new Promise(function () {});
+    navigator.locks.request('crowdpull-data', { ifAvailable: true }, function (lock) {
+      if (lock) {
+        start();
+        return forever;
+      }
+      console.log('crowdpull: the game is open in another tab; this one waits for it to close');
+      if (Module.onWaitingForOtherTab) Module.onWaitingForOtherTab();
+      navigator.locks.request('crowdpull-data', function () {
+        if (Module.onOtherTabClosed) Module.onOtherTabClosed();
+        start();
+        return forever;
+      });
+    });
+  }
 })();

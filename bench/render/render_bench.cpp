@@ -154,10 +154,10 @@ void BM_Crowd(benchmark::State& state) {
   }
   auto* renderer = window->renderer();
   renderer->options.finishEachFrame = true;
-  RenderSettings::Reset();
-  RenderSettings::fog = true;
-  RenderSettings::fogStartDistance = 25;
-  RenderSettings::fogEndDistance = 90;
+  RenderSettings& rs = RenderSettings::Of(world);
+  rs.fog = true;
+  rs.fogStartDistance = 25;
+  rs.fogEndDistance = 90;
 
   SceneObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
@@ -225,7 +225,6 @@ void BM_Crowd(benchmark::State& state) {
   state.counters["draws"] = renderer->stats().drawCalls;
   state.counters["triangles"] = double(renderer->stats().triangles);
   window->Detach();
-  RenderSettings::Reset();
 }
 BENCHMARK(BM_Crowd)
     ->ArgNames({"men", "shapes"})

@@ -15,6 +15,7 @@
 #include "game/ui/blink_text.h"
 #include "game/ui/canvas_controller.h"
 #include "game/ui/pause_key.h"
+#include "game/ui/start_keys.h"
 #include "game/ui/tutorial_hand.h"
 
 namespace crowdpull::content {
@@ -111,6 +112,8 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
   });
 
   Button(m, "Play", kBottom, {0, 140}, {360, 120}, kGreen, "PLAY", UIButtonType::Play);
+  // Fullscreen, in the corner the HUD's score takes during a run.
+  FullscreenSwitch(m, "Fullscreen", {1, 1}, {-kMargin, -kMargin}, {kButton, kButton}, kPill);
   Text* tap = Label(m, "TapHint", kBottom, {0, 60}, {440, 50}, 30, "TAP ANYWHERE TO START");
   Blinking(tap, 0.8f);
 }
@@ -133,6 +136,8 @@ void BuildHud(Transform* root, CanvasController& cc) {
     i.sprite = GetCanvasArt().pause;
     i.raycastTarget = false;
   });
+  // The sound switch under the pause button, within a thumb's reach during the run.
+  SoundSwitch(h, "Sound", topLeft, {kMargin, -kMargin - kButton - 12}, {kButton, kButton}, kPill);
 
   SceneObject* info = Fill(h, "Info");
   CanvasGroup* fade = info->AddComponent<CanvasGroup>([](CanvasGroup& g) {
@@ -198,6 +203,7 @@ CanvasController* BuildMainCanvas(World& world) {
   CanvasController* cc = root->AddComponent<CanvasController>();
   FightProgress* progress = root->AddComponent<FightProgress>();
   root->AddComponent<PauseKey>();
+  root->AddComponent<StartKeys>();
   Transform* t = root->transform();
   BuildMenu(t, *cc, *progress);
   BuildHud(t, *cc);

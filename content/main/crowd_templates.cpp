@@ -1,5 +1,7 @@
 #include "content/main/crowd_templates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -206,23 +208,29 @@ void Pusher(SceneObject& root) {
 }
 
 void WaterSurface(SceneObject& root) {
-  // Deep turquoise with short pale ripples scattered over it.
-  constexpr int kSize = 32;
+  // Deep blue-green swell: soft crests from a few waves that repeat over the texture (so its
+  // tiles meet without seams), lighter on their tops, with thin bright caps on the highest.
+  constexpr int kSize = 64;
+  constexpr float kTau = 6.2831853f;
   auto tex = std::make_shared<Texture2D>(kSize, kSize);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      const bool ripple = (y % 8 == 3 && (x + 5 * (y / 8)) % 16 < 5) ||
-                          (y % 8 == 7 && (x + 9 + 3 * (y / 8)) % 16 < 3);
-      const float shade = 0.02f * float((x * 7 + y * 13) % 3);
-      tex->SetPixel(x, y,
-                    ripple ? Color(0.45f, 0.8f, 0.95f, 1)
-                           : Color(0.1f + shade, 0.52f + shade, 0.78f + shade, 1));
+      const float u = float(x) / kSize, v = float(y) / kSize;
+      const float w = 0.45f * std::sin(kTau * (2 * u + 3 * v)) +
+                      0.35f * std::sin(kTau * (5 * u - 2 * v) + 1.7f) +
+                      0.2f * std::sin(kTau * (-3 * u + 7 * v) + 0.6f) +
+                      0.12f * std::sin(kTau * (11 * u + 4 * v) + 2.3f);
+      const float crest = std::clamp((w + 1) * 0.5f, 0.0f, 1.0f);
+      Color c = Color::Lerp(Color(0.04f, 0.33f, 0.56f, 1), Color(0.12f, 0.52f, 0.74f, 1), crest);
+      if (w > 0.85f)
+        c = Color::Lerp(c, Color(0.7f, 0.88f, 0.97f, 1), std::min(0.6f, (w - 0.85f) * 3));
+      tex->SetPixel(x, y, c);
     }
   tex->Apply();
   auto material = std::make_shared<Material>("Standard");
   material->SetColor(Color::white());
   material->SetMainTexture(tex);
-  material->SetMainTextureScale(Vector2(25, 100));
+  material->SetMainTextureScale(Vector2(200.0f / 12, 800.0f / 12));  // 12 units a repeat
   material->SetFloat("_Glossiness", 0.8f);
   auto mesh = std::make_shared<Mesh>("Water");
   Msh::Box(*mesh, {200, 0.1f, 800});

@@ -6,6 +6,7 @@
 #include "content/kit/blocks.h"
 #include "content/kit/surfaces.h"
 #include "content/main/fight_art.h"
+#include "content/main/world_art.h"
 #include "content/models/surfaces.h"
 #include "engine/core/behaviour.h"
 #include "engine/physics/box_collider.h"
@@ -185,16 +186,20 @@ void BuildTrack(Transform* parent) {
   SceneObject* top = Part(parent, "Floor", {0, 0, kLength * 0.5f});
   top->AddComponent<MeshFilter>()->SetSharedMesh(FlatQuad(Vector2(2 * w, kLength - 1), 2 * kTile));
   top->AddComponent<MeshRenderer>()->SetSharedMaterial(TrackTiles());
-  Block(parent, "Base", {-w - 0.2f, -1.6f, 0}, {w + 0.2f, -0.5f, kLength}, kTrackSideDark);
+  // Down into the sea, whose surface lies at kSeaLevel.
+  Block(parent, "Base", {-w - 0.2f, kSeaLevel - 0.2f, 0}, {w + 0.2f, -0.5f, kLength},
+        kTrackSideDark);
   // Curbs: alternating red and white blocks, 2.5 units each, a little proud of the floor.
   constexpr int kCurbs = 20;
   const float step = kLength / kCurbs;
-  // Each curb block is its own object, so that each casts its soft shadow on the water's edge.
   for (int side = -1; side <= 1; side += 2)
     for (int i = 0; i < kCurbs; ++i) {
       const float x0 = side < 0 ? -w - 0.2f : w - 0.25f, x1 = x0 + 0.45f;
-      Block(parent, "Curb", {x0, -0.4f, step * float(i)}, {x1, 0.12f, step * float(i + 1)},
-            i % 2 == 0 ? kCurbRed : kCurbWhite);
+      SceneObject* curb =
+          Block(parent, "Curb", {x0, -0.4f, step * float(i)}, {x1, 0.12f, step * float(i + 1)},
+                i % 2 == 0 ? kCurbRed : kCurbWhite);
+      // A curb's soft shadow would fall past the slab's edge and hang over the sea.
+      curb->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
     }
 }
 

@@ -28,7 +28,11 @@ using namespace engine;
 // the rope all stay in the picture; after the fight it eases back to the running view.
 class FightLens : public Behaviour {
  public:
-  float runningFieldOfView = 64;  // degrees, vertical
+  float runningFieldOfView = 70;  // degrees, vertical
+  // On a landscape screen the running view narrows its (vertical) angle, so the track fills
+  // more of the width instead of a thin strip amid the sea.
+  float landscapeRunningFieldOfView = 56;
+  float landscapeRunningTilt = -6;  // degrees the camera looks up from the rig: the sky shows
   float fightFieldOfView = 74;
   float fightPullBack = 12;  // units the camera backs away from the rig along its view
   // On a landscape screen the view is wide already: a smaller step back, a narrower angle.
@@ -36,27 +40,41 @@ class FightLens : public Behaviour {
   float landscapeFightPullBack = 3;
   float rate = 2;  // share of the way per second
 
+  void Start() override {
+    if (Camera* camera = gameObject()->GetComponent<Camera>())
+      camera->fieldOfView = Landscape() ? landscapeRunningFieldOfView : runningFieldOfView;
+    tilt_ = Landscape() ? landscapeRunningTilt : 0;
+    transform()->SetLocalRotation(Quaternion::Euler(tilt_, 0, 0));
+  }
+
   void LateUpdate() override {
     Camera* camera = gameObject()->GetComponent<Camera>();
     const Player* player = A::Player();
     if (!camera) return;
     const bool fighting = player && player->isFighting;
     const float k = std::clamp(Time::deltaTime() * rate, 0.0f, 1.0f);
-    const World& world = World::Current();
-    const bool landscape = world.screenWidth() > world.screenHeight();
+    const bool landscape = Landscape();
     const float fov = landscape ? landscapeFightFieldOfView : fightFieldOfView;
     const float back = landscape ? landscapeFightPullBack : fightPullBack;
-    const float target = fighting ? fov : runningFieldOfView;
+    const float running = landscape ? landscapeRunningFieldOfView : runningFieldOfView;
+    const float target = fighting ? fov : running;
     camera->fieldOfView += (target - camera->fieldOfView) * k;
     back_ += ((fighting ? back : 0) - back_) * k;
+    tilt_ += ((landscape && !fighting ? landscapeRunningTilt : 0) - tilt_) * k;
     // A shake of the rig's moves the camera too: the lens keeps it on top of its own step back.
     const CameraController* rig = CameraController::InstanceOrNull();
     const Vector3 shake = rig ? rig->shakeOffset : Vector3();
     transform()->SetLocalPosition(Vector3(0, 0, -back_) + shake);
+    transform()->SetLocalRotation(Quaternion::Euler(tilt_, 0, 0));
   }
 
  private:
+  static bool Landscape() {
+    const World& world = World::Current();
+    return world.screenWidth() > world.screenHeight();
+  }
   float back_ = 0;
+  float tilt_ = 0;
 };
 
 namespace {
@@ -108,9 +126,9 @@ void CameraRig(SceneObject& root) {
   SceneObject* camera = World::Current().CreateObject("Main Camera", root.transform());
   camera->SetTag("MainCamera");
   camera->AddComponent<Camera>([](Camera& c) {
-    c.fieldOfView = 64;
-    c.farClipPlane = 400;
-    c.clearFlags = CameraClearFlags::SolidColor;
+    c.fieldOfView = 70;
+    c.farClipPlane = 600;                     // the sea reaches into the full haze
+    c.clearFlags = CameraClearFlags::Skybox;  // the sky when the scene shows one
     c.backgroundColor = Color(0.55f, 0.78f, 0.95f, 1);
   });
   camera->AddComponent<FightLens>();

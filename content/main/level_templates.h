@@ -13,12 +13,13 @@
 
 namespace crowdpull::content {
 
-// Where the crowd starts and where the rig stands relative to the crowd's head: high and close
-// behind, looking down steeply enough that the men of the single file stand apart on the screen
-// while the next gates show above them. The fight view is this placement moved sideways.
+// Where the crowd starts and where the rig stands relative to the crowd's head: high behind,
+// looking down steeply enough that the men of the single file stand apart on the screen, and
+// shallow enough that the sea's horizon and the sky show above the gates ahead. The fight view
+// is this placement moved sideways.
 inline constexpr engine::Vector3 kPlayerStart{5, 0, 0};
-inline constexpr engine::Vector3 kCameraOffset{0, 17, -13};
-inline constexpr float kCameraPitch = 48;
+inline constexpr engine::Vector3 kCameraOffset{0, 15, -16};
+inline constexpr float kCameraPitch = 30;
 
 void RegisterLevelTemplates(engine::World& world);
 

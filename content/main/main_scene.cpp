@@ -4,6 +4,7 @@
 #include "content/main/canvas.h"
 #include "content/main/fight_templates.h"
 #include "content/main/level_templates.h"
+#include "content/main/world_art.h"
 #include "engine/render/light.h"
 #include "game/crowd/camera_controller.h"
 #include "game/crowd/emoji_manager.h"
@@ -26,15 +27,6 @@ SceneObject* Copy(World& w, const char* path, Vector3 position = {},
   const std::string& name = t->name();
   copy->SetName(name);
   return copy;
-}
-
-void Lighting(World& w) {
-  kit::CreateSun(w, {50, -30, 0}, 0.95f, Color(0.4f, 0.43f, 0.5f, 1));
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = Color(0.55f, 0.78f, 0.95f, 1);
-  RenderSettings::fogMode = FogMode::Linear;
-  RenderSettings::fogStartDistance = 60;
-  RenderSettings::fogEndDistance = 180;
 }
 
 void BuildMain(World& w) {
@@ -66,9 +58,14 @@ void BuildMain(World& w) {
   if (!player->GetComponent<EmojiManager>())
     player->AddComponent<EmojiManager>([](EmojiManager& e) { e.images = EmojiSprites(); });
 
-  if (const Template* water = w.LoadResource("Main/Water"))
-    w.Instantiate(*water, Vector3(5, -1.5f, 150), Quaternion::identity())->SetName("Water");
-  Lighting(w);
+  SceneObject* water = nullptr;
+  if (const Template* sea = w.LoadResource("Main/Water")) {
+    water = w.Instantiate(*sea, Vector3(5, kSeaLevel, 150), Quaternion::identity());
+    water->SetName("Water");
+  }
+  const WorldLook look;
+  BuildSkyAndLight(w, look);
+  BuildSurroundings(w, look, camera, water);
   BuildMainCanvas(w);
 }
 

@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -17,6 +22,22 @@ struct LogState {
 LogState& State() {
   static LogState state;
   return state;
+}
+
+// One line of the log where a person reads it: stderr, or in a browser the page's console at
+// the line's level (a plain line as console.log, a warning as console.warn, the rest as
+// console.error), so the console's level filter works on it.
+void Echo(LogType type, const char* line) {
+#if defined(__EMSCRIPTEN__)
+  int flags = EM_LOG_CONSOLE;
+  if (type == LogType::Warning) flags |= EM_LOG_WARN;
+  if (type == LogType::Error || type == LogType::Exception || type == LogType::Assert)
+    flags |= EM_LOG_ERROR;
+  emscripten_log(flags, "%s", line);
+#else
+  (void)type;
+  std::fprintf(stderr, "%s\n", line);
+#endif
 }
 
 int Severity(LogType type) {
@@ -67,12 +88,9 @@ void Debug::Write(LogType type, std::string_view message, std::string_view where
   {
     std::lock_guard lock(state.mutex);
     if (Severity(type) >= Severity(state.echoLevel)) {
-      if (where.empty()) {
-        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), int(message.size()), message.data());
-      } else {
-        std::fprintf(stderr, "[%s] %.*s (at %.*s)\n", LogTypeName(type), int(message.size()),
-                     message.data(), int(where.size()), where.data());
-      }
+      std::string line = std::string("[") + LogTypeName(type) + "] " + std::string(message);
+      if (!where.empty()) line += " (at " + std::string(where) + ")";
+      Echo(type, line.c_str());
     }
     listeners = state.listeners;  // a listener may add or remove listeners
   }

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -74,6 +75,17 @@ class World {
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
+  // The platform held the application still (a browser page hidden, its graphics lost) and
+  // lets it go on: counted, so a game can pause its run when the player comes back.
+  int resumeCount() const { return resumeCount_; }
+  void NoteResumed() { ++resumeCount_; }
+  // Fullscreen, as the game sees and asks for it (a button): the window reports its state
+  // before each frame and carries out a request after it.
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreenState(bool on) { fullscreen_ = on; }
+  void RequestFullscreen(bool on) { fullscreenRequest_ = on ? 1 : 0; }
+  // The pending request (1 on, 0 off, -1 none), which it clears.
+  int TakeFullscreenRequest() { return std::exchange(fullscreenRequest_, -1); }
 
   // --- Systems --------------------------------------------------------------------------------
   // The world's systems form its pipeline: at each hook of the frame (see Step) every system is
@@ -109,6 +121,18 @@ class World {
     auto& slot = registries_[std::type_index(typeid(Registry<T, Ordered>))];
     if (!slot) slot = std::make_unique<Registry<T, Ordered>>();
     return static_cast<Registry<T, Ordered>&>(*slot);
+  }
+
+  // --- Per-world state ------------------------------------------------------------------------
+  // This world's one T, made (default-constructed) on first use: what a part of the engine or the
+  // game keeps for a world (the render settings, the GUI's colour, the sounds' memory …), so two
+  // worlds never share it and a new world starts from the defaults. What is truly one per process
+  // is listed in engine/runtime/process_state.h.
+  template <class T>
+  T& ctx() {
+    auto& slot = ctx_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
   }
 
   // --- Objects --------------------------------------------------------------------------------
@@ -244,11 +268,15 @@ class World {
   bool isEditor_ = false;
   bool presenting_ = false;
   int screenWidth_ = 540, screenHeight_ = 960;
+  int resumeCount_ = 0;
+  bool fullscreen_ = false;
+  int fullscreenRequest_ = -1;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::map<std::type_index, EngineSystem*> systemIndex_;
 
   // Outlive the objects (the destructor frees those first), whose components leave them.
+  std::map<std::type_index, std::shared_ptr<void>> ctx_;
   std::map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null slots compacted
   std::vector<SceneObject*> roots_;

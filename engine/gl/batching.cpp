@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -80,6 +81,30 @@ class StateTable {
   std::unordered_map<const Material*, int> stateOfMaterial_;
 };
 
+// Each live particle of a particle system as an instance of its mesh (world space: the
+// particles do not follow the emitter's object), its colour the particle's times the material's.
+void GatherParticles(const ParticleSystem& ps, const Vector3& cameraPos, const Frustum* view,
+                     int state, bool transparent, std::vector<Item>& opaque,
+                     std::vector<Item>& transparentItems) {
+  const std::shared_ptr<const Mesh> mesh = ps.mesh;
+  if (!mesh || mesh->triangles().empty() || ps.particleCount() == 0) return;
+  if (view && !view->Intersects(ps.bounds())) return;
+  const Color tint = ps.sharedMaterial()->color();
+  const Vector3 meshCenter = mesh->bounds().center;
+  for (const ParticleSystem::Particle& p : ps.particles()) {
+    if (!p.alive) continue;
+    const float size = ps.SizeOf(p);
+    if (size <= 0) continue;
+    Item item{mesh, state, {}};
+    item.instance.model = Matrix4x4::TRS(p.position, p.rotation, Vector3::one() * size);
+    item.instance.color = ps.ColorOf(p) * tint;
+    item.instance.distance =
+        Vector3::Distance(item.instance.model.MultiplyPoint3x4(meshCenter), cameraPos);
+    item.instance.renderer = &ps;
+    (transparent ? transparentItems : opaque).push_back(std::move(item));
+  }
+}
+
 // Every visible renderer of the world as an item, split into opaque and transparent; shadow
 // casters and receivers go into `out`.
 void GatherItems(World& world, const Vector3& cameraPos, const Frustum* view, BatchList& out,
@@ -88,6 +113,14 @@ void GatherItems(World& world, const Vector3& cameraPos, const Frustum* view, Ba
   for (Renderer* r : world.registry<Renderer>().all()) {
     SceneObject* go = r->gameObject();
     if (!r->isVisibleCandidate()) continue;
+    if (auto* particles = dynamic_cast<ParticleSystem*>(r)) {
+      if (const auto material = r->sharedMaterial()) {
+        const int state = states.For(*material);
+        GatherParticles(*particles, cameraPos, view, state, out.states[size_t(state)].transparent(),
+                        opaque, transparent);
+      }
+      continue;
+    }
     const Matrix4x4 model = go->transform()->localToWorldMatrix();
     if (view && !view->Intersects(TransformBounds(r->localBounds(), model))) continue;
     std::shared_ptr<const Mesh> mesh;

@@ -53,7 +53,8 @@ bool GlRenderer::Init() {
   }
   if (!mesh_.Build("mesh", sources::kMeshVertex, sources::kMeshFragment) ||
       !world_.Build("world", sources::kWorldVertex, sources::kWorldFragment) ||
-      !overlay_.Build("overlay", sources::kOverlayVertex, sources::kOverlayFragment)) {
+      !overlay_.Build("overlay", sources::kOverlayVertex, sources::kOverlayFragment) ||
+      !sky_.Build("sky", sources::kSkyVertex, sources::kSkyFragment)) {
     return false;
   }
   glGenBuffers(1, &instanceBuffer_);
@@ -75,6 +76,7 @@ bool GlRenderer::Init() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, worldStride,
                         reinterpret_cast<const void*>(5 * sizeof(float)));
 
+  glGenVertexArrays(1, &skyVao_);
   glGenVertexArrays(1, &overlayVao_);
   glGenBuffers(1, &overlayVbo_);
   glGenBuffers(1, &overlayEbo_);
@@ -103,6 +105,8 @@ void GlRenderer::Shutdown() {
   mesh_.Release();
   world_.Release();
   overlay_.Release();
+  sky_.Release();
+  glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &worldVao_);
   glDeleteBuffers(1, &worldVbo_);
@@ -160,6 +164,8 @@ void GlRenderer::Draw(World& world) {
     const Matrix4x4 viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
     const Frustum frustum = Frustum::FromMatrix(viewProj);
     BatchList list = BuildBatches(world, cameraPos, options.instancing, &frustum);
+    if (RenderSettings::Current().sky && camera->clearFlags == CameraClearFlags::Skybox)
+      DrawSky(viewProj);
 
     // One upload of every instance of the frame.
     instanceData_.clear();
@@ -197,6 +203,32 @@ void GlRenderer::Draw(World& world) {
   }
   if (options.finishEachFrame) glFinish();
   inFlight_.EndFrame();
+}
+
+void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
+  const auto rgb = [](const Color& c) { return Vector3{c.r, c.g, c.b}; };
+  const RenderSettings& rs = RenderSettings::Current();
+  sky_.Use();
+  sky_.Set("uInvViewProj", viewProj.inverse());
+  sky_.Set("uZenith", rgb(rs.skyZenithColor));
+  sky_.Set("uHorizon", rgb(rs.skyHorizonColor));
+  sky_.Set("uGround", rgb(rs.skyGroundColor));
+  Light* light = Light::mainDirectional();
+  sky_.Set("uSunGlow", light ? rgb(rs.sunGlowColor) : Vector3{});
+  sky_.Set("uSunDir", light ? -light->transform()->forward().normalized() : Vector3{0, 1, 0});
+  sky_.Set("uHill", rgb(rs.hillColor));
+  sky_.Set("uHillHeight", rs.hillHeight);
+  glBindVertexArray(skyVao_);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glBindVertexArray(0);
 }
 
 void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
@@ -240,12 +272,17 @@ void GlRenderer::SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& 
     mesh_.Set("uLightDir", Vector3{0, 1, 0});
     mesh_.Set("uLightColor", Vector3{0, 0, 0});
   }
-  const Color amb = RenderSettings::ambientLight;
-  mesh_.Set("uAmbient", Vector3{amb.r, amb.g, amb.b});
-  mesh_.Set("uFogMode", RenderSettings::fog ? int(RenderSettings::fogMode) : 0);
-  mesh_.Set("uFogParams", Vector4{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                  RenderSettings::fogDensity, 0});
-  const Color fog = RenderSettings::fogColor;
+  // A camera is drawn only for the current world: these are its settings.
+  const RenderSettings& rs = RenderSettings::Current();
+  const bool gradient = rs.ambientMode == AmbientMode::Gradient;
+  const auto rgb = [](const Color& c) { return Vector3{c.r, c.g, c.b}; };
+  const Color flat = rs.ambientLight;
+  mesh_.Set("uAmbientSky", rgb(gradient ? rs.ambientSkyColor : flat));
+  mesh_.Set("uAmbientEquator", rgb(gradient ? rs.ambientEquatorColor : flat));
+  mesh_.Set("uAmbientGround", rgb(gradient ? rs.ambientGroundColor : flat));
+  mesh_.Set("uFogMode", rs.fog ? int(rs.fogMode) : 0);
+  mesh_.Set("uFogParams", Vector4{rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity, 0});
+  const Color fog = rs.fogColor;
   mesh_.Set("uFogColor", Vector3{fog.r, fog.g, fog.b});
   glActiveTexture(GL_TEXTURE0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // GlRenderer: draws a world with OpenGL 3.3 core, as the last step of its frame (after the OnGUI
 // pass, so the overlay is filled): the main camera's view of every enabled renderer, lit by the
-// main directional light with ambient light and fog, render queues in order, identical meshes
+// main directional light with ambient light and fog, in front of the sky (when the render
+// settings ask for one), render queues in order, identical meshes
 // instanced; blob shadows under small shadow casters; trails; debug lines; then the overlay
 // layers. Needs a current GL context: call Init() once it exists.
 
@@ -70,6 +71,7 @@ class GlRenderer final : public EngineSystem {
                             const Vector3& cameraForward);
   void ApplyDrawState(const DrawState& s);
   void DrawBatch(const GpuMesh& gpu, size_t first, size_t count);
+  void DrawSky(const Matrix4x4& viewProj);
   void DrawBlobShadows(const BatchList& list, const Matrix4x4& viewProj);
   void DrawTrails(World& world, const Matrix4x4& viewProj, const Vector3& cameraPos);
   void DrawDebugLines(World& world, const Matrix4x4& viewProj);
@@ -84,12 +86,13 @@ class GlRenderer final : public EngineSystem {
   long frame_ = 0;
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   Stats stats_;
-  Program mesh_, world_, overlay_;
+  Program mesh_, world_, overlay_, sky_;
   MeshCache meshes_;
   TextureCache textures_;
   FramesInFlight inFlight_;
   GLuint instanceBuffer_ = 0;
   GLuint worldVao_ = 0, worldVbo_ = 0;
+  GLuint skyVao_ = 0;  // no attributes: the sky's triangle comes from the vertex ids
   GLuint overlayVao_ = 0, overlayVbo_ = 0, overlayEbo_ = 0;
   std::vector<float> instanceData_;
   std::vector<float> scratch_;

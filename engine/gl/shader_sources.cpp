@@ -18,7 +18,9 @@ uniform vec4 uTexST;  // scale xy, offset zw
 uniform int uLit;
 uniform vec3 uLightDir;    // towards the light
 uniform vec3 uLightColor;  // colour x intensity
-uniform vec3 uAmbient;
+uniform vec3 uAmbientSky;  // ambient light on a surface facing up, sideways and down
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
 uniform float uGloss;
 uniform float uMetallic;
 uniform vec3 uEmission;
@@ -48,7 +50,9 @@ void main() {
     float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uGloss * uGloss) : 0.0;
     vec3 specColor = mix(vec3(1.0), rgb, uMetallic);
     add = specColor * uLightColor * spec + uEmission;
-    rgb *= (1.0 - 0.6 * uMetallic) * (uAmbient + uLightColor * ndl);
+    vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)
+                              : mix(uAmbientEquator, uAmbientGround, -n.y);
+    rgb *= (1.0 - 0.6 * uMetallic) * (ambient + uLightColor * ndl);
   }
   vUv = aUv * uTexST.xy + uTexST.zw;
   vDiffuse = vec4(rgb, color.a);
@@ -114,6 +118,51 @@ void main() {
   } else {
     fragColor = texture(uMainTex, vUv) * vColor;
   }
+}
+)";
+
+const char* const kSkyVertex = R"(uniform mat4 uInvViewProj;
+out vec3 vNear;
+out vec3 vFar;
+// One triangle over the whole screen; each corner's view ray from the inverse view-projection.
+void main() {
+  vec2 ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 a = uInvViewProj * vec4(ndc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(ndc, 1.0, 1.0);
+  vNear = a.xyz / a.w;
+  vFar = b.xyz / b.w;
+  gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(in vec3 vNear;
+in vec3 vFar;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunGlow;
+uniform vec3 uSunDir;  // towards the light
+uniform vec3 uHill;
+uniform float uHillHeight;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vFar - vNear);
+  float e = d.y;
+  vec3 rgb = e >= 0.0 ? mix(uHorizon, uZenith, sqrt(e)) : mix(uHorizon, uGround, clamp(-e * 6.0, 0.0, 1.0));
+  float s = max(dot(d, uSunDir), 0.0);
+  rgb += uSunGlow * (0.25 * pow(s, 6.0) + 0.6 * pow(s, 64.0) + 2.0 * smoothstep(0.9993, 0.9996, s));
+  if (uHillHeight > 0.0) {
+    // Rolling hills by the horizon's bearing, broken into stretches of shore with sea between.
+    float az = atan(d.x, d.z);
+    float h = 0.6 + 0.25 * sin(az * 3.0 + 1.3) + 0.1 * sin(az * 11.0 + 0.4) + 0.05 * sin(az * 29.0);
+    h *= uHillHeight * smoothstep(-0.3, 0.35, sin(az * 2.0 + 0.7));
+    if (e > -0.02 && e < h) {
+      // Hazier low down, where the air between is thickest.
+      float haze = clamp(1.0 - (e + 0.02) / max(h + 0.02, 1e-4), 0.0, 1.0);
+      rgb = mix(uHill, uHorizon, 0.25 + 0.5 * haze * haze);
+    }
+  }
+  fragColor = vec4(rgb, 1.0);
 }
 )";
 

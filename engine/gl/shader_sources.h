@@ -12,6 +12,9 @@ extern const char* const kMeshFragment;
 // World-space geometry with vertex colours (trails, debug lines, blob shadows).
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;
+// The sky behind everything: a gradient by elevation, a glow about the light, a far shore.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 // The 2-D overlay in screen pixels.
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;

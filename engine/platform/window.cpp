@@ -4,6 +4,7 @@
 #include "engine/platform/window.h"
 
 #include <ctime>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -42,9 +43,14 @@ bool Window::RunFrame() {
   PollEvents();
   if (suspended()) {
     pacer_.Restart();
+    wasSuspended_ = true;
     return !world->quitRequested();
   }
+  if (std::exchange(wasSuspended_, false)) world->NoteResumed();
+  world->SetFullscreenState(fullscreen());
   world->Step(pacer_.BeginFrame());
+  if (const int on = world->TakeFullscreenRequest(); on >= 0 && bool(on) != fullscreen())
+    SetFullscreen(on != 0);
   UpdateTextInput(world->input().textInput());
   DrawOverlay();
   if (screenshotRequested_) {
@@ -53,7 +59,7 @@ bool Window::RunFrame() {
     if (SaveScreenshotPng(path)) Debug::Log("screenshot saved to " + path.string());
   }
   // Screenshots the game asked for (ScreenCapture) during this frame.
-  for (const auto& path : ScreenCapture::TakeRequests())
+  for (const auto& path : ScreenCapture::TakeRequests(*world))
     if (SaveScreenshotPng(path)) Debug::Log("screenshot saved to " + path.string());
   SwapBuffers();
   if (!hostPacesFrames()) {

@@ -10,7 +10,8 @@
 // screenshots work the same.
 //
 // Failures (no display, no GL context) are reported by Create returning null with the reason in
-// the log and in `error`; the caller then runs headless.
+// the log and in `error`; the caller then runs headless where the platform can
+// (RunsHeadlessWithoutWindow: the desktop can, a browser page cannot).
 
 #include <filesystem>
 #include <memory>
@@ -50,6 +51,9 @@ class Window {
  public:
   // The platform's window, or null (with the reason in the log and in `error`).
   static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);
+  // Whether a played launch may go on headless when no window opens. A page has nothing to run
+  // a headless game on but its own thread, which the page would hang on.
+  static bool RunsHeadlessWithoutWindow();
   virtual ~Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -116,6 +120,7 @@ class Window {
   std::weak_ptr<const int> rendererLifetime_;
   FramePacer pacer_;
   bool screenshotRequested_ = false;
+  bool wasSuspended_ = false;
   mutable int screenshotCounter_ = 0;
 };
 

@@ -23,14 +23,26 @@ Light* Light::mainDirectional() {
   return best;
 }
 
-void RenderSettings::Reset() {
-  ambientLight = {0.212f, 0.227f, 0.259f, 1.0f};
-  fog = false;
-  fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
-  fogMode = FogMode::Linear;
-  fogStartDistance = 0;
-  fogEndDistance = 300;
-  fogDensity = 0.01f;
+namespace {
+
+struct SceneRenderSettings {
+  RenderSettings settings;
+  long sceneLoad = 0;  // the scene load they belong to
+};
+
+}  // namespace
+
+RenderSettings& RenderSettings::Of(World& world) {
+  SceneRenderSettings& slot = world.ctx<SceneRenderSettings>();
+  if (slot.sceneLoad != world.sceneLoadCount()) {
+    slot.settings = RenderSettings{};
+    slot.sceneLoad = world.sceneLoadCount();
+  }
+  return slot.settings;
 }
+
+RenderSettings& RenderSettings::Current() { return Of(World::Current()); }
+
+void RenderSettings::Reset() { Current() = RenderSettings{}; }
 
 }  // namespace engine

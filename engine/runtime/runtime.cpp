@@ -7,6 +7,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/event_system.h"
@@ -32,6 +33,7 @@ void InstallStandardSystems(World& world) {
   world.AddSystem<EventSystem>();       // PreUpdate: UI pointer events; whether the UI took it
   world.AddSystem<AnimationSystem>();   // Animate: animators advance, state enter / exit hooks
   world.AddSystem<TrailSystem>();       // Render: trails take their new points
+  world.AddSystem<ParticleUpdate>();    // Render: particles age and move
   world.AddSystem<UISystem>();          // Render: canvases laid out and drawn into the overlay
   world.AddSystem<GuiSystem>();         // Render: opens the OnGUI pass; PostGui: closes it
   world.AddSystem<gl::GlRenderer>();    // PostGui: draws the frame, when a window presents it

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/game_manager.h"
 #include "game/crowd/man.h"
@@ -22,7 +23,10 @@ void Gate::OnTriggerEnter(Collider* other) {
   SceneObject* body = other->gameObject();
   if (!body->CompareTag("TeamHead") && !body->CompareTag("TeamMates")) return;
   // One whoosh per passage, as the head goes through; rising for power up, falling for down.
-  if (body->CompareTag("TeamHead")) PlaySfx(Sfx::Whoosh, 1, powerUp ? 1.12f : 0.84f);
+  if (body->CompareTag("TeamHead")) {
+    PlaySfx(Sfx::Whoosh, 1, powerUp ? 1.12f : 0.84f);
+    CrowdEffects::GatePassed(body->transform()->position() + Vector3(0, 1.2f, 0), powerUp);
+  }
   if (Man* man = body->GetComponent<Man>()) man->BlendChanger(powerUp);
 }
 

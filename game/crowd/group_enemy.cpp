@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/text.h"
 #include "game/crowd/a_crowd.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/emoji_manager.h"
 #include "game/crowd/feel.h"
@@ -150,6 +151,7 @@ void GroupEnemy::CheckPos(SceneObject* obj) {
   EmojiManager::Instance()->FallEmoji(obj);
   man->fall = true;
   PlaySfx(Sfx::Fall, 1, 1.1f);
+  CrowdEffects::Fell(obj->transform()->position());
   if (fightWithPlayer) Feel::EnemyPulledDown(obj->transform()->position());
   StartCoroutine(WaitFor());
   StartCoroutine(FallDown(obj));

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/feel.h"
 #include "game/crowd/game_manager.h"
@@ -21,10 +22,16 @@ namespace crowdpull {
 
 namespace {
 
-// The scene's gameManager, looked up once and again only after it is gone (many men ask).
+// The scene's gameManager, looked up once per world and again only after it is gone (many men
+// ask).
+struct GameManagerCache {
+  Ref<crowdpull::gameManager> found;
+};
+
 crowdpull::gameManager* FindGameManager() {
-  static Ref<crowdpull::gameManager> cached;
-  if (!cached) cached = FindObjectOfType<crowdpull::gameManager>();
+  World& world = World::Current();
+  Ref<crowdpull::gameManager>& cached = world.ctx<GameManagerCache>().found;
+  if (!cached) cached = world.FindObjectOfType<crowdpull::gameManager>();
   return cached.get();
 }
 
@@ -168,6 +175,7 @@ void Man::BlendChanger(bool isUp) {
 void Man::StartAnim() {
   isFalling = true;
   PlaySfx(Sfx::Fall);
+  CrowdEffects::Fell(transform()->position());
   Feel::OurManFell();
   ShowFallEmoji(gameObject());
   if (Animator* animator = ModelAnimator()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/crowd/a_crowd.h"
 #include "game/crowd/camera_controller.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/feel.h"
 #include "game/crowd/man.h"
@@ -173,6 +174,7 @@ void Player::PickUp(SceneObject* holder) {
   }
   Transform* from = holder->transform();
   const int n = from->childCount();
+  CrowdEffects::PickedUp(from->position() + Vector3(0, 0.8f, 0), n);
   lastPower = n;
   manPower += n;
   manCount += n;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -16,6 +17,7 @@ void PlayerStampedeController::OnTriggerEnter(Collider* other) {
   if (!body->CompareTag("endingLine") || Victory) return;
   Victory = true;
   tempPosZ = body->transform();
+  CrowdEffects::Finished(body->transform()->position() + Vector3(0, 4.5f, 0));
   StartCoroutine(Waiter());
 }
 

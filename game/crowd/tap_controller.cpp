@@ -66,16 +66,42 @@ void TapController::Start() {
   // Lay the meter out now: it may be switched on for the first time in the middle of a frame.
   if (Canvas* canvas = Canvas::Of(go()))
     canvas->UpdateLayout(World::Current().screenWidth(), World::Current().screenHeight());
-  if (pointer && borderLeft && borderRight) {
-    const Vector3 p = pointer->transform()->position();
-    rightBorder = Vector3(borderRight->transform()->position().x, p.y, p.z);
-    leftBorder = Vector3(borderLeft->transform()->position().x, p.y, p.z);
-    rotSpeed = rightBorder.x / 800;
-    dis = std::fabs(p.x - rightBorder.x);
-    initialPos = p.x;
-  }
+  if (pointer) initialPos = pointer->transform()->position().x;
+  MeasureSwing();
   Init();
   player = A::Player();
+}
+
+void TapController::MeasureSwing() {
+  measuredWidth_ = World::Current().screenWidth();
+  measuredHeight_ = World::Current().screenHeight();
+  if (!pointer || !borderLeft || !borderRight) return;
+  const Vector3 p = pointer->transform()->position();
+  rightBorder = Vector3(borderRight->transform()->position().x, p.y, p.z);
+  leftBorder = Vector3(borderLeft->transform()->position().x, p.y, p.z);
+  rotSpeed = rightBorder.x / 800;
+  dis = std::fabs(initialPos - rightBorder.x);
+  const float span = rightBorder.x - leftBorder.x;
+  if (span > 0) {
+    centreShare_ = (initialPos - leftBorder.x) / span;
+    pointerShare_ = std::clamp((p.x - leftBorder.x) / span, 0.0f, 1.0f);
+  }
+}
+
+void TapController::FollowScreenSize() {
+  const World& world = World::Current();
+  if (world.screenWidth() == measuredWidth_ && world.screenHeight() == measuredHeight_) return;
+  const float share = pointerShare_, centre = centreShare_;
+  if (Canvas* canvas = Canvas::Of(go()))
+    canvas->UpdateLayout(world.screenWidth(), world.screenHeight());
+  MeasureSwing();
+  if (!pointer) return;
+  const float span = rightBorder.x - leftBorder.x;
+  initialPos = leftBorder.x + centre * span;
+  dis = std::fabs(initialPos - rightBorder.x);
+  centreShare_ = centre;
+  pointerShare_ = share;
+  MoveTo(pointer->transform(), Vector3(leftBorder.x + share * span, leftBorder.y, leftBorder.z));
 }
 
 void TapController::Init() {
@@ -116,6 +142,7 @@ void TapController::UpdatePower() {
 }
 
 void TapController::Update() {
+  FollowScreenSize();
   if (IsDown() && PointerForGame() && !tttt) {
     isClicked = true;
     tttt = true;
@@ -139,6 +166,8 @@ void TapController::Update() {
   const float x = t->position().x;
   if (x >= rightBorder.x) rotatingRight = false;
   if (x <= leftBorder.x) rotatingRight = true;
+  if (rightBorder.x > leftBorder.x)
+    pointerShare_ = (x - leftBorder.x) / (rightBorder.x - leftBorder.x);
 }
 
 Routine TapController::ClickTimer() {

@@ -92,7 +92,17 @@ class TapController : public Singleton<TapController> {
 
  private:
   Player* Crowd() const;
-  RoutineHandle timer_;  // the running Timer, restarted by every Init
+  // Reads the swing's ends, centre and speed from the bar as it is laid out now.
+  void MeasureSwing();
+  // After a change of the screen's size the canvas lays the bar out anew: the swing is measured
+  // again and the pointer put back at the same share of it.
+  void FollowScreenSize();
+
+  RoutineHandle timer_;                         // the running Timer, restarted by every Init
+  int measuredWidth_ = 0, measuredHeight_ = 0;  // the screen size the swing was measured at
+  float pointerShare_ =
+      0.5f;                   // the pointer's place on the swing, 0 at the left end, 1 at the right
+  float centreShare_ = 0.5f;  // initialPos's place on the swing
 };
 
 }  // namespace crowdpull

@@ -216,7 +216,7 @@ void HWPManager::OnScreen(int i, const Camera& cam) {
   OnScreenLayout layout;
   if (!LayoutOnScreen(i, cam, layout)) return;
   if (hud.isPalpitin) Palpating(hud);
-  GUI::color = hud.color;
+  GUI::color() = hud.color;
   if (hud.m_Icon) GUI::DrawTexture(Centred(layout.point, layout.iconSize), hud.m_Icon);
   if (!layout.label.empty()) {
     const Vector2 size = TextStyle.CalcSize(GUIContent(layout.label));
@@ -256,15 +256,15 @@ void HWPManager::OffScreen(int i, const Camera& cam) {
   const Vector2 e = HWPUtility::GetPivot(px, py, hud.arrow.size);
   const Vector2 c{std::cos(alpha * mathf::kDeg2Rad), std::sin(alpha * mathf::kDeg2Rad)};
 
-  GUI::color = hud.color;
+  GUI::color() = hud.color;
   if (hud.isPalpitin) Palpating(hud);
 
-  const Matrix4x4 saved = GUI::matrix;
+  const Matrix4x4 saved = GUI::matrix();
   const Vector2 arrowAt = e - c * offScreenArrowDis;
   GUIUtility::RotateAroundPivot(alpha - 90, arrowAt);
   if (hud.arrow.ArrowIcon)
     GUI::DrawTexture(Centred(arrowAt, {hud.arrow.size, hud.arrow.size}), hud.arrow.ArrowIcon);
-  GUI::matrix = saved;
+  GUI::matrix() = saved;
 
   const float icon = OffScreenIconSize;
   const Vector2 corner{ClampLow(e.x, 20, ScreenW() - icon - 20),
@@ -286,10 +286,10 @@ void HWPManager::OffScreen(int i, const Camera& cam) {
       GUIUtility::RotateAroundPivot(alpha - 90, nameAt);
       const Vector2 size = TextStyle.CalcSize(GUIContent(hud.text));
       GUI::Label(HWPUtility::ScalerRect(Centred(nameAt, size)), GUIContent(hud.text), TextStyle);
-      GUI::matrix = saved;
+      GUI::matrix() = saved;
     }
   }
-  GUI::color = Color::white();
+  GUI::color() = Color::white();
 }
 
 // --- HWPRayHelper ---------------------------------------------------------------------------

@@ -6,7 +6,7 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { decodePng } from './png.mjs';
+import { decodePng } from '../../scripts/png.mjs';
 
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -118,6 +118,7 @@ export class Page {
     this.targetId = targetId;
     this.sessionId = sessionId;
     this.console = [];  // { type, text } of every console message and uncaught error
+    this.contexts = [];  // the JavaScript contexts of the page's frames (Runtime's descriptions)
     this.waiters = new Set();
     browser.listeners.add((m) => {
       if (m.sessionId !== sessionId) return;
@@ -127,6 +128,8 @@ export class Page {
       } else if (m.method === 'Runtime.exceptionThrown') {
         const d = m.params.exceptionDetails;
         this.console.push({ type: 'exception', text: d.exception?.description || d.text });
+      } else if (m.method === 'Runtime.executionContextCreated') {
+        this.contexts.push(m.params.context);
       } else if (m.method === 'Log.entryAdded') {
         this.console.push({ type: m.params.entry.level, text: m.params.entry.text });
       }
@@ -138,7 +141,15 @@ export class Page {
     return this.browser.send(method, params, this.sessionId);
   }
 
+  // A new size (CSS pixels) and pixel ratio, as when a phone turns.
+  resize(width, height, scale = 1) {
+    return this.send('Emulation.setDeviceMetricsOverride', {
+      width, height, deviceScaleFactor: scale, mobile: this.mobile,
+    });
+  }
+
   async init({ width, height, scale, touch }) {
+    this.mobile = touch;
     await this.send('Page.enable');
     await this.send('Runtime.enable');
     await this.send('Log.enable');
@@ -178,9 +189,10 @@ export class Page {
     await loaded;
   }
 
-  async evaluate(expression) {
+  // `contextId` picks a frame's context (see `contexts`); the top document's by default.
+  async evaluate(expression, contextId) {
     const r = await this.send('Runtime.evaluate', {
-      expression, awaitPromise: true, returnByValue: true,
+      expression, awaitPromise: true, returnByValue: true, ...(contextId ? { contextId } : {}),
     });
     if (r.exceptionDetails) {
       throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
@@ -228,9 +240,92 @@ export class Page {
     });
   }
 
+  // A slow network as DevTools emulates it: `downKbps` and `upKbps` in kilobits a second,
+  // `latencyMs` added to each request; `offline` cuts the page off.
+  async emulateNetwork({ downKbps = 0, upKbps = 0, latencyMs = 0, offline = false } = {}) {
+    await this.send('Network.enable');
+    await this.send('Network.emulateNetworkConditions', {
+      offline, latency: latencyMs,
+      downloadThroughput: downKbps > 0 ? (downKbps * 1000) / 8 : -1,
+      uploadThroughput: upKbps > 0 ? (upKbps * 1000) / 8 : -1,
+    });
+  }
+
+  // Counts what the page's requests carried over the network from now on (headers and bodies
+  // as received, compressed): { bytes, requests: [{ url, bytes, status, fromCache }] }.
+  async countTransfers() {
+    await this.send('Network.enable');
+    const byId = new Map();
+    const tally = { bytes: 0, requests: [] };
+    this.browser.listeners.add((m) => {
+      if (m.sessionId !== this.sessionId) return;
+      if (m.method === 'Network.responseReceived') {
+        const r = m.params.response;
+        byId.set(m.params.requestId, {
+          url: r.url, status: r.status, bytes: 0,
+          fromCache: r.fromDiskCache || r.fromServiceWorker || r.fromPrefetchCache || false,
+        });
+      } else if (m.method === 'Network.loadingFinished') {
+        const entry = byId.get(m.params.requestId);
+        if (!entry) return;
+        entry.bytes = m.params.encodedDataLength;
+        tally.bytes += entry.bytes;
+        tally.requests.push(entry);
+      }
+    });
+    return tally;
+  }
+
+  // Runs `source` in every document the page opens from now on, before its own scripts.
+  addInitScript(source) {
+    return this.send('Page.addScriptToEvaluateOnNewDocument', { source });
+  }
+
+  // Fails every request whose URL matches `pattern` (a RegExp) until the returned function is
+  // called; other requests go on.
+  async failRequests(pattern) {
+    let on = true;
+    const listener = (m) => {
+      if (m.sessionId !== this.sessionId || m.method !== 'Fetch.requestPaused') return;
+      const { requestId, request } = m.params;
+      if (on && pattern.test(request.url)) {
+        this.send('Fetch.failRequest', { requestId, errorReason: 'InternetDisconnected' });
+      } else {
+        this.send('Fetch.continueRequest', { requestId });
+      }
+    };
+    this.browser.listeners.add(listener);
+    // A file in the browser's cache, or a service worker's, would never reach the network.
+    await this.send('Network.enable');
+    await this.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await this.send('Network.setBypassServiceWorker', { bypass: true });
+    await this.send('Fetch.enable', { patterns: [{ urlPattern: '*' }] });
+    return async () => {
+      on = false;
+      await this.send('Network.setCacheDisabled', { cacheDisabled: false });
+      await this.send('Network.setBypassServiceWorker', { bypass: false });
+      await this.send('Fetch.disable');
+      this.browser.listeners.delete(listener);
+    };
+  }
+
+  click(x, y) {
+    return this.mouse('mousePressed', x, y).then(() => this.mouse('mouseReleased', x, y));
+  }
+
+  async key(key, code = key, keyCode = 0) {
+    await this.send('Input.dispatchKeyEvent',
+      { type: 'rawKeyDown', key, code, windowsVirtualKeyCode: keyCode });
+    await this.send('Input.dispatchKeyEvent',
+      { type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode });
+  }
+
   async close() {
     await this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 }
+
+// Where tests save the screenshots a person should look at (CROWDPULL_SHOTS_DIR), or null.
+export const shotsDir = process.env.CROWDPULL_SHOTS_DIR || null;
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

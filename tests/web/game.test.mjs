@@ -7,13 +7,11 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { startServer } from '../../web/serve.mjs';
 import { Browser, sleep } from './browser.mjs';
+import { HUD, MENU, assertColours, nextFrame, onMenu, probe, waitForGame, webRoot } from './game_page.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = process.env.CROWDPULL_WEB_DIR || path.join(here, '..', '..', 'build', 'web');
+const root = webRoot;
 
 let server;
 let browser;
@@ -35,53 +33,6 @@ async function open(query, metrics) {
   await page.goto(server.url + query);
   return page;
 }
-
-const probe = (page) => page.evaluate('Module.probe()');
-
-// Waits until the game's probe satisfies `ready` (a function of the probe); returns the probe.
-async function waitForGame(page, what, ready, timeoutMs = 60000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const started = await page.evaluate('!!(window.Module && Module.calledRun)');
-    const state = started ? await probe(page) : null;
-    if (state && ready(state)) return state;
-    if (Date.now() > end) {
-      assert.fail(`timed out waiting for ${what}; the game is at ${JSON.stringify(state)}`);
-    }
-    await sleep(100);
-  }
-}
-
-// Waits for the game's next frame: a key pressed twice within one frame counts once.
-async function nextFrame(page) {
-  const frame = (await probe(page)).frame;
-  await page.waitFor(`Module.probe().frame > ${frame}`, { what: 'the next frame' });
-}
-
-const onMenu = (s) => s.scene === 'Main' && s.state === 'Starting' && s.frame > 10;
-
-// Each place is [x, y, expected rgb, tolerance per channel]: CSS pixels from the top-left of a
-// 540x960 page; a `scale` multiplies the places for pages at a higher pixel ratio.
-function assertColours(image, places, scale = 1) {
-  for (const [x, y, want, tolerance, label] of places) {
-    const got = image.pixel(x * scale, y * scale).slice(0, 3);
-    const near = got.every((c, i) => Math.abs(c - want[i]) <= tolerance);
-    assert.ok(near, `${label} at (${x}, ${y}): expected about ${want}, got ${got}`);
-  }
-}
-
-const MENU = [
-  [130, 740, [56, 191, 92], 24, 'the green PLAY button'],
-  [400, 760, [56, 191, 92], 24, 'the green PLAY button'],
-  [100, 617, [40, 48, 72], 24, 'the dark name field'],
-  [270, 60, [230, 241, 255], 30, 'the light track far ahead'],
-  [30, 900, [37, 158, 229], 50, 'the blue water'],
-];
-const HUD = [
-  [145, 50, [76, 217, 102], 30, "the level bar's green current level"],
-  [224, 64, [255, 214, 51], 30, "the level bar's yellow next stage"],
-  [30, 64, [20, 73, 117], 30, 'the pause button'],
-];
 
 describe("a player's session", () => {
   let page;
@@ -203,7 +154,8 @@ describe("a player's session", () => {
     assert.ok(moved[0] - back[0] > 1, `head x went from ${moved[0]} back to ${back[0]}`);
   });
 
-  test('a hidden page holds the run and its sound still', { timeout: 60000 }, async () => {
+  test('a hidden page holds the run and its sound still; back, the run waits on the pause panel',
+    { timeout: 60000 }, async () => {
     // As the browser does when the player switches away: the page reports itself hidden.
     const setHidden = (hidden) => page.evaluate(`(() => {
       Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
@@ -220,10 +172,13 @@ describe("a player's session", () => {
     assert.equal(later.frame, hidden.frame, 'frames ran while the page was hidden');
     assert.deepEqual(later.head, hidden.head);
     await setHidden(false);
-    const back = await waitForGame(page, 'the run to go on', (s) => s.frame > hidden.frame + 2);
-    assert.equal(back.state, 'Playing');
-    assert.ok(back.head[2] > hidden.head[2], 'the crowd runs on');
+    const back = await waitForGame(page, 'the pause panel', (s) => s.frame > hidden.frame + 2);
+    assert.equal(back.state, 'Pause');
     await page.waitFor(`Module.soundState() === 'running'`, { what: 'the sound to go on' });
+    await page.key('Escape', 'Escape', 27);
+    const going = await waitForGame(page, 'the run to go on', (s) => s.state === 'Playing', 10000);
+    await waitForGame(page, 'the crowd to run on', (s) => s.head[2] > going.head[2], 10000);
+    assert.ok(Math.abs(going.head[2] - hidden.head[2]) < 0.5, 'the crowd ran while paused');
   });
 
   test('the crowd reaches a rope fight and a tap on the meter is counted', { timeout: 300000 },
@@ -239,7 +194,8 @@ describe("a player's session", () => {
 });
 
 test('a page at device pixel ratio 2 renders at full resolution', { timeout: 90000 }, async () => {
-  const page = await open('?seed=2', { width: 540, height: 960, scale: 2 });
+  // Under the bound on the drawing buffer; the resolution kept from following slow frames.
+  const page = await open('?seed=2&adaptive=0', { width: 540, height: 960, scale: 2 });
   const state = await waitForGame(page, 'the start menu', onMenu);
   assert.deepEqual(state.screen, [1080, 1920]);
   assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'), [1080, 1920]);

@@ -16,6 +16,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   return SdlWindow::Create(options, error);
 }
 
+bool Window::RunsHeadlessWithoutWindow() { return true; }
+
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::string* error) {
   const bool offscreen = options.offscreen || !HaveDisplay();
   std::unique_ptr<SdlWindow> window(new SdlWindow());

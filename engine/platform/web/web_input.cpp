@@ -1,5 +1,6 @@
 #include "engine/platform/web/web_input.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
@@ -32,6 +33,11 @@ struct WebInputCallbacks {
     }
     if (e->button != 0) return EM_FALSE;
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+      // The press is kept from the browser (no text selection, no drag), and so is the focus it
+      // would give: the canvas takes it here, so keys reach the game inside a portal's frame.
+      EM_ASM({
+        if (Module.focusCanvas) Module.focusCanvas();
+      });
       in.mouseHeld_ = true;
       in.Pointer(int(PointerAction::Down), float(e->targetX), float(e->targetY));
     } else if (in.mouseHeld_) {

@@ -6,6 +6,18 @@
 // suspends the run (no frames step while it is hidden, and the time away is not frame time). The
 // browser paces the frames. Writes under the data folder are copied to IndexedDB (see web/pre.js)
 // as soon as they are made.
+//
+// The drawing buffer: the canvas's CSS size times the pixel ratio, at most Module.maxDrawingPixels
+// pixels (2.3 million unless the page says otherwise; 0 for no bound), the CSS size unchanged.
+// While frames come slower than 50 a second (measured over half a second) the buffer shrinks
+// step by step, down to one pixel per CSS pixel (Module.adaptiveResolution = false keeps it); a
+// new canvas size starts again at full. An explicit bound under the CSS size is kept to.
+//
+// A lost WebGL context (a phone reclaiming the GPU of a page in the background) suspends the run
+// like a hidden page; the loss is prevented from being final, and when the browser restores the
+// context every GPU resource is made again and the frame is drawn as before. The page hears of
+// both (Module.onContextLost, Module.onContextRestored), and of a context that cannot be made at
+// all (Module.onGraphicsFailed).
 
 #include <emscripten/html5.h>
 
@@ -38,7 +50,7 @@ class WebWindow final : public Window {
 
  protected:
   void MakeCurrent() const override;
-  bool suspended() const override { return hidden_; }
+  bool suspended() const override { return hidden_ || contextLost_; }
   bool hostPacesFrames() const override { return true; }
   void UpdateTextInput(const TextInputRequest& request) override {
     input_.textEntry().Update(request);
@@ -47,15 +59,27 @@ class WebWindow final : public Window {
  private:
   WebWindow();
   static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user);
-  // Matches the canvas's backing store to its CSS size times the pixel ratio.
+  static EM_BOOL OnContextLost(int, const void*, void* user);
+  static EM_BOOL OnContextRestored(int, const void*, void* user);
+  // Matches the canvas's backing store to its CSS size times the pixel ratio, within the bound.
   void UpdateDrawableSize();
+  // Lowers renderScale_ while frames are slow (see the class comment).
+  void WatchFrameTimes();
+  // Builds the renderer's GPU resources again in a restored context.
+  void RecreateGpuResources();
   WebInput::Geometry Geometry() const;
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   WebInput input_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
   double cssWidth_ = 0, cssHeight_ = 0;
+  double pixelRatio_ = 0;
   bool hidden_ = false;
+  bool contextLost_ = false, contextRestored_ = false;
+  // The share of the bounded pixel ratio drawn at, and the frame-time watch behind it.
+  double renderScale_ = 1;
+  double lastFrameAt_ = 0, watchStart_ = 0, settledAt_ = 0;  // ms (emscripten_get_now)
+  int framesTimed_ = 0;                                      // frames since watchStart_
 };
 
 }  // namespace engine

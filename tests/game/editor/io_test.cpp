@@ -5,6 +5,7 @@
 #include "engine/render/screen_capture.h"
 #include "game/frame/a.h"
 #include "tests/game/editor/project_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(IoTest, UpkeepMakesTheBuildFolderAndIgnoreFileOnceAndShowsMetaFiles) {
 }
 
 TEST_F(IoTest, ScreenshotAsksForTheGameViewInsideTheProjectOnly) {
-  engine::ScreenCapture::TakeRequests();
+  engine::testing::TestWorld world;  // the requests are the world's
   A::Screenshot("Shots/run", "start");
   EXPECT_TRUE(fs::is_directory(root / "Shots/run"));
   const auto requests = engine::ScreenCapture::TakeRequests();

@@ -162,5 +162,47 @@ TEST_F(TapMeterTest, PointerSwingsBetweenTheBordersAtItsSpeed) {
   EXPECT_GE(reversals, 4);  // 4 s at ~530 px/s over a 400 px swing
 }
 
+// A phone turned during a fight, and back: the bar is laid out anew each time, and the pointer
+// swings between the bar's ends as they are now, from the same share of the swing.
+TEST_F(TapMeterTest, PointerFollowsTheBarThroughScreenResizes) {
+  StartFight();
+  TapController* tap = meter();
+  Step(20);
+  const auto bar = [&] {
+    return std::pair(tap->borderLeft->transform()->position().x,
+                     tap->borderRight->transform()->position().x);
+  };
+  const auto share = [&] {
+    const auto [l, r] = bar();
+    return (tap->pointer->transform()->position().x - l) / (r - l);
+  };
+  const float centre = [&] {
+    const auto [l, r] = bar();
+    return (tap->initialPos - l) / (r - l);
+  }();
+  const int sizes[][2] = {{960, 540}, {540, 960}, {720, 1280}, {540, 960}};
+  for (const auto& [w, h] : sizes) {
+    const float before = share();
+    world.SetScreenSize(w, h);
+    Step();
+    const auto [l, r] = bar();
+    const float maxStep = kFrame * 900 * tap->rotSpeed + 1e-3f;
+    EXPECT_NEAR(share(), before, maxStep / (r - l)) << w << "x" << h;
+    EXPECT_FLOAT_EQ(tap->leftBorder.x, l) << w << "x" << h;
+    EXPECT_FLOAT_EQ(tap->rightBorder.x, r) << w << "x" << h;
+    float minX = r, maxX = l;
+    for (int i = 0; i < 180; ++i) {
+      Step();
+      const float x = tap->pointer->transform()->position().x;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+    }
+    EXPECT_NEAR(minX, l, 1e-3f) << w << "x" << h;
+    EXPECT_NEAR(maxX, r, 1e-3f) << w << "x" << h;
+    // The rating's centre stays where it was on the bar.
+    EXPECT_NEAR((tap->initialPos - l) / (r - l), centre, 1e-4f) << w << "x" << h;
+  }
+}
+
 }  // namespace
 }  // namespace crowdpull::testing

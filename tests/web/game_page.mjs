@@ -1,0 +1,107 @@
+// What the browser suite's tests ask of the game's page: its probe, waits for its state and
+// frames, and the colours of its screens.
+
+import assert from 'node:assert/strict';
+import { sleep } from './browser.mjs';
+
+export const probe = (page) => page.evaluate('Module.probe()');
+
+// Waits until the game's probe satisfies `ready` (a function of the probe); returns the probe.
+export async function waitForGame(page, what, ready, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const started = await page.evaluate('!!(window.Module && Module.calledRun)');
+    const state = started ? await probe(page) : null;
+    if (state && ready(state)) return state;
+    if (Date.now() > end) {
+      assert.fail(`timed out waiting for ${what}; the game is at ${JSON.stringify(state)}`);
+    }
+    await sleep(100);
+  }
+}
+
+// Waits for the game's next frame: a key pressed twice within one frame counts once.
+export async function nextFrame(page) {
+  const frame = (await probe(page)).frame;
+  await page.waitFor(`Module.probe().frame > ${frame}`, { what: 'the next frame' });
+}
+
+export const onMenu = (s) => s.scene === 'Main' && s.state === 'Starting' && s.frame > 10;
+
+// Each place is [x, y, expected rgb, tolerance per channel]: CSS pixels from the top-left of a
+// 540x960 page; a `scale` multiplies the places for pages at a higher pixel ratio.
+export function assertColours(image, places, scale = 1) {
+  for (const [x, y, want, tolerance, label] of places) {
+    const got = image.pixel(x * scale, y * scale).slice(0, 3);
+    const near = got.every((c, i) => Math.abs(c - want[i]) <= tolerance);
+    assert.ok(near, `${label} at (${x}, ${y}): expected about ${want}, got ${got}`);
+  }
+}
+
+export const MENU = [
+  [130, 740, [56, 191, 92], 24, 'the green PLAY button'],
+  [400, 760, [56, 191, 92], 24, 'the green PLAY button'],
+  [100, 617, [40, 48, 72], 24, 'the dark name field'],
+  [270, 60, [230, 241, 255], 30, 'the light track far ahead'],
+  [30, 900, [37, 158, 229], 50, 'the blue water'],
+];
+export const HUD = [
+  [145, 50, [76, 217, 102], 30, "the level bar's green current level"],
+  [224, 64, [255, 214, 51], 30, "the level bar's yellow next stage"],
+  [30, 64, [20, 73, 117], 30, 'the pause button'],
+];
+
+// The packed page the suite serves: build/web, or CROWDPULL_WEB_DIR.
+export const webRoot = process.env.CROWDPULL_WEB_DIR ||
+  new URL('../../build/web', import.meta.url).pathname;
+
+// Waits until the page shows the start menu's colours (the green PLAY button and the track),
+// polling its screenshots; returns the time the first such screenshot came back (Date.now()).
+export async function waitForMenuPixels(page, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    // A page between two documents has nothing to capture yet.
+    const image = await page.screenshot().catch(() => null);
+    const at = Date.now();
+    if (!image) {
+      if (at > end) assert.fail('the start menu was not drawn in time');
+      await sleep(50);
+      continue;
+    }
+    const shown = MENU.every(([x, y, want, tolerance]) =>
+      image.pixel(x, y).slice(0, 3).every((c, i) => Math.abs(c - want[i]) <= tolerance));
+    if (shown) return at;
+    if (at > end) assert.fail('the start menu was not drawn in time');
+    await sleep(50);
+  }
+}
+
+// A script for page.addInitScript: from the game's first frame on, reads the drawn pixels at
+// the start menu's PLAY button straight after each frame (before the browser shows it) and
+// sets window.menuDrawnAt (ms from the navigation's start) once that frame is handed to the
+// screen: the end of the task that drew it. Screenshots would measure their own cost instead.
+export const WATCH_MENU_PIXELS = `(() => {
+  const places = ${JSON.stringify(MENU.filter((m) => /PLAY/.test(m[4])).map(([x, y, c, t]) => [x, y, c, t]))};
+  const timer = setInterval(() => {
+    const M = window.Module;
+    if (!M || !M.postMainLoop || M.menuWatched) return;
+    M.menuWatched = true;
+    clearInterval(timer);
+    const frameDone = M.postMainLoop;
+    M.postMainLoop = function () {
+      frameDone.apply(this, arguments);
+      if (window.menuPixelsAt) return;
+      const canvas = M.canvas, gl = canvas.getContext('webgl2');
+      const sx = canvas.width / canvas.clientWidth, sy = canvas.height / canvas.clientHeight;
+      const px = new Uint8Array(4);
+      const drawn = places.every(([x, y, want, tolerance]) => {
+        gl.readPixels(Math.round(x * sx), Math.round(canvas.height - 1 - y * sy), 1, 1,
+                      gl.RGBA, gl.UNSIGNED_BYTE, px);
+        return want.every((c, i) => Math.abs(px[i] - c) <= tolerance);
+      });
+      if (!drawn) return;
+      window.menuPixelsAt = performance.now();
+      setTimeout(() => { window.menuDrawnAt = performance.now(); }, 0);
+    };
+  }, 5);
+})()`;
