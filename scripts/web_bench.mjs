@@ -7,8 +7,9 @@
 // DevTools at 1.6 Mbps down, 750 kbps up and 150 ms of latency, as a phone on a slow mobile
 // network: per run a fresh browser (cold: empty caches, no service worker), then a repeat visit
 // of the same page. Measured: the bytes over the network, and the time from the navigation to
-// the first frame whose drawn pixels show the start menu (read back from the drawing buffer
-// right after the frame, marked when the frame's task ends). The median of the runs is given.
+// the first frame of the start menu with pixels drawn, and to the one where it has faded in
+// (read back from the drawing buffer right after the frame, marked when the frame's task ends).
+// The median of the runs is given.
 // Frame rate: the start menu at 540x960 CSS pixels at pixel ratios 1, 2 and 3, the drawing
 // buffer as the page bounds and adapts it, frames counted over S seconds (10 by default) after
 // the resolution had 5 s to settle.
@@ -62,9 +63,10 @@ const SLOW = { downKbps: 1600, upKbps: 750, latencyMs: 150 };
 async function visit(page, url) {
   const transfers = await page.countTransfers();
   await page.send('Page.navigate', { url });
-  const drawn = await page.waitFor('window.menuDrawnAt', { timeoutMs: 60000, what: 'the menu' });
+  const full = await page.waitFor('window.menuDrawnAt', { timeoutMs: 60000, what: 'the menu' });
+  const first = await page.evaluate('window.menuFirstPixelsAt');
   await sleep(300);  // what the page fetches just after (the manifest)
-  return { ms: drawn, bytes: transfers.bytes };
+  return { ms: first, fullMs: full, bytes: transfers.bytes };
 }
 
 const cold = [], repeat = [];
@@ -83,11 +85,12 @@ for (let i = 0; i < runs; ++i) {
     await server.close();
   }
 }
-console.log(`\nat 1.6 Mbps / 150 ms, median of ${runs}    menu drawn    transferred`);
+console.log(`\nat 1.6 Mbps / 150 ms, median of ${runs}    menu's first pixels   faded in   transferred`);
 const coldMs = median(cold.map((v) => v.ms)), coldBytes = median(cold.map((v) => v.bytes));
 const repeatMs = median(repeat.map((v) => v.ms)), repeatBytes = median(repeat.map((v) => v.bytes));
-console.log(`cold                           ${(coldMs / 1000).toFixed(2).padStart(6)} s    ${kb(coldBytes)}`);
-console.log(`repeat visit                   ${(repeatMs / 1000).toFixed(2).padStart(6)} s    ${kb(repeatBytes)}`);
+const s = (ms) => `${(ms / 1000).toFixed(2).padStart(6)} s`;
+console.log(`cold                               ${s(coldMs)}          ${s(median(cold.map((v) => v.fullMs)))}  ${kb(coldBytes)}`);
+console.log(`repeat visit                       ${s(repeatMs)}          ${s(median(repeat.map((v) => v.fullMs)))}  ${kb(repeatBytes)}`);
 console.log(`(goals: menu within 5 s cold ${met(coldMs < 5000)}; under 900 KB cold ` +
             `${met(coldBytes < 900 * 1024)}; under 100 KB again ${met(repeatBytes < 100 * 1024)})`);
 
