@@ -10,6 +10,7 @@
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
 #include "game/frame/game_controller.h"
+#include "game/sound/sound_setting.h"
 
 namespace crowdpull::app {
 namespace {
@@ -55,6 +56,7 @@ std::string ProbeGame(engine::World& world) {
     if (field && field->isFocused()) j["field"] = field->text();
   }
   j["screen"] = {world.screenWidth(), world.screenHeight()};
+  j["sound"] = sound::IsOn();
   j["frame"] = world.time().frameCount;
   j["head"] = nullptr;
   j["meter"] = nullptr;
@@ -84,6 +86,13 @@ std::string ProbeGame(engine::World& world) {
                   {"ready", active && !meter->tttt && !meter->isClicked},
                   {"taps", meter->toDes.size()},
                   {"pointer", pointer}};
+    // Where the pointer and the bar's ends are drawn now (screen pixels), whatever the meter
+    // measured them at.
+    if (meter->pointer && meter->borderLeft && meter->borderRight) {
+      j["meter"]["pointer_x"] = meter->pointer->transform()->position().x;
+      j["meter"]["bar"] = {meter->borderLeft->transform()->position().x,
+                           meter->borderRight->transform()->position().x};
+    }
   }
   return j.dump();
 }

@@ -1,21 +1,17 @@
 #include "app/game_world.h"
 
 #include "content/content.h"
-#include "engine/core/random.h"
 #include "engine/runtime/runtime.h"
-#include "engine/services/analytics.h"
 #include "engine/storage/data_dir.h"
-#include "engine/storage/player_prefs.h"
 #include "game/Scripts/Other/Editor/io.h"
+#include "game/frame/process_state.h"
 #include "game/sound/sound_setting.h"
 
 namespace crowdpull::app {
 
 std::unique_ptr<engine::World> NewGameWorld(const GameWorldOptions& options) {
   if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
-  engine::PlayerPrefs::Reset();
-  engine::Analytics::Reset();
-  engine::Random::InitState(options.seed);
+  ResetProcessState(options.seed);
 
   auto world = std::make_unique<engine::World>();
   world->SetEditor(options.editor);

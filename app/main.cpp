@@ -16,13 +16,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Options& options = *parsed.options;
-  if (options.help) {
-    std::cout << UsageText();
-    return 0;
-  }
-  if (options.version) {
-    std::cout << "crowdpull " << CROWDPULL_VERSION << "\n";
-    return 0;
+  if (options.help || options.version) {
+    if (options.help)
+      std::cout << UsageText();
+    else
+      std::cout << "crowdpull " << CROWDPULL_VERSION << "\n";
+    if (std::cout.flush()) return 0;
+    std::cerr << "crowdpull: cannot write to standard output\n";
+    return 1;
   }
   // On the heap: where the platform's main loop takes over (a browser page), Run hands control
   // back without returning and the runner must outlive this frame of the stack.

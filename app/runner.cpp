@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "app/scene_dump.h"
 #include "content/content.h"
 #include "engine/core/log.h"
+#include "engine/services/analytics.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/output_file.h"
 #if CROWDPULL_HAS_INSPECTOR
@@ -39,6 +41,28 @@ unsigned ChooseSeed(const Options& options) {
   if (options.headless) return 0;
   return std::random_device{}();
 }
+
+// SIGINT and SIGTERM while frames run without a window (a window hears them as a quit): the
+// frame loop ends after the frame in progress, so the recording and the other outputs close as
+// at any end. The previous handlers come back with the loop's end.
+volatile std::sig_atomic_t interruptedBy = 0;
+
+class InterruptGuard {
+ public:
+  InterruptGuard() {
+    interruptedBy = 0;
+    previousInt_ = std::signal(SIGINT, [](int sig) { interruptedBy = sig; });
+    previousTerm_ = std::signal(SIGTERM, [](int sig) { interruptedBy = sig; });
+  }
+  ~InterruptGuard() {
+    std::signal(SIGINT, previousInt_);
+    std::signal(SIGTERM, previousTerm_);
+  }
+
+ private:
+  void (*previousInt_)(int);
+  void (*previousTerm_)(int);
+};
 
 // A word as a shell reads it back: as it is when it is plain, else in single quotes.
 std::string ShellWord(const std::string& word) {
@@ -85,7 +109,7 @@ Runner::Runner(Options options) : options_(std::move(options)), seed_(ChooseSeed
 
 Runner::~Runner() {
   SetProbedWorld(nullptr);
-  RunEvents::SetListener(nullptr);
+  if (world_) RunEvents::SetListener(*world_, nullptr);
   soundLog_.reset();
   world_.reset();
 }
@@ -108,7 +132,7 @@ bool Runner::Setup(std::string& error) {
     soundLog_ = SoundLog::Open(*world_, options_.soundLog, error);
     if (!soundLog_) return false;
   }
-  RunEvents::SetListener([this](const RunResult& r) { OnRunFinished(r); });
+  RunEvents::SetListener(*world_, [this](const RunResult& r) { OnRunFinished(r); });
   SetProbedWorld(world_.get());
   if (recorder_.open())
     world_->input().SetObserver(
@@ -153,6 +177,9 @@ int Runner::Run() {
     return 1;
   }
   script_ = ScriptPlayer(std::move(events));
+  // A scene opened by name skips the start-up scene, which is where analytics is set up; set it
+  // up here instead, so that the scene's progression events are kept as in a launch.
+  if (FirstScene() != content::kFirstScene) engine::Analytics::Initialize();
   world_->LoadScene(FirstScene());
   if (const int status = OpenWindow()) return status;
   RunFrames();
@@ -162,18 +189,24 @@ int Runner::Run() {
   world_->Quit();
   if (const int status = WriteSceneDump()) return status;
   if (outputFailed_) return 1;
-  return recorded ? recorded : sounds;
+  if (recorded || sounds) return recorded ? recorded : sounds;
+  return interrupted_ ? 128 + interrupted_ : 0;
 }
 
 int Runner::CheckOutputs() const {
-  const std::pair<const std::string*, const char*> outputs[] = {
-      {&options_.soundLog, "the sound log"},
-      {&options_.dumpScene, "the scene dump"},
-      {&options_.screenshot, "the screenshot"},
+  struct Output {
+    const std::string* path;
+    const char* what;
+    bool folderIsMade;
   };
-  for (const auto& [path, what] : outputs) {
+  const Output outputs[] = {
+      {&options_.soundLog, "the sound log", false},
+      {&options_.dumpScene, "the scene dump", false},
+      {&options_.screenshot, "the screenshot", true},  // as F12's screenshots, into a new folder
+  };
+  for (const auto& [path, what, folderIsMade] : outputs) {
     if (path->empty()) continue;
-    const std::string why = engine::OutputRefusal(*path);
+    const std::string why = engine::OutputRefusal(*path, folderIsMade);
     if (why.empty()) continue;
     std::cerr << "crowdpull: cannot write " << what << " '" << *path << "': " << why << "\n";
     return 2;
@@ -298,7 +331,8 @@ void Runner::RunFrames() {
     return;
   }
 #endif
-  while (!ShouldStop()) {
+  const InterruptGuard interrupts;
+  while (!ShouldStop() && !interruptedBy) {
     const std::optional<float> step = script_.Apply(frame_, world_->input());
     if (beforeFrame) beforeFrame(*world_, world_->input());
 #if CROWDPULL_HAS_PLATFORM
@@ -309,6 +343,11 @@ void Runner::RunFrames() {
     if (window_) window_->DrawOverlay();
 #endif
     EndFrame();
+  }
+  if (interruptedBy) {
+    interrupted_ = interruptedBy;
+    std::cerr << "crowdpull: stopped by signal " << interrupted_ << " after " << frame_
+              << " frames\n";
   }
 }
 

@@ -80,6 +80,7 @@ class Runner {
   long runStartFrame_ = 0;
   int runsFinished_ = 0;
   bool outputFailed_ = false;  // the run lines could not be written
+  int interrupted_ = 0;        // the signal that stopped a run without a window
 #if CROWDPULL_HAS_INSPECTOR
   std::unique_ptr<engine::Inspector> inspector_;  // the editor's scene view; outlives window_
 #endif

@@ -52,6 +52,10 @@ std::string ScriptLine(long frame, const engine::InputEvent& e) {
   return head + "\"text\": " + Quoted(e.value) + "}";
 }
 
+std::string StepLine(long frame, float seconds) {
+  return "{\"frame\": " + std::to_string(frame) + ", \"step\": " + ScriptNumber(seconds) + "}";
+}
+
 bool SessionRecorder::Open(const std::filesystem::path& path, unsigned seed, int width, int height,
                            std::string replay, std::string& error) {
   std::string why;
@@ -89,10 +93,7 @@ void SessionRecorder::Event(long frame, const engine::InputEvent& event) {
   Line(frame, ScriptLine(frame, event));
 }
 
-void SessionRecorder::Step(long frame, float seconds) {
-  Line(frame,
-       "{\"frame\": " + std::to_string(frame) + ", \"step\": " + ScriptNumber(seconds) + "}");
-}
+void SessionRecorder::Step(long frame, float seconds) { Line(frame, StepLine(frame, seconds)); }
 
 bool SessionRecorder::Close(long frames, std::string& error) {
   if (!file_.open()) return true;

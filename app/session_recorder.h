@@ -51,6 +51,8 @@ class SessionRecorder {
 
 // One script line for an input event queued before `frame`.
 std::string ScriptLine(long frame, const engine::InputEvent& event);
+// The script line giving the time step of `frame`.
+std::string StepLine(long frame, float seconds);
 
 // A number as script text: the shortest that reads back as the same float.
 std::string ScriptNumber(float value);

@@ -14,7 +14,7 @@ seconds=${FUZZ_SECONDS:-180}
 jobs=${FUZZ_JOBS:-1}
 status=0
 summary=()
-for target in ${FUZZ_TARGETS:-prefs remote_config input_script save_file text_parse}; do
+for target in ${FUZZ_TARGETS:-prefs remote_config input_script save_file text_parse recording source_scan}; do
   program=$root/build/fuzz/fuzz/${target}_fuzz
   work=$root/build/fuzz/corpus/$target
   findings=$root/build/fuzz/findings/$target

@@ -1,12 +1,14 @@
 // One frame of the grid driver: reset to the cost pass's state, integrate towards a destination
 // and point every cell, on open and walled grids. FloatField's passes against the same passes as
-// first written (FlowPassesAsWritten); both get the same reset and must leave identical fields.
+// first written (FlowPassesAsWritten), and the same frame on compact arrays (LeanFlowField, the
+// floor); all get the same reset and must leave identical fields.
 // Items are cells, so items_per_second reads as cells per second.
 
 #include <benchmark/benchmark.h>
 
 #include "game/navigation/float_field.h"
 #include "tests/game/navigation/as_written/flow_passes_as_written.h"
+#include "tests/game/navigation/lean/lean_flow_field.h"
 
 namespace {
 
@@ -83,6 +85,31 @@ void BM_FlowFrame(benchmark::State& state) {
   state.SetLabel(walled ? "walled" : "open");
 }
 
+// The same frame on compact arrays (LeanFlowField): the floor for FloatField's.
+void BM_FlowFrame_Lean(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const bool walled = state.range(1) != 0;
+  FloatField f = MakeGrid(n, walled);
+  crowdpull::LeanFlowField lean(f);
+  const Cell& d = Destination(f);
+  const int dx = d.gridIndex.x, dy = d.gridIndex.y;
+  Frame<true>(f);
+  lean.Frame(dx, dy);
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y)
+      if (lean.bestCost(x, y) != f.grid(x, y).bestCost ||
+          lean.bestDirection(x, y) != f.grid(x, y).bestDirection) {
+        state.SkipWithError("the lean frame left other fields");
+        return;
+      }
+  for (auto _ : state) {
+    lean.Frame(dx, dy);
+    benchmark::DoNotOptimize(lean.bestCost(0, 0));
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(n) * n);
+  state.SetLabel(walled ? "walled" : "open");
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int walled : {0, 1})
     for (int n : {64, 256, 1024}) b->Args({n, walled});
@@ -93,6 +120,7 @@ void BM_FlowFrame_FloatField(benchmark::State& s) { BM_FlowFrame<true>(s); }
 void BM_FlowFrame_AsWritten(benchmark::State& s) { BM_FlowFrame<false>(s); }
 BENCHMARK(BM_FlowFrame_FloatField)->Apply(Sizes);
 BENCHMARK(BM_FlowFrame_AsWritten)->Apply(Sizes);
+BENCHMARK(BM_FlowFrame_Lean)->Apply(Sizes);
 
 }  // namespace
 BENCHMARK_MAIN();

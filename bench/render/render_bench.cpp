@@ -157,14 +157,14 @@ void BM_Crowd(benchmark::State& state) {
   }
   auto* renderer = window->renderer();
   renderer->options.finishEachFrame = true;
-  RenderSettings::Reset();
-  RenderSettings::fog = true;
-  RenderSettings::fogStartDistance = 25;
-  RenderSettings::fogEndDistance = 90;
+  RenderSettings& rs = RenderSettings::Of(world);
+  rs.fog = true;
+  rs.fogStartDistance = 25;
+  rs.fogEndDistance = 90;
   if (sky) {
-    RenderSettings::sky = true;
-    RenderSettings::hillHeight = 0.035f;
-    RenderSettings::ambientMode = AmbientMode::Gradient;
+    rs.sky = true;
+    rs.hillHeight = 0.035f;
+    rs.ambientMode = AmbientMode::Gradient;
   }
 
   SceneObject* cam = world.CreateObject("Main Camera");
@@ -234,7 +234,6 @@ void BM_Crowd(benchmark::State& state) {
   state.counters["draws"] = renderer->stats().drawCalls;
   state.counters["triangles"] = double(renderer->stats().triangles);
   window->Detach();
-  RenderSettings::Reset();
 }
 BENCHMARK(BM_Crowd)
     ->ArgNames({"men", "shapes", "sky"})

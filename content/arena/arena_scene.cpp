@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "content/arena/joystick_view.h"
 #include "content/arena/mode_templates.h"
 #include "content/kit/scene_setup.h"
+#include "content/main/canvas_art.h"
+#include "content/main/canvas_panels.h"
 #include "content/main/canvas_widgets.h"
 #include "content/models/humanoid.h"
 #include "engine/physics/rigid_body.h"
@@ -27,6 +30,7 @@
 #include "game/ui/canvas_controller.h"
 #include "game/ui/hwp.h"
 #include "game/ui/leader_board.h"
+#include "game/ui/pause_key.h"
 
 namespace crowdpull::content {
 
@@ -101,9 +105,12 @@ void Hud(World& w, ArenaController& arena) {
   Transform* t = root->transform();
 
   SceneObject* menu = Fill(t, "Menu");
-  Title(menu->transform(), "Title", {0.5f, 1}, {0, -130}, {520, 110}, 68, "ARENA", kGold);
-  Label(menu->transform(), "Help", {0.5f, 1}, {0, -215}, {520, 40}, 24,
-        "HOLD AND PULL TO RUN, TAB TO DRAG");
+  // The title's block, which the name tags keep clear of while the menu shows.
+  SceneObject* head = Child(menu->transform(), "Head", {0.5f, 1}, {0, -160}, {540, 220});
+  Title(head->transform(), "Title", {0.5f, 1}, {0, -20}, {520, 110}, 68, "ARENA", kGold);
+  // The switch works on any screen, a finger's as well as a mouse's; Tab stays as a short cut.
+  Label(head->transform(), "Help", {0.5f, 1}, {0, -130}, {520, 70}, 24,
+        "HOLD AND PULL TO RUN\nTHE SWITCH AT THE BOTTOM RIGHT: DRAG");
   Text* tap = Label(menu->transform(), "TapHint", {0.5f, 0}, {0, 120}, {440, 50}, 30,
                     "TAP ANYWHERE TO START");
   tap->gameObject()->AddComponent<BlinkText>([](BlinkText& b) { b.duration = 0.8f; });
@@ -120,6 +127,31 @@ void Hud(World& w, ArenaController& arena) {
   toggle->GetComponent<engine::Button>()->onClick.AddListener([a] { a->ToggleController(); });
   hud->SetActive(false);
   cc->hud = hud;
+  arena.keepClear = head->GetComponent<RectTransform>();
+
+  // The joystick under the finger, above the rest of the HUD.
+  SceneObject* ringObject = Child(t, "JoystickRing", {0, 0}, {0, 0}, {200, 200});
+  ringObject->AddComponent<Image>([](Image& i) {
+    i.sprite = GetCanvasArt().ring;
+    i.color = Color(1, 1, 1, 0.75f);
+    i.raycastTarget = false;
+  });
+  SceneObject* knobObject = Child(t, "JoystickKnob", {0, 0}, {0, 0}, {90, 90});
+  knobObject->AddComponent<Image>([](Image& i) {
+    i.sprite = GetCanvasArt().dot;
+    i.color = Color(1, 1, 1, 0.85f);
+    i.raycastTarget = false;
+  });
+  root->AddComponent<JoystickView>([&](JoystickView& v) {
+    v.stick = arena.joystick;
+    v.canvas = root->GetComponent<Canvas>();
+    v.ring = ringObject->GetComponent<RectTransform>();
+    v.knob = knobObject->GetComponent<RectTransform>();
+  });
+
+  // Escape and the pause panel, as in "Main".
+  BuildPause(t, *cc);
+  root->AddComponent<PauseKey>();
 }
 
 void BuildArena(World& w) {
@@ -127,6 +159,11 @@ void BuildArena(World& w) {
     gc.followType = FollowType::HudPointerOff;  // names on screen, bare pointers at the edge
     gc.showFollowLive = 100;  // every edge pointer, however many characters there are
     gc.isNameUppercase = true;
+    // Leaderboard rows in each character's own colour with white names (the player's gold):
+    // readable over the bright road, where dark rows with coloured names were not.
+    gc.isLbhBgColConst = false;
+    gc.LbhBotCol = Color::white();
+    gc.LbhPlayerCol = Color(1, 0.86f, 0.3f, 1);
   });
   Lighting(w);
   Ground(w);
@@ -138,6 +175,7 @@ void BuildArena(World& w) {
     m.TextStyle.normal.textColor = Color::white();
     m.TextStyle.fontStyle = FontStyle::Bold;
     m.TextStyle.alignment = TextAnchor::MiddleCenter;
+    m.keepLabelsOnScreen = true;  // whole names, never cut at the screen's edge
   });
   ArenaController* arena =
       w.CreateObject("Arena")->AddComponent<ArenaController>([&](ArenaController& a) {

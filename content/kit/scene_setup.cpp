@@ -26,8 +26,7 @@ SceneObject* CreateSun(World& w, Vector3 euler, float intensity, Color ambient) 
     l.type = LightType::Directional;
     l.intensity = intensity;
   });
-  RenderSettings::Reset();
-  RenderSettings::ambientLight = ambient;
+  RenderSettings::Of(w).ambientLight = ambient;
   return sun;
 }
 

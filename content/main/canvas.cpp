@@ -15,6 +15,7 @@
 #include "game/ui/blink_text.h"
 #include "game/ui/canvas_controller.h"
 #include "game/ui/pause_key.h"
+#include "game/ui/start_keys.h"
 #include "game/ui/tutorial_hand.h"
 
 namespace crowdpull::content {
@@ -126,6 +127,8 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
 
   Landscape(Button(m, "Play", kBottom, {0, 140}, {360, 120}, kGreen, "PLAY", UIButtonType::Play),
             {360, 160});
+  // Fullscreen, in the corner the HUD's score takes during a run.
+  FullscreenSwitch(m, "Fullscreen", {1, 1}, {-kMargin, -kMargin}, {kButton, kButton}, kPill);
   Text* tap = Label(m, "TapHint", kBottom, {0, 60}, {440, 50}, 30, "TAP ANYWHERE TO START");
   Landscape(tap, {360, 80});
   Blinking(tap, 0.8f);
@@ -149,6 +152,8 @@ void BuildHud(Transform* root, CanvasController& cc) {
     i.sprite = GetCanvasArt().pause;
     i.raycastTarget = false;
   });
+  // The sound switch under the pause button, within a thumb's reach during the run.
+  SoundSwitch(h, "Sound", topLeft, {kMargin, -kMargin - kButton - 12}, {kButton, kButton}, kPill);
 
   SceneObject* info = Fill(h, "Info");
   CanvasGroup* fade = info->AddComponent<CanvasGroup>([](CanvasGroup& g) {
@@ -214,6 +219,7 @@ CanvasController* BuildMainCanvas(World& world) {
   CanvasController* cc = root->AddComponent<CanvasController>();
   FightProgress* progress = root->AddComponent<FightProgress>();
   root->AddComponent<PauseKey>();
+  root->AddComponent<StartKeys>();
   Transform* t = root->transform();
   BuildMenu(t, *cc, *progress);
   BuildHud(t, *cc);
@@ -222,7 +228,7 @@ CanvasController* BuildMainCanvas(World& world) {
   BuildNewBest(t, *cc);
   BuildLevelCompleted(t, *cc);
   BuildPause(t, *cc);
-  BuildSettingsPanel(t, *cc);
+  BuildSettingsPanel(t, GameSettingsRows(), cc->hud.get());
   return cc;
 }
 

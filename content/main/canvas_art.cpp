@@ -123,6 +123,25 @@ const CanvasArt& GetCanvasArt() {
                                    Segment({x, y}, {40, 39}, {54, 25}, 2.5f));
       return White(Coverage(std::min(Speaker({x, y}), cross)));
     }));
+    // A corner is an L of two strokes from `at`, its arms `dx` and `dy` long (signed).
+    const auto corners = [](Vector2 p, float inset, float arm) {
+      float d = 1e9f;
+      for (const float sx : {-1.0f, 1.0f}) {
+        for (const float sy : {-1.0f, 1.0f}) {
+          const Vector2 at{32 + sx * inset, 32 + sy * inset};
+          const float dx = arm > 0 ? -sx * arm : sx * -arm, dy = arm > 0 ? -sy * arm : sy * -arm;
+          d = std::min({d, Segment(p, at, {at.x + dx, at.y}, 3.5f),
+                        Segment(p, at, {at.x, at.y + dy}, 3.5f)});
+        }
+      }
+      return d;
+    };
+    a.fullscreenEnter = Whole(Paint(64, [&](float x, float y) {
+      return White(Coverage(corners({x, y}, 20, 13)));
+    }));
+    a.fullscreenLeave = Whole(Paint(64, [&](float x, float y) {
+      return White(Coverage(corners({x, y}, 7, -13)));
+    }));
     return a;
   }();
   return art;

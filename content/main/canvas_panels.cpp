@@ -58,9 +58,10 @@ void BuildPause(Transform* root, CanvasController& cc) {
   SceneObject* card = Card(pause, 300);
   Transform* c = card->transform();
   Title(c, "Title", kTop, {0, -36}, {420, 90}, 60, "PAUSED", Color::white());
-  // Resume, with the sound switch beside it.
-  Button(c, "Resume", kBottom, {-70, 36}, {280, 120}, kGreen, "RESUME", UIButtonType::Resume);
-  SoundSwitch(c, "Sound", kBottom, {150, 36}, {120, 120}, kBlue);
+  // Resume between the fullscreen and sound switches.
+  FullscreenSwitch(c, "Fullscreen", kBottom, {-163, 36}, {104, 120}, kBlue);
+  Button(c, "Resume", kBottom, {0, 36}, {210, 120}, kGreen, "RESUME", UIButtonType::Resume);
+  SoundSwitch(c, "Sound", kBottom, {163, 36}, {104, 120}, kBlue);
 }
 
 GameOver* BuildGameOver(Transform* root, const char* name, const char* title, Color titleCol) {

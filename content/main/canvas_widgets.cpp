@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/blink_text.h"
+#include "game/ui/fullscreen_toggle.h"
 #include "game/ui/sound_toggle.h"
 
 namespace crowdpull::content::widgets {
@@ -123,17 +124,39 @@ SceneObject* Button(Transform* parent, std::string_view name, Vector2 anchor, Ve
   return o;
 }
 
-SceneObject* SoundSwitch(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
-                         Vector2 size, Color color) {
-  SceneObject* o = Child(parent, name, anchor, pos, size);
+namespace {
+
+// A rounded button face with an icon in its middle; returns the icon.
+Image* IconButton(SceneObject* o, Vector2 size, Color color,
+                  const std::shared_ptr<engine::Sprite>& sprite) {
   Image* face = Rounded(o, color);
   o->AddComponent<engine::Button>([&](engine::Button& b) { b.targetGraphic = face; });
   const float side = std::min(size.x, size.y) * 0.6f;
   SceneObject* icon = Child(o->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {side, side});
-  Image* image = icon->AddComponent<Image>([](Image& i) {
-    i.sprite = GetCanvasArt().soundOn;
+  return icon->AddComponent<Image>([&](Image& i) {
+    i.sprite = sprite;
     i.raycastTarget = false;
   });
+}
+
+}  // namespace
+
+SceneObject* FullscreenSwitch(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                              Vector2 size, Color color) {
+  SceneObject* o = Child(parent, name, anchor, pos, size);
+  Image* image = IconButton(o, size, color, GetCanvasArt().fullscreenEnter);
+  o->AddComponent<FullscreenToggle>([&](FullscreenToggle& t) {
+    t.icon = image;
+    t.enter = GetCanvasArt().fullscreenEnter;
+    t.leave = GetCanvasArt().fullscreenLeave;
+  });
+  return o;
+}
+
+SceneObject* SoundSwitch(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                         Vector2 size, Color color) {
+  SceneObject* o = Child(parent, name, anchor, pos, size);
+  Image* image = IconButton(o, size, color, GetCanvasArt().soundOn);
   o->AddComponent<SoundToggle>([&](SoundToggle& t) {
     t.icon = image;
     t.soundOn = GetCanvasArt().soundOn;

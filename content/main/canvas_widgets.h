@@ -54,5 +54,8 @@ engine::SceneObject* Button(engine::Transform* parent, std::string_view name, Ve
 // A rounded button with a speaker icon that switches all sound on and off.
 engine::SceneObject* SoundSwitch(engine::Transform* parent, std::string_view name, Vector2 anchor,
                                  Vector2 pos, Vector2 size, Color color);
+// A rounded button with corner marks that switches fullscreen on and off.
+engine::SceneObject* FullscreenSwitch(engine::Transform* parent, std::string_view name,
+                                      Vector2 anchor, Vector2 pos, Vector2 size, Color color);
 
 }  // namespace crowdpull::content::widgets

@@ -291,25 +291,26 @@ void BuildEffects(World& w, const WorldLook& look) {
 
 void BuildSkyAndLight(World& w, const WorldLook& look) {
   kit::CreateSun(w, {50, -30, 0}, 0.95f, Color(0.4f, 0.43f, 0.5f, 1));
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = look.sky ? kHorizon : Color(0.55f, 0.78f, 0.95f, 1);
-  RenderSettings::fogMode = FogMode::Linear;
-  RenderSettings::fogStartDistance = 60;
-  RenderSettings::fogEndDistance = look.sky ? 300 : 180;
+  RenderSettings& rs = RenderSettings::Of(w);
+  rs.fog = true;
+  rs.fogColor = look.sky ? kHorizon : Color(0.55f, 0.78f, 0.95f, 1);
+  rs.fogMode = FogMode::Linear;
+  rs.fogStartDistance = 60;
+  rs.fogEndDistance = look.sky ? 300 : 180;
   if (look.skyAmbient) {
-    RenderSettings::ambientMode = AmbientMode::Gradient;
-    RenderSettings::ambientSkyColor = Color(0.44f, 0.49f, 0.6f, 1);
-    RenderSettings::ambientEquatorColor = Color(0.36f, 0.4f, 0.47f, 1);
-    RenderSettings::ambientGroundColor = Color(0.2f, 0.27f, 0.34f, 1);
+    rs.ambientMode = AmbientMode::Gradient;
+    rs.ambientSkyColor = Color(0.44f, 0.49f, 0.6f, 1);
+    rs.ambientEquatorColor = Color(0.36f, 0.4f, 0.47f, 1);
+    rs.ambientGroundColor = Color(0.2f, 0.27f, 0.34f, 1);
   }
   if (look.sky) {
-    RenderSettings::sky = true;
-    RenderSettings::skyZenithColor = kZenith;
-    RenderSettings::skyHorizonColor = kHorizon;
-    RenderSettings::skyGroundColor = Color(0.3f, 0.58f, 0.8f, 1);
-    RenderSettings::sunGlowColor = Color(1, 0.93f, 0.75f, 1);
-    RenderSettings::hillHeight = 0.035f;
-    RenderSettings::hillColor = Color(0.42f, 0.62f, 0.62f, 1);
+    rs.sky = true;
+    rs.skyZenithColor = kZenith;
+    rs.skyHorizonColor = kHorizon;
+    rs.skyGroundColor = Color(0.3f, 0.58f, 0.8f, 1);
+    rs.sunGlowColor = Color(1, 0.93f, 0.75f, 1);
+    rs.hillHeight = 0.035f;
+    rs.hillColor = Color(0.42f, 0.62f, 0.62f, 1);
   }
 }
 

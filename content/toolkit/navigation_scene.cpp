@@ -4,6 +4,7 @@
 
 #include "content/kit/blocks.h"
 #include "content/kit/view.h"
+#include "content/toolkit/flow_field_view.h"
 #include "engine/physics/physics.h"
 #include "game/frame/mb.h"
 #include "game/navigation/grid_controller.h"
@@ -25,15 +26,16 @@ const Color kFloor(0.5f, 0.6f, 0.52f, 1);
 const Color kWall(0.27f, 0.29f, 0.36f, 1);
 const Color kRough(0.8f, 0.58f, 0.3f, 1);
 const Color kFlag(0.95f, 0.25f, 0.3f, 1);
-const Color kUnitBody(0.2f, 0.5f, 0.95f, 1);
-const Color kUnitHead(1, 0.84f, 0.68f, 1);
+const Color kUnitBody(0.9f, 0.15f, 0.55f, 1);  // apart from every colour of the field
+const Color kUnitHead(1, 1, 1, 1);
 
-// Moves its object to the floor point under the pointer while the pointer is held. It runs
-// before the grid controller (it is created first), so a press aims the new field at once.
+// Moves its object to the floor point under the pointer in every frame the pointer goes down, is
+// held or goes up (a tap within one frame is neither held before nor after). It runs before the
+// grid controller (it is created first), so a press aims the new field at once.
 class PointerFlag : public MB {
  public:
   void Update() override {
-    if (!IsClick()) return;
+    if (!IsClick() && !IsDown() && !IsUp()) return;
     Vector3 at;
     if (!kit::FloorPoint(MP(), at)) return;
     at.x = std::clamp(at.x, 0.0f, kSize - 0.01f);
@@ -90,16 +92,17 @@ void UnitTemplate(SceneObject& root) {
     s.radius = 0.3f;
     s.center = {0, 0.3f, 0};
   });
-  Block(root.transform(), "Body", {-0.28f, 0, -0.28f}, {0.28f, 0.7f, 0.28f}, kUnitBody);
-  Block(root.transform(), "Head", {-0.2f, 0.7f, -0.2f}, {0.2f, 1.05f, 0.2f}, kUnitHead);
+  // Nearly a cell wide, so that a unit reads as one at a phone's width.
+  Block(root.transform(), "Body", {-0.4f, 0, -0.4f}, {0.4f, 1.1f, 0.4f}, kUnitBody);
+  Block(root.transform(), "Head", {-0.3f, 1.1f, -0.3f}, {0.3f, 1.6f, 0.3f}, kUnitHead);
 }
 
 SceneObject* BuildFlag(World& w) {
   SceneObject* flag = w.CreateObject("Player");
   flag->transform()->SetPosition({36.5f, 0, 36.5f});
-  Block(flag->transform(), "Base", {-0.45f, 0, -0.45f}, {0.45f, 0.08f, 0.45f}, kFlag);
-  Block(flag->transform(), "Pole", {-0.05f, 0, -0.05f}, {0.05f, 2.2f, 0.05f}, kWall);
-  Block(flag->transform(), "Cloth", {0.05f, 1.5f, -0.02f}, {0.95f, 2.1f, 0.02f}, kFlag);
+  Block(flag->transform(), "Base", {-0.5f, 0, -0.5f}, {0.5f, 0.12f, 0.5f}, kFlag);
+  Block(flag->transform(), "Pole", {-0.08f, 0, -0.08f}, {0.08f, 3.4f, 0.08f}, kWall);
+  Block(flag->transform(), "Cloth", {0.08f, 2.2f, -0.04f}, {1.9f, 3.3f, 0.04f}, kFlag);
   flag->AddComponent<PointerFlag>();
   return flag;
 }
@@ -125,10 +128,14 @@ void BuildNavigation(World& w) {
     s.grid = grid;
     s.units = units;
   });
+  w.CreateObject("FlowField")->AddComponent<FlowFieldView>([&](FlowFieldView& v) {
+    v.grid = grid;
+  });
   kit::BuildHint(w,
                  "Tap or drag: move the flag (a press rebuilds the field)\n"
-                 "1: spawn 24 units    2: remove all\n"
-                 "Units go around walls; sand costs 4 times more");
+                 "1: spawn 24 units   2: remove all   F: flow field on/off\n"
+                 "Arrows: each cell's way to the flag. Colour: cost to it,\n"
+                 "yellow near, blue far; sand costs 4 times more");
 }
 
 }  // namespace

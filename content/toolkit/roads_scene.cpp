@@ -24,20 +24,27 @@ namespace {
 
 constexpr int kRoadTiles = 40;
 constexpr int kStraightStart = 3, kStraightEnd = 3;
-constexpr float kLevelHeight = 0.5f;  // world height of one road level
+constexpr float kLevelHeight = 0.6f;  // world height of one road level
+constexpr float kSpread = 1.7f;       // world units between neighbouring road cells
 constexpr float kLevelGap = 3;        // between the road's bounds and the level
 constexpr float kLevelScale = 0.5f;   // the level's cells are drawn at half the road's tiles
 
-const Color kFlat(0.72f, 0.75f, 0.82f, 1);
-const Color kUp(0.35f, 0.78f, 0.45f, 1);
-const Color kDown(0.95f, 0.6f, 0.25f, 1);
-const Color kEnds(0.98f, 0.98f, 0.98f, 1);
-const Color kArrow(0.2f, 0.22f, 0.3f, 1);
+const Color kUp(0.3f, 0.85f, 0.4f, 1);
+const Color kDown(1, 0.55f, 0.15f, 1);
+const Color kArrow(0.12f, 0.13f, 0.2f, 1);
+const Color kPillar(0.45f, 0.47f, 0.55f, 1);
+const Color kStart(1, 1, 1, 1);
+const Color kEnd(0.95f, 0.2f, 0.25f, 1);
+// Along the road: light at its start, deep blue at its end, so its order reads at a glance.
+const Color kFirst(0.85f, 0.93f, 1, 1);
+const Color kLast(0.15f, 0.25f, 0.7f, 1);
 const Color kBody(0.3f, 0.45f, 0.85f, 1);
 const Color kCorner(1, 0.85f, 0.2f, 1);
 
+// Grid cells are drawn kSpread apart, so that the gaps between neighbouring tiles, and the links
+// that join them in order, show where a road folds back next to itself.
 Vector3 RoadPoint(Vector3Int cell) {
-  return {float(cell.x), float(cell.y) * kLevelHeight, float(cell.z)};
+  return {float(cell.x) * kSpread, float(cell.y) * kLevelHeight, float(cell.z) * kSpread};
 }
 
 // Lays roads and levels and answers the keys.
@@ -48,6 +55,7 @@ class RoadsDemo : public MB {
   std::shared_ptr<Texture2D> atlas;
   int layout = 1;
   bool isCorner = true;
+  bool showCorners = true;  // corner mode off shows no posts
 
   void Start() override {
     LayRoad();
@@ -65,6 +73,7 @@ class RoadsDemo : public MB {
     }
     if (Input::GetKeyDown("C")) {
       isCorner = !isCorner;
+      showCorners = isCorner;
       BuildLevel();
     }
   }
@@ -82,25 +91,32 @@ class RoadsDemo : public MB {
     road_ = A::RoadCreateDatas(kRoadTiles, kStraightStart, kStraightEnd);
     SceneObject* root = Part(tf(), "Road");
     min_ = max_ = Vector3();
+    for (const RoadData& d : road_) {
+      min_ = Vector3::Min(min_, RoadPoint(d.pos));
+      max_ = Vector3::Max(max_, RoadPoint(d.pos));
+    }
+    const float ground = min_.y - 0.6f;
     int slopes = 0, turns = 0;
     for (size_t i = 0; i < road_.size(); ++i) {
       const RoadData& d = road_[i];
       const Vector3 at = RoadPoint(d.pos);
-      min_ = Vector3::Min(min_, at);
-      max_ = Vector3::Max(max_, at);
-      const bool end = i < size_t(kStraightStart) || i + size_t(kStraightEnd) >= road_.size();
       const bool up = RoadDirUp(d.dir), down = RoadDirDown(d.dir);
       slopes += up || down;
       turns += d.dir == RoadDir::L || d.dir == RoadDir::R || d.dir == RoadDir::LU ||
                d.dir == RoadDir::RU || d.dir == RoadDir::LD || d.dir == RoadDir::RD;
       SceneObject* tile = Part(root->transform(), "RoadTile", at);
       tile->transform()->SetRotation(d.rot);
+      const float along = float(i) / float(std::max<size_t>(road_.size() - 1, 1));
       Block(tile->transform(), "Slab", {-0.45f, -0.12f, -0.45f}, {0.45f, 0, 0.45f},
-            end    ? kEnds
-            : up   ? kUp
-            : down ? kDown
-                   : kFlat);
+            Color::Lerp(kFirst, kLast, along));
       Block(tile->transform(), "Facing", {-0.16f, 0, 0.22f}, {0.16f, 0.05f, 0.4f}, kArrow);
+      // A pillar down to the ground shows how high the tile stands.
+      if (at.y - 0.12f > ground)
+        Block(tile->transform(), "Pillar", {-0.08f, ground - at.y, -0.08f}, {0.08f, -0.12f, 0.08f},
+              kPillar);
+      if (i == 0 || i + 1 == road_.size())
+        Block(tile->transform(), "Post", {-0.12f, 0, -0.12f}, {0.12f, 1.6f, 0.12f},
+              i == 0 ? kStart : kEnd);
       // A line from this tile's centre to the next one's shows the road's order; where the
       // level changes, a plank shows the slope.
       if (i + 1 < road_.size()) {
@@ -108,10 +124,10 @@ class RoadsDemo : public MB {
         SceneObject* link = Part(root->transform(), "Link", (at + next) * 0.5f);
         link->transform()->SetRotation(Quaternion::LookRotation(next - at));
         const float half = Vector3::Distance(at, next) * 0.5f;
-        Block(link->transform(), "Line", {-0.04f, 0.02f, -half}, {0.04f, 0.06f, half}, kArrow);
+        Block(link->transform(), "Line", {-0.07f, 0.02f, -half}, {0.07f, 0.08f, half}, kArrow);
         if (road_[i + 1].pos.y != d.pos.y)
-          Block(link->transform(), "Plank", {-0.3f, -0.1f, -half}, {0.3f, -0.02f, half},
-                up ? kUp : kDown);
+          Block(link->transform(), "Plank", {-0.4f, -0.1f, -half}, {0.4f, 0.01f, half},
+                road_[i + 1].pos.y > d.pos.y ? kUp : kDown);
       }
     }
     roadNote_ = std::to_string(road_.size()) + " tiles, " + std::to_string(turns) + " turns, " +
@@ -133,27 +149,31 @@ class RoadsDemo : public MB {
     static const Vector3 kCorners[4] = {
         {-0.42f, 0, -0.42f}, {0.42f, 0, -0.42f}, {0.42f, 0, 0.42f}, {-0.42f, 0, 0.42f}};
     for (const LevelTile& t : tiles) {
-      SceneObject* tile = Part(root->transform(), "LevelTile",
-                               origin + Vector3(float(t.pos.x), 0, -float(t.pos.y)));
+      // In the level's own space: its root stands at `origin` at the level's scale.
+      SceneObject* tile =
+          Part(root->transform(), "LevelTile", Vector3(float(t.pos.x), 0, -float(t.pos.y)));
       if (t.actives[LevelTile::Body])
         Block(tile->transform(), "Body", {-0.5f, -0.3f, -0.5f}, {0.5f, 0, 0.5f}, kBody);
       for (int c = 0; c < 4; ++c)
-        if (t.actives[size_t(c + 1)])
+        if (showCorners && t.actives[size_t(c + 1)])
           Block(tile->transform(), "Corner", kCorners[c] + Vector3(-0.07f, 0, -0.07f),
                 kCorners[c] + Vector3(0.07f, 0.35f, 0.07f), kCorner);
     }
     const Vector3 lo = Vector3::Min(min_, Vector3(origin.x, 0, origin.z - h));
     const Vector3 hi = Vector3::Max(max_, origin + Vector3(w, 0, 0));
     if (view) {
-      view->centre = Vector3((lo.x + hi.x) / 2, 0, (lo.z + hi.z) / 2);
-      view->halfSize = Vector2((hi.x - lo.x) / 2 + 1, (hi.z - lo.z) / 2 + 1);
+      // Aimed at the road's middle height, and backed off for its rise and fall as well.
+      const float rise = max_.y - min_.y;
+      view->centre = Vector3((lo.x + hi.x) / 2, (min_.y + max_.y) / 2, (lo.z + hi.z) / 2);
+      view->halfSize = Vector2((hi.x - lo.x) / 2 + 1, (hi.z - lo.z) / 2 + 1 + rise * 0.6f);
     }
     if (hint)
       hint->SetText("Space or tap: new road (" + roadNote_ + ")\nN: next layout (" +
                     std::to_string(layout) + " of " + std::to_string(toolkit::LevelAtlasLayouts()) +
                     ", " + std::to_string(tiles.size()) + " tiles)   C: corner mode " +
                     (isCorner ? "on" : "off") +
-                    "\nroad: green rises, orange falls; level: yellow posts are corners");
+                    "\nroad: white post to red post, light to dark;\n"
+                    "green planks rise, orange fall; level: yellow posts are corners");
   }
 
   std::vector<RoadData> road_;
@@ -174,7 +194,7 @@ void ShowAtlas(Text* hint, const std::shared_ptr<Texture2D>& atlas) {
 }
 
 void BuildRoads(World& w) {
-  kit::BuildView(w, {10, 0, 10}, {14, 14}, 58);
+  kit::BuildView(w, {10, 0, 10}, {14, 14}, 40);
   Text* hint = kit::BuildHint(w, "");
   auto atlas = toolkit::LevelAtlas();
   ShowAtlas(hint, atlas);

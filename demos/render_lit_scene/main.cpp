@@ -63,11 +63,12 @@ void BuildScene(World& w) {
   light->color = {1, 0.96f, 0.88f, 1};
   light->intensity = 1.05f;
 
-  RenderSettings::ambientLight = {0.38f, 0.42f, 0.5f, 1};
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = cam->backgroundColor;
-  RenderSettings::fogStartDistance = 25;
-  RenderSettings::fogEndDistance = 90;
+  RenderSettings& rs = RenderSettings::Of(w);
+  rs.ambientLight = {0.38f, 0.42f, 0.5f, 1};
+  rs.fog = true;
+  rs.fogColor = cam->backgroundColor;
+  rs.fogStartDistance = 25;
+  rs.fogEndDistance = 90;
 
   // The track: a long checkered strip over a darker field.
   auto track = Lit({1, 1, 1, 1}, 0.1f);

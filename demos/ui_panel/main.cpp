@@ -81,9 +81,9 @@ class GuiOverlay : public Behaviour {
     style.alignment = TextAnchor::UpperRight;
     const std::string text = "OnGUI: volume " + std::to_string(int(demo->volume->value()));
     const Vector2 size = style.CalcSize(GUIContent(text));
-    GUI::color = Color(1, 1, 0.6f, 1);
+    GUI::color() = Color(1, 1, 0.6f, 1);
     GUI::Label(Rect(540 - size.x - 12, 12, size.x, size.y), text, style);
-    GUI::color = Color::white();
+    GUI::color() = Color::white();
   }
 };
 

@@ -36,19 +36,9 @@ void Random::InitState(uint32_t seed) { g_state = Seeded(seed); }
 Random::State Random::state() { return g_state; }
 void Random::SetState(const State& state) { g_state = state; }
 
-uint32_t Random::NextUInt() {
-  uint32_t t = g_state.s0 ^ (g_state.s0 << 11);
-  g_state.s0 = g_state.s1;
-  g_state.s1 = g_state.s2;
-  g_state.s2 = g_state.s3;
-  g_state.s3 = g_state.s3 ^ (g_state.s3 >> 19) ^ t ^ (t >> 8);
-  return g_state.s3;
-}
+uint32_t Random::NextUInt() { return Next(g_state); }
 
-float Random::value() {
-  // 23 bits over the closed interval, so that 0 and 1 both occur.
-  return float(NextUInt() & 0x7FFFFFu) / float(0x7FFFFFu);
-}
+float Random::value() { return UnitFloat(NextUInt()); }
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
@@ -58,10 +48,15 @@ int Random::Range(int min, int max) {
   return int(int64_t(min) + int64_t(NextUInt() % span));
 }
 
-Vector2 Random::insideUnitCircle() {
-  const float angle = Range(0.0f, 2.0f * mathf::kPi);
-  const float radius = std::sqrt(value());
+Vector2 Random::UnitCirclePoint(uint32_t angleDraw, uint32_t radiusDraw) {
+  const float angle = 0.0f + (2.0f * mathf::kPi - 0.0f) * UnitFloat(angleDraw);  // Range(0, 2π)
+  const float radius = std::sqrt(UnitFloat(radiusDraw));
   return Vector2(std::cos(angle) * radius, std::sin(angle) * radius);
+}
+
+Vector2 Random::insideUnitCircle() {
+  const uint32_t angleDraw = NextUInt();
+  return UnitCirclePoint(angleDraw, NextUInt());
 }
 
 Vector3 Random::onUnitSphere() {

@@ -28,6 +28,22 @@ class Random {
   static Quaternion rotation();
 
   static uint32_t NextUInt();
+
+  // The sequence's steps, for a loop that draws a great deal from a copy of the state (taken
+  // with state(), given back with SetState() before anything else draws): the same numbers as
+  // NextUInt() and value() give, and the point insideUnitCircle() makes of its two draws.
+  static uint32_t Next(State& s) {
+    const uint32_t t = s.s0 ^ (s.s0 << 11);
+    s.s0 = s.s1;
+    s.s1 = s.s2;
+    s.s2 = s.s3;
+    s.s3 = s.s3 ^ (s.s3 >> 19) ^ t ^ (t >> 8);
+    return s.s3;
+  }
+  // 23 bits over the closed interval [0, 1], so that 0 and 1 both occur.
+  static float UnitFloat(uint32_t draw) { return float(draw & 0x7FFFFFu) / float(0x7FFFFFu); }
+  // insideUnitCircle's point for an angle draw and a radius draw.
+  static Vector2 UnitCirclePoint(uint32_t angleDraw, uint32_t radiusDraw);
 };
 
 }  // namespace engine

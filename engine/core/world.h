@@ -123,6 +123,18 @@ class World {
     return static_cast<Registry<T, Ordered>&>(*slot);
   }
 
+  // --- Per-world state ------------------------------------------------------------------------
+  // This world's one T, made (default-constructed) on first use: what a part of the engine or the
+  // game keeps for a world (the render settings, the GUI's colour, the sounds' memory …), so two
+  // worlds never share it and a new world starts from the defaults. What is truly one per process
+  // is listed in engine/runtime/process_state.h.
+  template <class T>
+  T& ctx() {
+    auto& slot = ctx_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   // --- Objects --------------------------------------------------------------------------------
   SceneObject* CreateObject(std::string_view name = "New Object", Transform* parent = nullptr);
   // Marks for destruction at the end of this frame (or `delay` seconds of game time from now).
@@ -264,6 +276,7 @@ class World {
   std::map<std::type_index, EngineSystem*> systemIndex_;
 
   // Outlive the objects (the destructor frees those first), whose components leave them.
+  std::map<std::type_index, std::shared_ptr<void>> ctx_;
   std::map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null slots compacted
   std::vector<SceneObject*> roots_;

@@ -186,7 +186,8 @@ void GlRenderer::Draw(World& world) {
     const Vector3 cameraForward = camera->transform()->forward();
     DrawMeshes(list, viewProj, cameraPos, cameraForward, false);
     // After the opaque scene, on the far plane: only the pixels nothing covers are shaded.
-    if (RenderSettings::sky && camera->clearFlags == CameraClearFlags::Skybox) DrawSky(viewProj);
+    if (RenderSettings::Current().sky && camera->clearFlags == CameraClearFlags::Skybox)
+      DrawSky(viewProj);
     if (options.blobShadows) DrawBlobShadows(list, viewProj);
     DrawMeshes(list, viewProj, cameraPos, cameraForward, true);
     DrawTrails(world, viewProj, cameraPos);
@@ -207,16 +208,17 @@ void GlRenderer::Draw(World& world) {
 
 void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
   const auto rgb = [](const Color& c) { return Vector3{c.r, c.g, c.b}; };
+  const RenderSettings& rs = RenderSettings::Current();
   sky_.Use();
   sky_.Set("uInvViewProj", viewProj.inverse());
-  sky_.Set("uZenith", rgb(RenderSettings::skyZenithColor));
-  sky_.Set("uHorizon", rgb(RenderSettings::skyHorizonColor));
-  sky_.Set("uGround", rgb(RenderSettings::skyGroundColor));
+  sky_.Set("uZenith", rgb(rs.skyZenithColor));
+  sky_.Set("uHorizon", rgb(rs.skyHorizonColor));
+  sky_.Set("uGround", rgb(rs.skyGroundColor));
   Light* light = Light::mainDirectional();
-  sky_.Set("uSunGlow", light ? rgb(RenderSettings::sunGlowColor) : Vector3{});
+  sky_.Set("uSunGlow", light ? rgb(rs.sunGlowColor) : Vector3{});
   sky_.Set("uSunDir", light ? -light->transform()->forward().normalized() : Vector3{0, 1, 0});
-  sky_.Set("uHill", rgb(RenderSettings::hillColor));
-  sky_.Set("uHillHeight", RenderSettings::hillHeight);
+  sky_.Set("uHill", rgb(rs.hillColor));
+  sky_.Set("uHillHeight", rs.hillHeight);
   glBindVertexArray(skyVao_);
   glDepthFunc(GL_LEQUAL);  // at the far plane: where the depth is still the cleared 1
   glDepthMask(GL_FALSE);
@@ -270,16 +272,17 @@ void GlRenderer::SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& 
     mesh_.Set("uLightDir", Vector3{0, 1, 0});
     mesh_.Set("uLightColor", Vector3{0, 0, 0});
   }
-  const bool gradient = RenderSettings::ambientMode == AmbientMode::Gradient;
+  // A camera is drawn only for the current world: these are its settings.
+  const RenderSettings& rs = RenderSettings::Current();
+  const bool gradient = rs.ambientMode == AmbientMode::Gradient;
   const auto rgb = [](const Color& c) { return Vector3{c.r, c.g, c.b}; };
-  const Color flat = RenderSettings::ambientLight;
-  mesh_.Set("uAmbientSky", rgb(gradient ? RenderSettings::ambientSkyColor : flat));
-  mesh_.Set("uAmbientEquator", rgb(gradient ? RenderSettings::ambientEquatorColor : flat));
-  mesh_.Set("uAmbientGround", rgb(gradient ? RenderSettings::ambientGroundColor : flat));
-  mesh_.Set("uFogMode", RenderSettings::fog ? int(RenderSettings::fogMode) : 0);
-  mesh_.Set("uFogParams", Vector4{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                  RenderSettings::fogDensity, 0});
-  const Color fog = RenderSettings::fogColor;
+  const Color flat = rs.ambientLight;
+  mesh_.Set("uAmbientSky", rgb(gradient ? rs.ambientSkyColor : flat));
+  mesh_.Set("uAmbientEquator", rgb(gradient ? rs.ambientEquatorColor : flat));
+  mesh_.Set("uAmbientGround", rgb(gradient ? rs.ambientGroundColor : flat));
+  mesh_.Set("uFogMode", rs.fog ? int(rs.fogMode) : 0);
+  mesh_.Set("uFogParams", Vector4{rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity, 0});
+  const Color fog = rs.fogColor;
   mesh_.Set("uFogColor", Vector3{fog.r, fog.g, fog.b});
   glActiveTexture(GL_TEXTURE0);
 }

@@ -11,15 +11,24 @@
 namespace engine {
 namespace {
 
+// What the GUI keeps for a world between calls.
+struct GuiState {
+  Color color = Color::white();
+  Matrix4x4 matrix = Matrix4x4::identity();
+  int hotControl = 0;
+};
+
+GuiState& State() { return World::Current().ctx<GuiState>(); }
+
 float ScreenHeight() { return float(World::Current().screenHeight()); }
 
 // GUI pixels (top-left, y down) through GUI::matrix to overlay pixels (bottom-left, y up).
 Vector2 ToOverlay(Vector2 gui) {
-  const Vector3 p = GUI::matrix.MultiplyPoint3x4(Vector3(gui.x, gui.y, 0));
+  const Vector3 p = GUI::matrix().MultiplyPoint3x4(Vector3(gui.x, gui.y, 0));
   return {p.x, ScreenHeight() - p.y};
 }
 
-Color32 Tinted(const Color& c) { return Color32(GUI::color * c); }
+Color32 Tinted(const Color& c) { return Color32(GUI::color() * c); }
 
 // A quad of GUI rect `r` with texture coordinates uv (v up, as textures store rows bottom first).
 void AddRect(DrawList2D& list, std::shared_ptr<const Texture2D> tex, const Rect& r, Rect uv,
@@ -65,6 +74,10 @@ bool Contains(const Rect& r, Vector2 p) {
 }
 
 }  // namespace
+
+Color& GUI::color() { return State().color; }
+Matrix4x4& GUI::matrix() { return State().matrix; }
+int& GUIUtility::hotControl() { return State().hotControl; }
 
 GUISkin& GUI::skin() {
   static GUISkin skin = [] {
@@ -137,12 +150,12 @@ bool GUI::Button(const Rect& position, const GUIContent& content, const GUIStyle
   const bool inside =
       Contains(position, GUIUtility::ScreenToGUIPoint(ToVector2(input.pointerPosition())));
   bool clicked = false;
-  if (input.pointerDown() && inside) GUIUtility::hotControl = id;
-  if (input.pointerUp() && GUIUtility::hotControl == id) {
+  if (input.pointerDown() && inside) GUIUtility::hotControl() = id;
+  if (input.pointerUp() && GUIUtility::hotControl() == id) {
     clicked = inside;
-    GUIUtility::hotControl = 0;
+    GUIUtility::hotControl() = 0;
   }
-  DrawStyle(position, content, style, inside, GUIUtility::hotControl == id);
+  DrawStyle(position, content, style, inside, GUIUtility::hotControl() == id);
   return clicked;
 }
 
@@ -176,20 +189,20 @@ void GUI::DrawTexture(const Rect& position, const std::shared_ptr<Texture2D>& te
 void GUIUtility::RotateAroundPivot(float angle, Vector2 pivot) {
   const Vector3 p(pivot.x, pivot.y, 0);
   // In y-down GUI space a rotation about +z by `angle` turns clockwise on screen.
-  GUI::matrix = Matrix4x4::Translate(p) *
-                Matrix4x4::Rotate(Quaternion::AngleAxis(angle, Vector3(0, 0, 1))) *
-                Matrix4x4::Translate(-p) * GUI::matrix;
+  GUI::matrix() = Matrix4x4::Translate(p) *
+                  Matrix4x4::Rotate(Quaternion::AngleAxis(angle, Vector3(0, 0, 1))) *
+                  Matrix4x4::Translate(-p) * GUI::matrix();
 }
 
 void GUIUtility::ScaleAroundPivot(Vector2 scale, Vector2 pivot) {
   const Vector3 p(pivot.x, pivot.y, 0);
-  GUI::matrix = Matrix4x4::Translate(p) * Matrix4x4::Scale(Vector3(scale.x, scale.y, 1)) *
-                Matrix4x4::Translate(-p) * GUI::matrix;
+  GUI::matrix() = Matrix4x4::Translate(p) * Matrix4x4::Scale(Vector3(scale.x, scale.y, 1)) *
+                  Matrix4x4::Translate(-p) * GUI::matrix();
 }
 
 Vector2 GUIUtility::ScreenToGUIPoint(Vector2 screen) {
   const Vector3 gui(screen.x, ScreenHeight() - screen.y, 0);
-  return ToVector2(GUI::matrix.inverse().MultiplyPoint3x4(gui));
+  return ToVector2(GUI::matrix().inverse().MultiplyPoint3x4(gui));
 }
 
 Vector2 GUIUtility::GUIToScreenPoint(Vector2 gui) { return ToOverlay(gui); }

@@ -26,8 +26,10 @@ struct GUISkin {
 
 class GUI {
  public:
-  static inline Color color = Color::white();
-  static inline Matrix4x4 matrix = Matrix4x4::identity();
+  // The tint and the transform of what the current world's GUI draws next (white and identity
+  // at the start of each GUI pass).
+  static Color& color();
+  static Matrix4x4& matrix();
 
   static GUISkin& skin();
 
@@ -56,7 +58,8 @@ class GUIUtility {
   static Vector2 GUIToScreenPoint(Vector2 gui);
   // A new id for an interactive control, unique within the pass.
   static int GetControlID();
-  static inline int hotControl = 0;  // the control the pointer is pressing
+  // The control the pointer is pressing in the current world's GUI (0: none).
+  static int& hotControl();
 };
 
 // Automatic layout: elements are placed one after another from the top-left corner (or the

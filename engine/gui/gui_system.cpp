@@ -15,8 +15,8 @@ void GuiSystem::BeginPass(World& world) {
   world_ = &world;
   inPass_ = true;
   controlIds_ = 0;
-  GUI::color = Color::white();
-  GUI::matrix = Matrix4x4::identity();
+  GUI::color() = Color::white();
+  GUI::matrix() = Matrix4x4::identity();
   layout_.clear();
   layout_.push_back(
       {Rect(0, 0, float(world.screenWidth()), float(world.screenHeight())), {0, 0}, false});
@@ -27,7 +27,7 @@ void GuiSystem::PostGui(World&) {
   if (!World::CurrentOrNull()) return;
   // A press released anywhere frees the pressed control.
   if (world_ && world_->input().pointerUp() && !world_->input().pointerHeld())
-    GUIUtility::hotControl = 0;
+    GUIUtility::hotControl() = 0;
 }
 
 GuiSystem& GuiSystem::ForCall() {

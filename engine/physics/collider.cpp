@@ -7,9 +7,10 @@
 
 namespace engine {
 
-Collider::Collider() {
-  if (World* world = World::CurrentOrNull()) world->System<PhysicsWorld>().Add(this);
-}
+Collider::Collider() = default;
+
+// Joins the physics of its object's world, which need not be the current one.
+void Collider::OnAddedToObject() { gameObject()->world().System<PhysicsWorld>().Add(this); }
 
 Collider::~Collider() {
   if (physics_) physics_->Remove(this);

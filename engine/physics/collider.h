@@ -37,6 +37,7 @@ class Collider : public Component {
 
  protected:
   Collider();
+  void OnAddedToObject() override;
 
  private:
   friend class PhysicsWorld;

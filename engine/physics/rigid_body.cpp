@@ -20,9 +20,10 @@ Vector3 Frozen(Vector3 v, RigidbodyConstraints c, RigidbodyConstraints fx, Rigid
 
 }  // namespace
 
-RigidBody::RigidBody() {
-  if (World* world = World::CurrentOrNull()) world->System<PhysicsWorld>().Add(this);
-}
+RigidBody::RigidBody() = default;
+
+// Joins the physics of its object's world, which need not be the current one.
+void RigidBody::OnAddedToObject() { gameObject()->world().System<PhysicsWorld>().Add(this); }
 
 RigidBody::~RigidBody() {
   if (physics_) physics_->Remove(this);

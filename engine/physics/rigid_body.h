@@ -55,6 +55,9 @@ class RigidBody final : public Component {
   void WakeUp() { sleeping_ = false; }
   bool IsSleeping() const { return sleeping_; }
 
+ protected:
+  void OnAddedToObject() override;
+
  private:
   friend class PhysicsWorld;
   // One physics step of integration (dynamic bodies) and pending moves (all bodies).

@@ -22,8 +22,8 @@ void SpatialHash::SetCellSize(float cellSize) {
   inverseCell_ = 1.0f / cellSize_;
 }
 
-void SpatialHash::Build(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
-                        float cellSize) {
+void SpatialHash::Fill(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
+                       float cellSize, long long maxCells, bool ownCell) {
   SetCellSize(cellSize);
   if (ranges_.size() < boxes.size()) ranges_.resize(boxes.size());
   inGrid_.clear();
@@ -33,7 +33,7 @@ void SpatialHash::Build(std::span<const Aabb> boxes, std::span<const std::uint32
   for (std::uint32_t id : ids) {
     const CellRange r = RangeOf(boxes[id]);
     ranges_[id] = r;
-    if (!FitsInGrid(r)) {
+    if (const long long n = r.count(); n <= 0 || n > maxCells) {
       oversized_.push_back(id);
     } else {
       inGrid_.push_back(id);
@@ -64,7 +64,8 @@ void SpatialHash::Build(std::span<const Aabb> boxes, std::span<const std::uint32
     for (int z = r.z0; z <= r.z1; ++z)
       for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x)
-          entries_[buckets_[Hash(x, y, z) & mask_]++] = Entry{id, r.x0, r.y0, r.z0};
+          entries_[buckets_[Hash(x, y, z) & mask_]++] =
+              ownCell ? Entry{id, x, y, z} : Entry{id, r.x0, r.y0, r.z0};
   }
 }
 

@@ -33,13 +33,27 @@ class SpatialHash {
   static constexpr long long kMaxCellsPerItem = 64;
 
   // Inserts the items `ids` (indices into `boxes`) with cells of edge `cellSize`.
-  void Build(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids, float cellSize);
+  void Build(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids, float cellSize) {
+    Fill(boxes, ids, cellSize, kMaxCellsPerItem, false);
+  }
+  // The same for lookups of single points: an item is filed in up to `maxCells` cells, and each
+  // entry holds its own cell instead of the low corner of its range, so one bucket answers for
+  // a point (entries of the point's cell: those whose cell is the point's).
+  void BuildForPoints(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
+                      float cellSize, long long maxCells) {
+    Fill(boxes, ids, cellSize, maxCells, true);
+  }
   void Clear();
   // Only sets the cells' edge (as Build does), for working out cell ranges without filing.
   void SetCellSize(float cellSize);
 
   float cellSize() const { return cellSize_; }
   CellRange RangeOf(const Aabb& box) const;
+  // The cell holding a point: x, y, z in a range's x0, y0, z0.
+  CellRange CellAt(const Vector3& p) const {
+    const int x = CellOf(p.x), y = CellOf(p.y), z = CellOf(p.z);
+    return {x, y, z, x, y, z};
+  }
   // False for a range whose item is kept in the oversized list instead of the cells.
   static bool FitsInGrid(const CellRange& range) {
     const long long n = range.count();
@@ -57,6 +71,8 @@ class SpatialHash {
   bool empty() const { return entries_.empty() && oversized_.empty(); }
 
  private:
+  void Fill(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids, float cellSize,
+            long long maxCells, bool ownCell);
   static std::uint32_t Hash(int x, int y, int z) {
     std::uint32_t h = std::uint32_t(x) * 0x8da6b343u + std::uint32_t(y) * 0xd8163841u +
                       std::uint32_t(z) * 0xcb1ab31fu;

@@ -1,5 +1,7 @@
 #include "engine/physics/trigger_index.h"
 
+#include <cmath>
+
 namespace engine {
 
 void TriggerIndex::Refresh(std::span<const std::uint32_t> members,
@@ -58,6 +60,21 @@ void TriggerIndex::Rebuild(std::span<const Aabb> boxes, std::vector<float>& scra
   const float cellSize = SuggestCellSize(boxes, filed_, scratch);
   grid_.Build(boxes, filed_, cellSize);
   coarse_.Build(boxes, filed_, cellSize * 8);
+  // A box whose edges are at most a cell overlaps a member only if its centre lies within half
+  // a cell of the member's box on every axis: the members are grown by that (and a little more
+  // for the rounding of the centre, which grows with the size of the coordinates).
+  const float reach = grid_.cellSize();
+  if (grown_.size() < boxes.size()) grown_.resize(boxes.size());
+  for (std::uint32_t slot : filed_) {
+    const Aabb& b = boxes[slot];
+    auto margin = [&](float lo, float hi) {
+      return reach * 0.5f * 1.01f + (std::fabs(lo) + std::fabs(hi)) * 1e-6f;
+    };
+    const Vector3 m(margin(b.min.x, b.max.x), margin(b.min.y, b.max.y), margin(b.min.z, b.max.z));
+    grown_[slot] = {b.min - m, b.max + m};
+  }
+  points_.BuildForPoints(grown_, filed_, grid_.cellSize(), kMaxPointCells);
+  pointReach_ = reach;
   for (std::uint32_t slot : filed_) state_[slot] = kStanding;
   loose_.clear();
   stale_ = 0;
@@ -75,6 +92,8 @@ void TriggerIndex::Forget() {
   filed_.clear();
   grid_.Clear();
   coarse_.Clear();
+  points_.Clear();
+  pointReach_ = -1;
 }
 
 }  // namespace engine

@@ -5,7 +5,10 @@
 // (moved, resized, newly joined) wait in a loose list that every lookup goes through, until so
 // many have gathered, or gone stale, that the members are filed anew. Members are filed twice:
 // in cells sized for them, and in cells eight times as large for boxes too large for the first
-// (a whole group of colliders looking up at once). A set this small is simply scanned whole.
+// (a whole group of colliders looking up at once). They are filed a third time for colliders
+// no larger than a cell (men, most of the time): in every cell their box grown by half a cell
+// touches, so such a collider reads the one cell holding its centre. A set this small is simply
+// scanned whole.
 //
 // The index holds slots, not boxes: lookups hand out every member whose box may overlap, and
 // callers test the boxes themselves (a member may come twice when cells share a bucket).
@@ -24,6 +27,8 @@ class TriggerIndex {
  public:
   // Below this many members lookups scan them all.
   static constexpr std::size_t kScanLimit = 32;
+  // A member filed for lookups by centre in more cells than this is visited by every one.
+  static constexpr long long kMaxPointCells = 512;
 
   // Takes the members anew (their roles changed). `changed` lists the slots whose state version
   // rose since the last call (repeats allowed); `versions` holds every slot's state version and
@@ -62,10 +67,19 @@ class TriggerIndex {
     return slot < filedVersion_.size() && filedVersion_[slot] == versions_[slot];
   }
 
+  // Whether a box is small enough to be looked up by its centre in points_ (never a NaN box).
+  bool Small(const Aabb& box) const {
+    const Vector3 e = box.max - box.min;
+    return e.x <= pointReach_ && e.y <= pointReach_ && e.z <= pointReach_;
+  }
+
   std::vector<std::uint32_t> members_;
   const std::uint64_t* versions_ = nullptr;
   bool scanned_ = true;  // small: no grid
   SpatialHash grid_, coarse_;
+  SpatialHash points_;                       // the filed members' boxes grown by half a cell
+  float pointReach_ = -1;                    // the largest box edge looked up in points_ (-1: none)
+  std::vector<Aabb> grown_;                  // by slot: a filed member's grown box
   std::vector<std::uint32_t> filed_;         // the slots filed at the last Rebuild
   std::vector<std::uint64_t> filedVersion_;  // by slot: its version when filed, 0 if not filed
   std::vector<std::uint32_t> loose_;         // members not filed as they are now
@@ -81,6 +95,14 @@ void TriggerIndex::ForCandidates(const Aabb& box, Visit&& visit) const {
     return;
   }
   for (std::uint32_t slot : loose_) visit(slot);
+  if (Small(box)) {
+    for (std::uint32_t slot : points_.oversized())
+      if (Filed(slot)) visit(slot);
+    const CellRange c = points_.CellAt((box.min + box.max) * 0.5f);
+    for (const SpatialHash::Entry& e : points_.Bucket(c.x0, c.y0, c.z0))
+      if (e.x0 == c.x0 && e.y0 == c.y0 && e.z0 == c.z0 && Filed(e.id)) visit(e.id);
+    return;
+  }
   const SpatialHash* grid = &grid_;
   CellRange range = grid_.RangeOf(box);
   if (!SpatialHash::FitsInGrid(range)) {

@@ -59,7 +59,7 @@ bool Window::RunFrame() {
     if (SaveScreenshotPng(path)) Debug::Log("screenshot saved to " + path.string());
   }
   // Screenshots the game asked for (ScreenCapture) during this frame.
-  for (const auto& path : ScreenCapture::TakeRequests())
+  for (const auto& path : ScreenCapture::TakeRequests(*world))
     if (SaveScreenshotPng(path)) Debug::Log("screenshot saved to " + path.string());
   SwapBuffers();
   if (!hostPacesFrames()) {

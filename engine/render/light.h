@@ -41,33 +41,38 @@ enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 // ambientGroundColor, blended between).
 enum class AmbientMode { Flat, Gradient };
 
-// Scene-wide lighting, fog and sky, read by the renderer every frame.
+// Scene-wide lighting, fog and sky, read by the renderer every frame. Each world holds its own,
+// and they belong to its loaded scene: every scene load starts from the defaults below.
 struct RenderSettings {
-  static inline Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
-  static inline AmbientMode ambientMode = AmbientMode::Flat;
-  static inline Color ambientSkyColor{0.212f, 0.227f, 0.259f, 1.0f};
-  static inline Color ambientEquatorColor{0.114f, 0.125f, 0.133f, 1.0f};
-  static inline Color ambientGroundColor{0.047f, 0.043f, 0.035f, 1.0f};
-  static inline bool fog = false;
-  static inline Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-  static inline FogMode fogMode = FogMode::Linear;
-  static inline float fogStartDistance = 0;
-  static inline float fogEndDistance = 300;
-  static inline float fogDensity = 0.01f;
+  Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
+  AmbientMode ambientMode = AmbientMode::Flat;
+  Color ambientSkyColor{0.212f, 0.227f, 0.259f, 1.0f};
+  Color ambientEquatorColor{0.114f, 0.125f, 0.133f, 1.0f};
+  Color ambientGroundColor{0.047f, 0.043f, 0.035f, 1.0f};
+  bool fog = false;
+  Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  FogMode fogMode = FogMode::Linear;
+  float fogStartDistance = 0;
+  float fogEndDistance = 300;
+  float fogDensity = 0.01f;
   // What a camera that clears with CameraClearFlags::Skybox shows behind everything. Off: its
   // background colour. On: a sky from skyHorizonColor at the horizon up to skyZenithColor
   // overhead, fading below the horizon into skyGroundColor, with a glow of sunGlowColor around
   // the main light; with hillHeight above 0 a hazy far shore of hillColor rises along the
   // horizon, up to hillHeight (the sine of its elevation) at its highest, with open sea between
   // its stretches.
-  static inline bool sky = false;
-  static inline Color skyZenithColor{0.25f, 0.5f, 0.9f, 1.0f};
-  static inline Color skyHorizonColor{0.75f, 0.87f, 0.97f, 1.0f};
-  static inline Color skyGroundColor{0.3f, 0.45f, 0.6f, 1.0f};
-  static inline Color sunGlowColor{1.0f, 0.95f, 0.8f, 1.0f};
-  static inline float hillHeight = 0;
-  static inline Color hillColor{0.45f, 0.6f, 0.65f, 1.0f};
-  // Back to the defaults above.
+  bool sky = false;
+  Color skyZenithColor{0.25f, 0.5f, 0.9f, 1.0f};
+  Color skyHorizonColor{0.75f, 0.87f, 0.97f, 1.0f};
+  Color skyGroundColor{0.3f, 0.45f, 0.6f, 1.0f};
+  Color sunGlowColor{1.0f, 0.95f, 0.8f, 1.0f};
+  float hillHeight = 0;
+  Color hillColor{0.45f, 0.6f, 0.65f, 1.0f};
+
+  static RenderSettings& Of(World& world);
+  // The current world's.
+  static RenderSettings& Current();
+  // The current world's back to the defaults.
   static void Reset();
 };
 

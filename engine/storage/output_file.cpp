@@ -60,12 +60,13 @@ int OpenRegular(const std::filesystem::path& path, std::string& error) {
 
 }  // namespace
 
-std::string OutputRefusal(const std::filesystem::path& path) {
+std::string OutputRefusal(const std::filesystem::path& path, bool folderIsMade) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0)
     return S_ISREG(info.st_mode) ? std::string()
                                  : "it is " + Kind(info.st_mode) + ", not a regular file";
   if (errno != ENOENT) return std::strerror(errno);
+  if (folderIsMade) return {};
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;

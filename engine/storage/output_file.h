@@ -12,8 +12,9 @@
 namespace engine {
 
 // Why `path` cannot take an output (empty when it can): something that is not a regular file
-// is there (links followed), or its folder is missing. For the options checked before a run.
-std::string OutputRefusal(const std::filesystem::path& path);
+// is there (links followed), or, unless the writer makes it, its folder is missing. For the
+// options checked before a run.
+std::string OutputRefusal(const std::filesystem::path& path, bool folderIsMade = false);
 
 // Writes the whole file at once: creates it or replaces the content of the regular file there.
 // False, with the reason in `error`, when it is refused (see above) or a write fails.

@@ -56,6 +56,20 @@ bool EventSystem::PointerOverControl() {
   return es && es->pointerOverControl_;
 }
 
+bool EventSystem::PointerForGame() {
+  const EventSystem* es = current();
+  if (!es) return true;
+  switch (es->pressOwner_) {
+    case PressOwner::Game:
+      return true;
+    case PressOwner::UI:
+      return false;
+    case PressOwner::None:
+      break;
+  }
+  return !es->pointerOverControl_;
+}
+
 namespace {
 
 // The topmost raycast target of a gathered frame under the screen point, or null.
@@ -198,6 +212,11 @@ void EventSystem::PreUpdate(World& world) {
   // Decided once a frame, before any Update: what the UI took, the game leaves alone.
   pointerOver_ = hit != nullptr;
   pointerOverControl_ = InControl(hit);
+  // The press's owner, decided as it goes down and kept through the frame it goes up in.
+  if (input.pointerDown())
+    pressOwner_ = pointerOverControl_ ? PressOwner::UI : PressOwner::Game;
+  else if (!input.pointerHeld() && !input.pointerUp())
+    pressOwner_ = PressOwner::None;
 
   PointerEventData e;
   e.position = pos;

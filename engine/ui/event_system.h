@@ -3,9 +3,18 @@
 // its PreUpdate hook (after input and the fixed steps, before any behaviour's Update), it lays
 // the canvases out, finds the topmost raycast target under the pointer and delivers pointer
 // down / up / click, enter / exit and begin-drag / drag / end-drag to the handlers on that object
-// or its nearest ancestor that has one. The same pass decides, once a frame, whether the UI took
-// the pointer (it is over a raycast target, and over an interactable control): game code running
-// in Update asks PointerOverUI() or PointerOverControl() and leaves such taps to the UI.
+// or its nearest ancestor that has one.
+//
+// One owner per press. A press belongs, from the frame it goes down to the frame it goes up
+// (both included), to the first of these that takes it where it went down, whatever the
+// pointer passes over or is released on:
+//   1. the overlay over the window (the editor's inspector): a press on one of its windows is
+//      kept from the world altogether, so the world sees none of it (see engine/inspector);
+//   2. the UI: an interactable control (a button, a field …) under the pointer;
+//   3. the game: anything else.
+// pressOwner() says whose the present press is; PointerForGame() is the question every game
+// reader of taps and drags asks. Between presses (nothing held), the pointer is the game's unless
+// it is over a control, as decided in this frame's pass (PointerOverControl()).
 //
 // The raycast runs only in frames where it can matter: the pointer went down, moved or went up,
 // something is pressed or dragged, or something is hovered (so that exit follows when the UI
@@ -29,6 +38,9 @@ class SceneObject;
 
 class EventSystem : public EngineSystem {
  public:
+  // Whose the present press is; None between presses. (An overlay's presses never reach here.)
+  enum class PressOwner { None, UI, Game };
+
   // The current world's event system (null in a world without the standard systems).
   static EventSystem* current();
   // True when the pointer is over a UI raycast target (false without an event system).
@@ -37,6 +49,10 @@ class EventSystem : public EngineSystem {
   // button, a field …): a tap there belongs to the control, not to whatever lies behind. Decided
   // in this frame's PreUpdate, like PointerOverUI.
   static bool PointerOverControl();
+  // Whether this frame's pointer events are the game's: a press the game owns, or no press and
+  // the pointer not over a control (true without an event system).
+  static bool PointerForGame();
+  PressOwner pressOwner() const { return pressOwner_; }
 
   int pixelDragThreshold = 10;  // pixels the pointer moves before a drag begins
 
@@ -62,6 +78,7 @@ class EventSystem : public EngineSystem {
 
   bool pointerOver_ = false;
   bool pointerOverControl_ = false;
+  PressOwner pressOwner_ = PressOwner::None;
   Vector2 lastPosition_;
   bool havePosition_ = false;
   Vector2 pressPosition_;

@@ -8,7 +8,10 @@
 namespace crowdpull {
 namespace {
 
-Ref<crowdpull::Player> cachedPlayer;
+// A::Player's find, kept per world.
+struct PlayerCache {
+  Ref<crowdpull::Player> found;
+};
 
 }  // namespace
 
@@ -17,8 +20,10 @@ LevelSpawner* A::LS() { return LevelSpawner::Instance(); }
 EnvSpawner* A::ES() { return EnvSpawner::Instance(); }
 
 crowdpull::Player* A::Player() {
-  if (!cachedPlayer) cachedPlayer = FindObjectOfType<crowdpull::Player>();
-  return cachedPlayer.get();
+  World& world = World::Current();
+  Ref<crowdpull::Player>& cached = world.ctx<PlayerCache>().found;
+  if (!cached) cached = world.FindObjectOfType<crowdpull::Player>();
+  return cached.get();
 }
 
 }  // namespace crowdpull

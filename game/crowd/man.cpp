@@ -8,6 +8,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/game_manager.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -21,10 +22,16 @@ namespace crowdpull {
 
 namespace {
 
-// The scene's gameManager, looked up once and again only after it is gone (many men ask).
+// The scene's gameManager, looked up once per world and again only after it is gone (many men
+// ask).
+struct GameManagerCache {
+  Ref<crowdpull::gameManager> found;
+};
+
 crowdpull::gameManager* FindGameManager() {
-  static Ref<crowdpull::gameManager> cached;
-  if (!cached) cached = FindObjectOfType<crowdpull::gameManager>();
+  World& world = World::Current();
+  Ref<crowdpull::gameManager>& cached = world.ctx<GameManagerCache>().found;
+  if (!cached) cached = world.FindObjectOfType<crowdpull::gameManager>();
   return cached.get();
 }
 
@@ -70,7 +77,7 @@ void Man::Steer() {
   const float rootZ = player ? player->transform()->position().z : 0;
   if (IsClick() && forGame && p.x >= posX && p.x <= posY && rootZ < 490) {
     const float pointerX = MP().x;
-    targetX += (pointerX - lastFrameFingerPositionX) * controlSensitivity;
+    targetX += (pointerX - lastFrameFingerPositionX) * DragUnitsPerPixel();
     lastFrameFingerPositionX = pointerX;
     p.x = SmoothTowards(p.x, targetX, DT(), speedX);
     t->SetPosition(p);
@@ -83,6 +90,12 @@ void Man::Steer() {
     p.x = posY - 0.01f;
     t->SetPosition(p);
   }
+}
+
+float Man::DragUnitsPerPixel() const {
+  const int width = World::Current().screenWidth();
+  if (referenceWidth <= 0 || width <= 0) return controlSensitivity;
+  return controlSensitivity * referenceWidth / float(width);
 }
 
 void Man::FightDrift() {
@@ -163,6 +176,7 @@ void Man::StartAnim() {
   isFalling = true;
   PlaySfx(Sfx::Fall);
   CrowdEffects::Fell(transform()->position());
+  Feel::OurManFell();
   ShowFallEmoji(gameObject());
   if (Animator* animator = ModelAnimator()) {
     animator->SetBool(man_params::kIsFalling, true);

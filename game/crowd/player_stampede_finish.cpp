@@ -12,9 +12,26 @@
 
 namespace crowdpull {
 
+namespace {
+
+// Whether a man of the crowd touches the volume. During a fight the enemy group hangs on the
+// root's body too, so the root hears of the end line when an enemy man reaches it; only the
+// crowd's own men finish the run.
+bool CrowdTouches(const Player* crowd, const Collider& volume) {
+  Transform* men = crowd ? crowd->Men() : nullptr;
+  if (!men) return false;
+  const Bounds line = volume.bounds();
+  for (Collider* c : men->gameObject()->GetComponentsInChildren<Collider>())
+    if (c->enabled() && c->bounds().Intersects(line)) return true;
+  return false;
+}
+
+}  // namespace
+
 void PlayerStampedeController::OnTriggerEnter(Collider* other) {
   SceneObject* body = other->gameObject();
   if (!body->CompareTag("endingLine") || Victory) return;
+  if (!CrowdTouches(player.get(), *other)) return;
   Victory = true;
   tempPosZ = body->transform();
   CrowdEffects::Finished(body->transform()->position() + Vector3(0, 4.5f, 0));

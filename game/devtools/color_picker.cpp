@@ -201,6 +201,9 @@ void ColorPicker::Idle() {
     update = Step::DragSaturationValue;
   else if (GetLocalMouse(state_->alphaBar, p))
     update = Step::DragAlpha;
+  // The press's own frame drags too: a press released within it (a quick tap) still picks the
+  // value under it and ends the drag there.
+  if (update != Step::Idle) Update();
 }
 
 void ColorPicker::DragHue() {

@@ -20,7 +20,7 @@ bool MB::IsShifting() { return GameController::State == GameState::Shifting; }
 bool MB::IsClick() { return Input::GetMouseButton(0); }
 bool MB::IsDown() { return Input::GetMouseButtonDown(0); }
 bool MB::IsUp() { return Input::GetMouseButtonUp(0); }
-bool MB::PointerForGame() { return !EventSystem::PointerOverControl(); }
+bool MB::PointerForGame() { return EventSystem::PointerForGame(); }
 Vector3 MB::MP() {
   Vector3 p = Input::mousePosition();
   p.z = 0;

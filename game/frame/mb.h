@@ -29,8 +29,9 @@ class MB : public Behaviour {
   static bool IsClick();
   static bool IsDown();
   static bool IsUp();
-  // The pointer's events this frame are the game's: the UI did not take them (the pointer is not
-  // over an interactable control). Every game reader of taps and drags asks this.
+  // The pointer's events this frame are the game's: the present press went down off every
+  // control of the UI (it stays the game's until it goes up), or, between presses, the pointer
+  // is not over one. Every game reader of taps and drags asks this.
   static bool PointerForGame();
   // Pointer position in screen pixels, z 0.
   static Vector3 MP();

@@ -3,6 +3,9 @@
 // level has finished. The game controller raises it once per run.
 
 #include <functional>
+#include <utility>
+
+#include "engine/core/world.h"
 
 namespace crowdpull {
 
@@ -15,19 +18,29 @@ struct RunResult {
   int fightsWon = 0;
 };
 
+// The listener belongs to a world: the one the run is played in.
 class RunEvents {
  public:
   using Listener = std::function<void(const RunResult&)>;
-  static void SetListener(Listener listener) { listener_() = std::move(listener); }
+  static void SetListener(engine::World& world, Listener listener) {
+    world.ctx<Slot>().listener = std::move(listener);
+  }
+  // The current world's listener; clearing it without a world does nothing.
+  static void SetListener(Listener listener) {
+    if (!listener && !engine::World::CurrentOrNull()) return;
+    SetListener(engine::World::Current(), std::move(listener));
+  }
+  // Tells the current world's listener.
   static void Finished(const RunResult& result) {
-    if (listener_()) listener_()(result);
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    if (const Listener& listener = world->ctx<Slot>().listener) listener(result);
   }
 
  private:
-  static Listener& listener_() {
-    static Listener listener;
-    return listener;
-  }
+  struct Slot {
+    Listener listener;
+  };
 };
 
 }  // namespace crowdpull

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/frame/a.h"
 #include "game/frame/game_controller.h"
@@ -17,6 +18,7 @@
 #include "game/modes/character.h"
 #include "game/modes/player_drag_controller.h"
 #include "game/modes/player_joystick_controller.h"
+#include "game/ui/hwp.h"
 #include "game/ui/leader_board.h"
 
 namespace crowdpull {
@@ -90,6 +92,14 @@ void ArenaController::Update() {
 void ArenaController::LateUpdate() {
   for (const Ref<Character>& c : A::Characters())
     if (c) KeepInArea(c.get());
+  // While the start menu (its title and help) shows, the name tags keep off the screen; in play
+  // they are kept whole inside it.
+  if (HWPManager* tags = HWPManager::instance()) {
+    const RectTransform* block = keepClear.get();
+    tags->labelTop = block && block->gameObject()->activeInHierarchy()
+                         ? float(World::Current().screenHeight())
+                         : 0;
+  }
 }
 
 void ArenaController::KeepInArea(Character* c) const {

@@ -14,8 +14,9 @@
 #include "game/ui/leader_board_data.h"
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace crowdpull {
 
@@ -31,6 +32,7 @@ class ArenaController : public MB {
   Ref<PlayerDragController> drag;           // on the body, off while the joystick steers
   Ref<LeaderBoard> board;                   // the HUD ranking
   Ref<Text> modeLabel;                      // shows which controller steers
+  Ref<RectTransform> keepClear;             // while it shows, no name tag is drawn
   std::string switchKey = "Tab";            // toggles the controller
   float ringRadius = 9;                     // bots start this far around the player
   float minBotSpeed = 6, maxBotSpeed = 11;  // each bot's wandering speed, drawn at the start

@@ -15,14 +15,14 @@ void PlayerDragController::Update() {
     body->velocity = Vector3::zero();
     return;
   }
-  if (IsDown()) {
-    ownPress_ = PointerForGame();
-    if (ownPress_) {
-      mp = MP();
-      staPos = tf()->position();
-    }
+  // A press that went down on a control of the UI stays the UI's until it goes up.
+  const bool forGame = PointerForGame();
+  if (IsDown() && forGame) {
+    mp = MP();
+    staPos = tf()->position();
   }
-  if (IsClick() && ownPress_) {
+  // The release's place counts too: it may have come with no move before it.
+  if ((IsClick() || IsUp()) && forGame) {
     const Vector3 p = MP();
     pos = staPos + Vector3((p.x - mp.x) * posScl, 0, (p.y - mp.y) * posScl);
   }

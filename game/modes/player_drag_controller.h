@@ -20,9 +20,6 @@ class PlayerDragController : public MB {
 
   void Start() override;
   void Update() override;
-
- private:
-  bool ownPress_ = false;  // the pointer went down for the game, not on a control of the UI
 };
 
 }  // namespace crowdpull

@@ -16,11 +16,10 @@ void PlayerJoystickController::Update() {
     body->velocity = Vector3::zero();
     return;
   }
-  if (IsDown()) {
-    ownPress_ = PointerForGame();
-    if (ownPress_) mp = MP();
-  }
-  if (IsClick() && ownPress_) {
+  // A press that went down on a control of the UI stays the UI's until it goes up.
+  const bool forGame = PointerForGame();
+  if (IsDown() && forGame) mp = MP();
+  if (IsClick() && forGame) {
     const Vector3 p = MP();
     dis = Vector3::Distance(mp, p);
     if (dis > radius) mp = p + (mp - p).normalized() * radius;

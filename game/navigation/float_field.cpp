@@ -47,6 +47,9 @@ const Cell& FloatField::grid(int x, int y) const {
 
 void FloatField::CreateGrid() {
   cells_.clear();
+  cost_.clear();
+  best_.clear();
+  direction_.clear();
   destinationCell = nullptr;
   const bool sizeOk =
       gridSize_.x >= 1 && gridSize_.y >= 1 && long(gridSize_.x) * long(gridSize_.y) <= kMaxCells;
@@ -59,14 +62,22 @@ void FloatField::CreateGrid() {
     return;
   }
   stride_ = gridSize_.y + 2;
-  Cell border;
-  border.cost = Cell::kImpassable;
-  cells_.assign(size_t(gridSize_.x + 2) * size_t(stride_), border);
+  const size_t slots = size_t(gridSize_.x + 2) * size_t(stride_);
+  // The columns first, then the cells bound to them (neither moves again until the next grid).
+  cost_.assign(slots, Cell::kImpassable);
+  best_.assign(slots, Cell::kUnreached);
+  direction_.assign(slots, CellDirection::IndexOf(&GridDirection::None));
+  cells_.assign(slots, Cell());
+  for (size_t slot = 0; slot < slots; ++slot)
+    cells_[slot].Bind(&cost_[slot], &best_[slot], &direction_[slot]);
   for (int x = 0; x < gridSize_.x; ++x)
-    for (int y = 0; y < gridSize_.y; ++y)
-      cells_[Index(x, y)] = Cell(
-          Vector3(cellDiametr * float(x) + cellRadius_, 0, cellDiametr * float(y) + cellRadius_),
-          Vector2Int(x, y));
+    for (int y = 0; y < gridSize_.y; ++y) {
+      Cell& cell = cells_[Index(x, y)];
+      cell.worldPos =
+          Vector3(cellDiametr * float(x) + cellRadius_, 0, cellDiametr * float(y) + cellRadius_);
+      cell.gridIndex = Vector2Int(x, y);
+      cell.cost = 1;
+    }
 }
 
 void FloatField::CreateCostField() {
@@ -122,7 +133,8 @@ void FloatField::CreateIntegrationField(Cell& destination) {
   destination.bestCost = 0;
 
   const int offsets[4] = {1, stride_, -1, -stride_};  // North, East, South, West
-  Cell* cells = cells_.data();
+  const std::uint8_t* cost = cost_.data();
+  std::uint16_t* best = best_.data();
   buckets_.resize(kBuckets);
   buckets_[0].push_back(start);
   size_t pending = 1;
@@ -132,14 +144,13 @@ void FloatField::CreateIntegrationField(Cell& destination) {
     for (size_t i = 0; i < bucket.size(); ++i) {
       const int slot = bucket[i];
       --pending;
-      if (cells[slot].bestCost != d) continue;  // lowered again since: its later entry counts
+      if (best[slot] != d) continue;  // lowered again since: its later entry counts
       for (int offset : offsets) {
         const int next = slot + offset;
-        Cell& neighbour = cells[next];
-        if (neighbour.cost == Cell::kImpassable) continue;
-        const unsigned sum = d + neighbour.cost;
-        if (sum < neighbour.bestCost) {
-          neighbour.bestCost = std::uint16_t(sum);
+        if (cost[next] == Cell::kImpassable) continue;
+        const unsigned sum = d + cost[next];
+        if (sum < best[next]) {
+          best[next] = std::uint16_t(sum);
           buckets_[sum % kBuckets].push_back(next);
           ++pending;
         }
@@ -153,32 +164,22 @@ void FloatField::CreateIntegrationField(Cell& destination) {
 // AllDirections; when that is itself, it keeps its direction. The pass reads only best costs and
 // writes only directions, so the order of the cells does not matter.
 //
-// It goes column by column (x), keeping the best costs of the column and of its two neighbours
-// packed side by side, border included, so each cell is read once. A neighbour's key is
-// cost · 8 + its place in the order; the least key is the first of the cheapest, found without a
-// branch per neighbour.
+// It goes column by column (x) over the best-cost column, where a column and its two neighbours
+// lie side by side, border included. A neighbour's key is cost · 8 + its place in the order; the
+// least key is the first of the cheapest, found without a branch per neighbour.
 void FloatField::CreateFlowField() {
   if (cells_.empty()) return;
-  const size_t h = size_t(gridSize_.y) + 2;  // a column with the border below and above
-  columns_.resize(3 * h);
-  keys_.resize(h);
-  std::uint16_t* lanes[3] = {columns_.data(), columns_.data() + h, columns_.data() + 2 * h};
-  // Column x from its border cell below to its border cell above; x may be -1 or gridSize.x,
-  // the border columns.
-  auto gather = [&](std::uint16_t* lane, int x) {
-    const Cell* from = cells_.data() + size_t(x + 1) * size_t(stride_);
-    for (size_t j = 0; j < h; ++j) lane[j] = from[j].bestCost;
-  };
-  gather(lanes[0], -1);
-  gather(lanes[1], 0);
-  const auto& directions = GridDirection::CardinalAndIntercardinalDirections;
+  const std::uint16_t* best = best_.data();
+  keys_.resize(size_t(stride_));
   std::uint32_t* keys = keys_.data();
   for (int x = 0; x < gridSize_.x; ++x) {
-    const std::uint16_t* west = lanes[x % 3];
-    const std::uint16_t* here = lanes[(x + 1) % 3];
-    std::uint16_t* east = lanes[(x + 2) % 3];
-    gather(east, x + 1);
-    for (size_t j = 1; j + 1 < h; ++j) {
+    // Column x with its border cell below and above, and its neighbours: the border columns
+    // stand beside the first and the last.
+    const std::uint16_t* here = best + size_t(x + 1) * size_t(stride_);
+    const std::uint16_t* east = here + stride_;
+    const std::uint16_t* west = here - stride_;
+    const int h = gridSize_.y;
+    for (int j = 1; j <= h; ++j) {
       std::uint32_t least = std::uint32_t(here[j + 1]) << 3;            // North
       least = std::min(least, (std::uint32_t(east[j + 1]) << 3) | 1u);  // NorthEast
       least = std::min(least, (std::uint32_t(east[j]) << 3) | 2u);      // East
@@ -189,9 +190,10 @@ void FloatField::CreateFlowField() {
       least = std::min(least, (std::uint32_t(west[j + 1]) << 3) | 7u);  // NorthWest
       keys[j] = least;
     }
-    Cell* column = cells_.data() + Index(x, 0);
-    for (size_t j = 1; j + 1 < h; ++j)
-      if ((keys[j] >> 3) < here[j]) column[j - 1].bestDirection = directions[keys[j] & 7u];
+    // The eight sit in the direction table after None, in the order of the keys.
+    std::uint8_t* direction = direction_.data() + size_t(x + 1) * size_t(stride_);
+    for (int j = 1; j <= h; ++j)
+      if ((keys[j] >> 3) < here[j]) direction[j] = std::uint8_t((keys[j] & 7u) + 1);
   }
 }
 
@@ -199,12 +201,11 @@ void FloatField::ResetIntegration() {
   if (cells_.empty()) return;
   if (destinationCell) destinationCell->cost = destinationCost_;
   destinationCell = nullptr;
+  const std::uint8_t none = CellDirection::IndexOf(&GridDirection::None);
   for (int x = 0; x < gridSize_.x; ++x) {
-    Cell* column = cells_.data() + Index(x, 0);
-    for (int y = 0; y < gridSize_.y; ++y) {
-      column[y].bestCost = Cell::kUnreached;
-      column[y].bestDirection = &GridDirection::None;
-    }
+    const auto column = std::ptrdiff_t(Index(x, 0));
+    std::fill_n(best_.begin() + column, gridSize_.y, Cell::kUnreached);
+    std::fill_n(direction_.begin() + column, gridSize_.y, none);
   }
 }
 

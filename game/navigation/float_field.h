@@ -10,9 +10,11 @@
 // brings back the state the cost pass left, when that is not wanted).
 //
 // The cells live in one array with a one-cell border of impassable, unreached cells around the
-// grid. The border is never handed out; it lets the passes visit neighbours without bounds
-// tests, and behaves exactly as "outside the grid, left out": an impassable neighbour is skipped
-// by the integration, and an unreached one never wins in the flow pass.
+// grid; their costs, best costs and directions live in one array each, which is all the passes
+// read and write (a cell's fields read and write them there). The border is never handed out; it
+// lets the passes visit neighbours without bounds tests, and behaves exactly as "outside the grid,
+// left out": an impassable neighbour is skipped by the integration, and an unreached one never wins
+// in the flow pass.
 //
 // A grid size below 1 × 1, a cell radius that is not above 0, or more than kMaxCells cells is
 // refused by CreateGrid with a logged error; the field then has no cells, GetCellFromWorldPos
@@ -76,12 +78,15 @@ class FloatField {
   float cellRadius_;
   int stride_ = 0;           // gridSize.y + 2: the distance between cells [x, y] and [x + 1, y]
   std::vector<Cell> cells_;  // (gridSize.x + 2) × (gridSize.y + 2), x outer, with the border
+  // The cells' costs, best costs and directions (places in CellDirection::kTable), by slot: the
+  // passes work on these alone.
+  std::vector<std::uint8_t> cost_;
+  std::vector<std::uint16_t> best_;
+  std::vector<std::uint8_t> direction_;
   // The integration pass's cells by best cost modulo kBuckets, kept to reuse their memory.
   static constexpr unsigned kBuckets = 256;
   std::vector<std::vector<int>> buckets_;
-  // The flow pass's packed best costs of three neighbouring columns (with the border above and
-  // below) and its keys for one column.
-  std::vector<std::uint16_t> columns_;
+  // The flow pass's keys for one column.
   std::vector<std::uint32_t> keys_;
   std::uint8_t destinationCost_ = 1;  // the last destination's cost before it became 0
 };

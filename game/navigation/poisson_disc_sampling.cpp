@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/math/mathf.h"
 
 namespace crowdpull {
 
@@ -47,12 +49,92 @@ bool GridSize(float radius, Vector2 size, int& w, int& h) {
   return true;
 }
 
+// sin and cos of an angle in [0, 2π] to within 1e-6: the nearest quarter turn, then short
+// series. Only good enough to tell a candidate that is clearly too close; exact ones decide.
+inline void RoughSinCos(float angle, float& sine, float& cosine) {
+  constexpr float kHalfPi = 1.5707963f, kTwoOverPi = 0.63661977f;
+  const int quarter = int(angle * kTwoOverPi + 0.5f);  // the angle is not negative
+  const float r = angle - float(quarter) * kHalfPi;    // within ±π/4
+  const float r2 = r * r;
+  const float s = r * (1 + r2 * (-1.0f / 6 + r2 * (1.0f / 120 + r2 * (-1.0f / 5040))));
+  const float c = 1 + r2 * (-0.5f + r2 * (1.0f / 24 + r2 * (-1.0f / 720 + r2 * (1.0f / 40320))));
+  switch (quarter & 3) {
+    case 0:
+      sine = s, cosine = c;
+      break;
+    case 1:
+      sine = c, cosine = -s;
+      break;
+    case 2:
+      sine = -s, cosine = -c;
+      break;
+    default:
+      sine = -c, cosine = s;
+      break;
+  }
+}
+
+// The parts of the region certainly too close to an accepted point: a bit per square of a
+// quarter radius, set once every place in the square lies nearer than `reach` to a point.
+class CoverMap {
+ public:
+  static constexpr long kMaxBits = 1L << 26;
+
+  CoverMap(float radius, Vector2 size, float reach) : side_(radius / 4), reach_(reach) {
+    const double w = std::ceil(double(size.x) / side_), h = std::ceil(double(size.y) / side_);
+    if (!(reach > 0) || w * h > double(kMaxBits)) return;  // no map: every candidate is tested
+    w_ = int(w);
+    h_ = int(h);
+    bits_.assign((size_t(w_) * size_t(h_) + 63) / 64, 0);
+  }
+
+  bool Covered(float x, float y) const {
+    if (bits_.empty() || !(x >= 0 && y >= 0)) return false;
+    const int i = int(x / side_), j = int(y / side_);
+    if (i >= w_ || j >= h_) return false;
+    const size_t bit = size_t(i) * size_t(h_) + size_t(j);
+    return (bits_[bit >> 6] >> (bit & 63)) & 1u;
+  }
+
+  // Sets the squares that lie wholly within `reach` of p (worked out in double precision).
+  void Mark(Vector2 p) {
+    if (bits_.empty()) return;
+    const double side = side_, reach2 = double(reach_) * double(reach_);
+    const int i0 = std::max(0, int((p.x - reach_) / side_)),
+              i1 = std::min(w_ - 1, int((p.x + reach_) / side_));
+    const int j0 = std::max(0, int((p.y - reach_) / side_)),
+              j1 = std::min(h_ - 1, int((p.y + reach_) / side_));
+    for (int i = i0; i <= i1; ++i) {
+      const double dx = std::max(std::fabs(p.x - i * side), std::fabs(p.x - (i + 1) * side));
+      for (int j = j0; j <= j1; ++j) {
+        const double dy = std::max(std::fabs(p.y - j * side), std::fabs(p.y - (j + 1) * side));
+        if (dx * dx + dy * dy >= reach2) continue;
+        const size_t bit = size_t(i) * size_t(h_) + size_t(j);
+        bits_[bit >> 6] |= std::uint64_t(1) << (bit & 63);
+      }
+    }
+  }
+
+ private:
+  float side_;
+  float reach_;
+  int w_ = 0, h_ = 0;
+  std::vector<std::uint64_t> bits_;
+};
+
 }  // namespace
 
 // The active list of the method this follows is only ever used for its length: an entry is
 // picked (one draw) and, after a round without success, removed. A count does the same work, and
 // the occupancy grid keeps each cell's point itself rather than its index, so the look-around
 // reads one array. Same draws, same tests, same points in the same order.
+//
+// Most candidates of a filling region land too close to a point. Each is first placed roughly
+// (sine and cosine to within 1e-6, so within `slack` of where it really lies); one that falls in
+// a square of the cover map lies nearer than radius − slack to a point, so it is too close
+// wherever exactly it lies, and is rejected without working out its exact place. The others are
+// placed exactly and tested as always. The draws are taken from a copy of the random sequence,
+// given back at the end.
 std::vector<Vector2> PoissonDiscSampling::GeneratePoints(float radius, Vector2 sampleRegionSize,
                                                          float /*regionRadius*/,
                                                          int numSamplesBeforeRejection) {
@@ -76,13 +158,29 @@ std::vector<Vector2> PoissonDiscSampling::GeneratePoints(float radius, Vector2 s
   }
   const Vector2 centre = sampleRegionSize / 2;
   const float spread = sampleRegionSize.x / 2;
+  // How far a rough place may be from the exact one (the sine and cosine are within 1e-6 for
+  // every angle the sequence makes; the coordinates are rounded at their own size), with room to
+  // spare for the rounding of the distances: a rough place nearer than radius − slack to a point
+  // is too close, wherever exactly it lies.
+  const float slack =
+      (std::fabs(centre.x) + std::fabs(centre.y) + std::fabs(spread)) * 1e-5f + radius * 1e-3f;
+  CoverMap covered(radius, sampleRegionSize, radius - slack);
+  constexpr float kTwoPi = 2.0f * engine::mathf::kPi;
 
+  using engine::Random;
+  Random::State sequence = Random::state();
   long active = 1;
   while (active > 0) {
-    engine::Random::Range(0, int(std::min<long>(active, 0x7fffffff)));  // the pick
+    Random::Next(sequence);  // the pick: Range(0, active), whose value is not used
     bool accepted = false;
     for (int i = 0; i < numSamplesBeforeRejection; ++i) {
-      const Vector2 candidate = centre + engine::Random::insideUnitCircle() * spread;
+      const std::uint32_t angleDraw = Random::Next(sequence);
+      const std::uint32_t radiusDraw = Random::Next(sequence);
+      float sine, cosine;
+      RoughSinCos(0.0f + kTwoPi * Random::UnitFloat(angleDraw), sine, cosine);
+      const float reach = std::sqrt(Random::UnitFloat(radiusDraw)) * spread;
+      if (covered.Covered(centre.x + cosine * reach, centre.y + sine * reach)) continue;
+      const Vector2 candidate = centre + Random::UnitCirclePoint(angleDraw, radiusDraw) * spread;
       if (!(candidate.x >= 0 && candidate.x < sampleRegionSize.x && candidate.y >= 0 &&
             candidate.y < sampleRegionSize.y))
         continue;
@@ -100,6 +198,7 @@ std::vector<Vector2> PoissonDiscSampling::GeneratePoints(float radius, Vector2 s
       }
       if (!valid) continue;
       points.push_back(candidate);
+      covered.Mark(candidate);
       cells[size_t(cx + kMargin) * size_t(stride) + size_t(cy + kMargin)] = candidate;
       ++active;
       accepted = true;
@@ -107,6 +206,7 @@ std::vector<Vector2> PoissonDiscSampling::GeneratePoints(float radius, Vector2 s
     }
     if (!accepted) --active;
   }
+  Random::SetState(sequence);
   return points;
 }
 

@@ -31,22 +31,25 @@ constexpr std::array<Mix, kAllSfx.size()> kMix{{
     {"click", 0.5f, 0.03f, 0},
 }};
 
-// The pitch variation's own sequence, so sound never draws from the game's.
-float Jitter() {
-  static std::uint32_t state = 0x2545f491u;
-  state = state * 1664525u + 1013904223u;
-  return float(state >> 8) / float(1u << 24) * 2 - 1;  // [-1, 1)
+// What the sound effects remember in a world: the pitch variation's own sequence (so sound never
+// draws from the game's) and when each sound last started.
+struct SfxMemory {
+  std::uint32_t jitter = 0x2545f491u;
+  std::array<double, kAllSfx.size()> lastAt = [] {
+    std::array<double, kAllSfx.size()> at{};
+    at.fill(-1e9);
+    return at;
+  }();
+};
+
+float Jitter(SfxMemory& memory) {
+  memory.jitter = memory.jitter * 1664525u + 1013904223u;
+  return float(memory.jitter >> 8) / float(1u << 24) * 2 - 1;  // [-1, 1)
 }
 
-bool TooSoon(Sfx sfx, engine::World& world) {
-  static engine::World* lastWorld = nullptr;
-  static std::array<double, kAllSfx.size()> lastAt{};
-  if (lastWorld != &world) {
-    lastWorld = &world;
-    lastAt.fill(-1e9);
-  }
+bool TooSoon(Sfx sfx, engine::World& world, SfxMemory& memory) {
   const double now = world.time().time;
-  double& last = lastAt[size_t(sfx)];
+  double& last = memory.lastAt[size_t(sfx)];
   if (now < last) last = -1e9;  // a new scene's clock
   if (now - last < kMix[size_t(sfx)].minGap) return true;
   last = now;
@@ -62,9 +65,11 @@ float SfxLevel(Sfx sfx) { return kMix[size_t(sfx)].level; }
 void PlaySfx(Sfx sfx, float volume, float pitch) {
   engine::World* world = engine::World::CurrentOrNull();
   engine::AudioSystem* audio = world ? engine::AudioSystem::Of(*world) : nullptr;
-  if (!audio || TooSoon(sfx, *world)) return;
+  if (!audio) return;
+  SfxMemory& memory = world->ctx<SfxMemory>();
+  if (TooSoon(sfx, *world, memory)) return;
   const Mix& mix = kMix[size_t(sfx)];
-  audio->PlayOneShot(mix.name, mix.level * volume, pitch * (1 + mix.variation * Jitter()));
+  audio->PlayOneShot(mix.name, mix.level * volume, pitch * (1 + mix.variation * Jitter(memory)));
 }
 
 }  // namespace crowdpull

@@ -15,7 +15,13 @@ bool IsOn() {
   // Another kind of value (a text, 0.5) is reported by the store itself and reads as the default.
   const int stored = PlayerPrefs::GetInt(kSoundKey, 1);
   if (stored == 0 || stored == 1) return stored == 1;
-  static int reported = 1;
+  // Said once per world and value; without a world, every time.
+  struct Reported {
+    int value = 1;
+  };
+  Reported none;
+  engine::World* world = engine::World::CurrentOrNull();
+  int& reported = (world ? world->ctx<Reported>() : none).value;
   if (reported != stored) {
     reported = stored;
     engine::Debug::LogWarning(std::string("settings: \"") + kSoundKey + "\" holds the number " +

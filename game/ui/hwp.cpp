@@ -74,17 +74,26 @@ void HWP::Hide() {
 
 // --- HWPManager: registry -------------------------------------------------------------------
 
+namespace {
+
+// The world's manager, looked up once and again only after it is gone.
+struct ManagerCache {
+  Ref<HWPManager> found;
+};
+
+}  // namespace
+
 HWPManager* HWPManager::instance() {
-  if (!cached_) {
-    World* world = World::CurrentOrNull();
-    if (!world) return nullptr;
-    cached_ = world->FindObjectOfType<HWPManager>();
-  }
-  return cached_.get();
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  Ref<HWPManager>& cached = world->ctx<ManagerCache>().found;
+  if (!cached) cached = world->FindObjectOfType<HWPManager>();
+  return cached.get();
 }
 
 void HWPManager::OnDestroy() {
-  if (cached_.raw() == this) cached_.reset();
+  Ref<HWPManager>& cached = gameObject()->world().ctx<ManagerCache>().found;
+  if (cached.raw() == this) cached.reset();
 }
 
 void HWPManager::CreateHud(std::shared_ptr<HWPInfo> info) { Huds.push_back(std::move(info)); }
@@ -216,12 +225,27 @@ void HWPManager::OnScreen(int i, const Camera& cam) {
   OnScreenLayout layout;
   if (!LayoutOnScreen(i, cam, layout)) return;
   if (hud.isPalpitin) Palpating(hud);
-  GUI::color = hud.color;
+  GUI::color() = hud.color;
   if (hud.m_Icon) GUI::DrawTexture(Centred(layout.point, layout.iconSize), hud.m_Icon);
   if (!layout.label.empty()) {
     const Vector2 size = TextStyle.CalcSize(GUIContent(layout.label));
     const Vector2 centre{layout.point.x + 10, layout.point.y - (layout.iconSize.y / 2 + 5)};
-    GUI::Label(Centred(centre, size), GUIContent(layout.label), TextStyle);
+    Rect at = Centred(centre, size);
+    if (keepLabelsOnScreen) {
+      // A target off the screen has its edge pointer; its name is not piled up at the edge.
+      const Vector3 vp = cam.WorldToViewportPoint(hud.m_Target->position() + hud.Offset);
+      if (vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) return;
+      // The text is drawn at the rectangle moved by the style's content offset.
+      const Vector2 off = TextStyle.contentOffset;
+      const float top = std::max(clampBorder, labelTop);
+      if (top + at.height > ScreenH() - clampBorder) return;  // no room left below labelTop
+      at.x = std::clamp(at.x + off.x, clampBorder,
+                        std::max(clampBorder, ScreenW() - clampBorder - at.width)) -
+             off.x;
+      at.y =
+          std::clamp(at.y + off.y, top, std::max(top, ScreenH() - clampBorder - at.height)) - off.y;
+    }
+    GUI::Label(at, GUIContent(layout.label), TextStyle);
   }
 }
 
@@ -256,15 +280,15 @@ void HWPManager::OffScreen(int i, const Camera& cam) {
   const Vector2 e = HWPUtility::GetPivot(px, py, hud.arrow.size);
   const Vector2 c{std::cos(alpha * mathf::kDeg2Rad), std::sin(alpha * mathf::kDeg2Rad)};
 
-  GUI::color = hud.color;
+  GUI::color() = hud.color;
   if (hud.isPalpitin) Palpating(hud);
 
-  const Matrix4x4 saved = GUI::matrix;
+  const Matrix4x4 saved = GUI::matrix();
   const Vector2 arrowAt = e - c * offScreenArrowDis;
   GUIUtility::RotateAroundPivot(alpha - 90, arrowAt);
   if (hud.arrow.ArrowIcon)
     GUI::DrawTexture(Centred(arrowAt, {hud.arrow.size, hud.arrow.size}), hud.arrow.ArrowIcon);
-  GUI::matrix = saved;
+  GUI::matrix() = saved;
 
   const float icon = OffScreenIconSize;
   const Vector2 corner{ClampLow(e.x, 20, ScreenW() - icon - 20),
@@ -286,10 +310,10 @@ void HWPManager::OffScreen(int i, const Camera& cam) {
       GUIUtility::RotateAroundPivot(alpha - 90, nameAt);
       const Vector2 size = TextStyle.CalcSize(GUIContent(hud.text));
       GUI::Label(HWPUtility::ScalerRect(Centred(nameAt, size)), GUIContent(hud.text), TextStyle);
-      GUI::matrix = saved;
+      GUI::matrix() = saved;
     }
   }
-  GUI::color = Color::white();
+  GUI::color() = Color::white();
 }
 
 // --- HWPRayHelper ---------------------------------------------------------------------------

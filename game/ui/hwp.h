@@ -76,8 +76,14 @@ class HWPManager : public MB {
   float offScreenArrowDis = 0;   // arrow distance from the edge point toward the centre
   float offScreenNameDis = 100;  // distance of the rotated name from the edge point
   float clampBorder = 12;        // screen margin of icons without an edge arrow
-  bool useGizmos = true;         // editor-only target spheres
-  float IconSize = 50;           // icon scale for HWPType::None
+  // Off (the default): a label is drawn where its target is, wherever that puts it. On: the
+  // label of a target on the screen is moved wholly into it, clampBorder from its sides and
+  // below labelTop, and a target off the screen shows no label (its edge pointer shows it); so
+  // does any target when there is no room below labelTop.
+  bool keepLabelsOnScreen = false;
+  float labelTop = 0;     // GUI pixels from the top that labels keep clear of (with the switch on)
+  bool useGizmos = true;  // editor-only target spheres
+  float IconSize = 50;    // icon scale for HWPType::None
   float OffScreenIconSize = 25;  // side of the edge icon
   Vector2 m_ReferenceResolution{800, 600};
   float m_MatchWidthOrHeight = 0;  // 0 matches the width, 1 the height
@@ -117,9 +123,6 @@ class HWPManager : public MB {
   // Whether OffScreen would draw entry i at all (before the on-screen test).
   bool WantsOffScreen(const HWPInfo& hud) const;
   bool WantsOnScreen(const HWPInfo& hud, const Camera& cam) const;
-
- private:
-  static inline Ref<HWPManager> cached_;
 };
 
 class HWPRayHelper : public MB {

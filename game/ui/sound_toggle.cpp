@@ -18,6 +18,8 @@ void SoundToggle::OnEnable() {
   Show(sound::IsOn());
 }
 
+void SoundToggle::Update() { Show(sound::IsOn()); }
+
 void SoundToggle::OnPointerDown(const PointerEventData& e) {
   if (e.button == 0) Toggle();
 }

@@ -19,6 +19,8 @@ class SoundToggle : public MB, public IPointerDownHandler {
 
   void Toggle();
   void OnEnable() override;
+  // Follows the stored switch, which another sound switch (the HUD's, the pause panel's) may flip.
+  void Update() override;
   void OnPointerDown(const PointerEventData& e) override;
 
  private:

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -72,6 +73,23 @@ TEST(HostileOutputs, NoRegularFileInTheOutputsPlaceStopsTheLaunchBeforeAnythingR
     }
   fs::remove_all(dir);
 }
+
+#if CROWDPULL_HAS_PLATFORM
+// Beside the refusals: a screenshot still makes its folder, as before.
+TEST(HostileOutputs, AScreenshotMakesItsFolder) {
+  const fs::path dir = engine::testing::FreshScratchDir("hostile-shot");
+  Options options = Headless(dir, 2);
+  options.screenshot = (dir / "new" / "shot.png").string();
+  Runner runner(options);
+  runner.output = [](const std::string&) {};
+  ASSERT_EQ(runner.Run(), 0);
+  std::ifstream png(options.screenshot, std::ios::binary);
+  char magic[4] = {};
+  png.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  fs::remove_all(dir);
+}
+#endif
 
 // A file-size limit makes every write past it fail (EFBIG), as a full disk would.
 class FullDisk {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,24 @@ TEST(Recording, ASessionKilledAnyMomentLeavesOnlyWholeLinesThatReplay) {
   EXPECT_EQ(Quietly(runner), 0);
   EXPECT_EQ(runner.framesRun(), replay.frames);
   fs::remove_all(dir);
+}
+
+TEST(Recording, SigintOrSigtermWithoutAWindowEndsTheSessionAsAnyEnd) {
+  for (int sig : {SIGINT, SIGTERM}) {
+    const fs::path dir = engine::testing::FreshScratchDir("record-interrupted");
+    Runner runner(Recorded(dir, 100000));
+    runner.beforeFrame = [&](engine::World&, engine::InputState&) {
+      if (runner.framesRun() == 100) std::raise(sig);
+    };
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Quietly(runner), 128 + sig);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("stopped by signal"),
+              std::string::npos);
+    const std::string text = Slurp(dir / "r.jsonl");
+    EXPECT_EQ(StepLines(text), 101);
+    EXPECT_NE(text.find("--frames 101\n"), std::string::npos) << text.substr(text.size() - 200);
+    fs::remove_all(dir);
+  }
 }
 
 TEST(Recording, ARecordingCutAnywhereReadsUpToItsLastWholeLine) {

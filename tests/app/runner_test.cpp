@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/log_capture.h"
 #include "tests/support/scratch_dir.h"
 
 namespace crowdpull::app {
@@ -90,6 +91,26 @@ TEST(Runner, SceneOptionOpensThatScene) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), name);
   }
+}
+
+// A scene opened by name keeps its progression events, as the start-up scene would have set
+// analytics up: "Arena" started with a tap logs no "sent before Initialize()" and writes them.
+TEST(Runner, AnalyticsIsSetUpForASceneOpenedByName) {
+  Options options;
+  options.headless = true;
+  options.frames = 30;
+  options.scene = "Arena";
+  const auto dir = FreshDir("scene-analytics");
+  options.dataDir = dir.string();
+  Runner runner(options);
+  runner.beforeFrame = [](engine::World& w, engine::InputState& in) {
+    if (w.time().frameCount == 5) in.QueuePointer(engine::PointerAction::Down, 270, 480);
+    if (w.time().frameCount == 6) in.QueuePointer(engine::PointerAction::Up, 270, 480);
+  };
+  engine::testing::LogCapture log;
+  ASSERT_EQ(runner.Run(), 0);
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "before Initialize"), 0);
+  EXPECT_NE(ReadFile(dir / "analytics.jsonl").find("\"Start\""), std::string::npos);
 }
 
 TEST(Runner, MalformedScriptExitsWithStatusTwo) {

@@ -6,6 +6,9 @@
 
 #include "app/game_world.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
 #include "game/navigation/grid_controller.h"
 #include "game/navigation/unit_controller.h"
 #include "tests/support/input_script.h"
@@ -68,6 +71,44 @@ TEST(ToolkitScenes, NavigationUnitsStreamTowardTheFlag) {
             grid->curFlowField->GetCellFromWorldPos(grid->player->transform()->position()));
 }
 
+// A tap moves the flag under it and aims the field there, however briefly it lasts.
+TEST(ToolkitScenes, NavigationFlagFollowsATapOfOneFrameOrTwo) {
+  auto world = Open("Navigation");
+  Frames(*world, 1);
+  auto* grid = world->FindObjectOfType<GridController>();
+  ASSERT_TRUE(grid && grid->curFlowField);
+  const engine::Vector2 taps[] = {{200, 400}, {350, 600}};
+  for (engine::testing::PressSpan span : engine::testing::kPressSpans) {
+    SCOPED_TRACE(engine::testing::Describe(span));
+    const engine::Vector3 before = grid->player->transform()->position();
+    const engine::Vector2 at = taps[span == engine::testing::PressSpan::OneFrame ? 0 : 1];
+    engine::testing::Press(*world, at, at, span);
+    const engine::Vector3 now = grid->player->transform()->position();
+    EXPECT_GT(engine::Vector3::Distance(now, before), 1);
+    Frames(*world, 1);
+    EXPECT_EQ(grid->curFlowField->destinationCell, grid->curFlowField->GetCellFromWorldPos(now));
+  }
+}
+
+// The flow field is drawn over the floor (a tinted square and an arrow per open cell), and F
+// hides and shows it.
+TEST(ToolkitScenes, NavigationDrawsTheFlowFieldAndFTogglesIt) {
+  auto world = Open("Navigation");
+  Frames(*world, 2);
+  engine::SceneObject* view = engine::SceneObject::Find("FlowField");
+  ASSERT_NE(view, nullptr);
+  auto* filter = view->GetComponent<engine::MeshFilter>();
+  auto* renderer = view->GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(filter && renderer);
+  // 1600 squares of two triangles, and two faces per arrow on the cells that are not walls.
+  EXPECT_GT(filter->sharedMesh()->triangles().size(), 3u * (2 * 1600 + 2 * 1000));
+  EXPECT_TRUE(renderer->enabled());
+  engine::testing::PressKey(*world, "F");
+  EXPECT_FALSE(renderer->enabled());
+  engine::testing::PressKey(*world, "F");
+  EXPECT_TRUE(renderer->enabled());
+}
+
 int Count(engine::World& w, const char* name) {
   int n = 0;
   for (engine::SceneObject* o : w.AllObjects())
@@ -89,6 +130,23 @@ TEST(ToolkitScenes, RoadsLaysARoadAndStepsThroughTheLayouts) {
   EXPECT_NE(layouts[1], layouts[0]);
   EXPECT_EQ(layouts[4], layouts[0]) << "four layouts, then the first again";
   engine::testing::PressKey(*world, "Space");
+  EXPECT_EQ(Count(*world, "RoadTile"), 40);
+
+  // Corner mode off shows no corner posts; on again, it shows them.
+  EXPECT_GT(Count(*world, "Corner"), 0);
+  engine::testing::PressKey(*world, "C");
+  EXPECT_EQ(Count(*world, "Corner"), 0);
+  EXPECT_GT(Count(*world, "LevelTile"), 0);
+  engine::testing::PressKey(*world, "C");
+  EXPECT_GT(Count(*world, "Corner"), 0);
+
+  // Space and N in one frame: each rebuild replaces the level the one before it made in that
+  // frame, so one road and one level remain.
+  world->input().QueueKey("Space", KeyAction::Down);
+  world->input().QueueKey("N", KeyAction::Down);
+  Frames(*world, 1);
+  EXPECT_EQ(Count(*world, "Road"), 1);
+  EXPECT_EQ(Count(*world, "Level"), 1);
   EXPECT_EQ(Count(*world, "RoadTile"), 40);
 }
 

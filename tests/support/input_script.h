@@ -23,6 +23,22 @@ inline void Tap(World& w, Vector2 p) {
   Pointer(w, PointerAction::Up, p);
 }
 
+// How a press lasts: down and up in one frame (a quick tap, a script, a touch screen), or the up
+// in the frame after the down. Every pointer-driven piece must act on both.
+enum class PressSpan { OneFrame, TwoFrames };
+inline const char* Describe(PressSpan span) {
+  return span == PressSpan::OneFrame ? "down and up in one frame" : "up in the next frame";
+}
+constexpr PressSpan kPressSpans[] = {PressSpan::OneFrame, PressSpan::TwoFrames};
+
+// Down at `down`, up at `up` with no move between, over `span`.
+inline void Press(World& w, Vector2 down, Vector2 up, PressSpan span) {
+  w.input().QueuePointer(PointerAction::Down, down.x, down.y);
+  if (span == PressSpan::TwoFrames) StepFrames(w, 1);
+  w.input().QueuePointer(PointerAction::Up, up.x, up.y);
+  StepFrames(w, 1);
+}
+
 // Down at `from`, `steps` moves in even steps to `to` (a frame each), up at `to`.
 inline void Drag(World& w, Vector2 from, Vector2 to, int steps = 10) {
   Pointer(w, PointerAction::Down, from);

@@ -118,6 +118,7 @@ export class Page {
     this.targetId = targetId;
     this.sessionId = sessionId;
     this.console = [];  // { type, text } of every console message and uncaught error
+    this.contexts = [];  // the JavaScript contexts of the page's frames (Runtime's descriptions)
     this.waiters = new Set();
     browser.listeners.add((m) => {
       if (m.sessionId !== sessionId) return;
@@ -127,6 +128,8 @@ export class Page {
       } else if (m.method === 'Runtime.exceptionThrown') {
         const d = m.params.exceptionDetails;
         this.console.push({ type: 'exception', text: d.exception?.description || d.text });
+      } else if (m.method === 'Runtime.executionContextCreated') {
+        this.contexts.push(m.params.context);
       } else if (m.method === 'Log.entryAdded') {
         this.console.push({ type: m.params.entry.level, text: m.params.entry.text });
       }
@@ -138,7 +141,15 @@ export class Page {
     return this.browser.send(method, params, this.sessionId);
   }
 
+  // A new size (CSS pixels) and pixel ratio, as when a phone turns.
+  resize(width, height, scale = 1) {
+    return this.send('Emulation.setDeviceMetricsOverride', {
+      width, height, deviceScaleFactor: scale, mobile: this.mobile,
+    });
+  }
+
   async init({ width, height, scale, touch }) {
+    this.mobile = touch;
     await this.send('Page.enable');
     await this.send('Runtime.enable');
     await this.send('Log.enable');
@@ -178,9 +189,10 @@ export class Page {
     await loaded;
   }
 
-  async evaluate(expression) {
+  // `contextId` picks a frame's context (see `contexts`); the top document's by default.
+  async evaluate(expression, contextId) {
     const r = await this.send('Runtime.evaluate', {
-      expression, awaitPromise: true, returnByValue: true,
+      expression, awaitPromise: true, returnByValue: true, ...(contextId ? { contextId } : {}),
     });
     if (r.exceptionDetails) {
       throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
@@ -283,9 +295,15 @@ export class Page {
       }
     };
     this.browser.listeners.add(listener);
+    // A file in the browser's cache, or a service worker's, would never reach the network.
+    await this.send('Network.enable');
+    await this.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await this.send('Network.setBypassServiceWorker', { bypass: true });
     await this.send('Fetch.enable', { patterns: [{ urlPattern: '*' }] });
     return async () => {
       on = false;
+      await this.send('Network.setCacheDisabled', { cacheDisabled: false });
+      await this.send('Network.setBypassServiceWorker', { bypass: false });
       await this.send('Fetch.disable');
       this.browser.listeners.delete(listener);
     };

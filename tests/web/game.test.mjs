@@ -154,7 +154,8 @@ describe("a player's session", () => {
     assert.ok(moved[0] - back[0] > 1, `head x went from ${moved[0]} back to ${back[0]}`);
   });
 
-  test('a hidden page holds the run and its sound still', { timeout: 60000 }, async () => {
+  test('a hidden page holds the run and its sound still; back, the run waits on the pause panel',
+    { timeout: 60000 }, async () => {
     // As the browser does when the player switches away: the page reports itself hidden.
     const setHidden = (hidden) => page.evaluate(`(() => {
       Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
@@ -171,10 +172,13 @@ describe("a player's session", () => {
     assert.equal(later.frame, hidden.frame, 'frames ran while the page was hidden');
     assert.deepEqual(later.head, hidden.head);
     await setHidden(false);
-    const back = await waitForGame(page, 'the run to go on', (s) => s.frame > hidden.frame + 2);
-    assert.equal(back.state, 'Playing');
-    assert.ok(back.head[2] > hidden.head[2], 'the crowd runs on');
+    const back = await waitForGame(page, 'the pause panel', (s) => s.frame > hidden.frame + 2);
+    assert.equal(back.state, 'Pause');
     await page.waitFor(`Module.soundState() === 'running'`, { what: 'the sound to go on' });
+    await page.key('Escape', 'Escape', 27);
+    const going = await waitForGame(page, 'the run to go on', (s) => s.state === 'Playing', 10000);
+    await waitForGame(page, 'the crowd to run on', (s) => s.head[2] > going.head[2], 10000);
+    assert.ok(Math.abs(going.head[2] - hidden.head[2]) < 0.5, 'the crowd ran while paused');
   });
 
   test('the crowd reaches a rope fight and a tap on the meter is counted', { timeout: 300000 },
@@ -192,13 +196,17 @@ describe("a player's session", () => {
 test('a page at device pixel ratio 2 renders at full resolution', { timeout: 90000 }, async () => {
   // Under the bound on the drawing buffer; the resolution kept from following slow frames.
   const page = await open('?seed=2&adaptive=0', { width: 540, height: 960, scale: 2 });
-  const state = await waitForGame(page, 'the start menu', onMenu);
-  assert.deepEqual(state.screen, [1080, 1920]);
-  assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'), [1080, 1920]);
-  const image = await page.screenshot();
-  assert.deepEqual([image.width, image.height], [1080, 1920]);
-  assertColours(image, MENU, 2);
-  await page.close();
+  try {
+    const state = await waitForGame(page, 'the start menu', onMenu);
+    assert.deepEqual(state.screen, [1080, 1920]);
+    assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'), [1080, 1920]);
+    const image = await page.screenshot();
+    assert.deepEqual([image.width, image.height], [1080, 1920]);
+    assertColours(image, MENU, 2);
+  } finally {
+    // Another open page of the game would keep the next one waiting.
+    await page.close();
+  }
 });
 
 test('a reload keeps the stored level, player name and analytics events', { timeout: 400000 }, async () => {

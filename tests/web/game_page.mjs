@@ -42,13 +42,15 @@ export const MENU = [
   [130, 740, [56, 191, 92], 24, 'the green PLAY button'],
   [400, 760, [56, 191, 92], 24, 'the green PLAY button'],
   [100, 617, [40, 48, 72], 24, 'the dark name field'],
-  [270, 60, [230, 241, 255], 30, 'the light track far ahead'],
-  [30, 900, [37, 158, 229], 50, 'the blue water'],
+  [180, 330, [235, 250, 255], 30, 'the light track ahead'],
+  [400, 20, [162, 205, 246], 40, 'the sky'],
+  [30, 900, [30, 140, 210], 50, 'the blue water'],
 ];
 export const HUD = [
   [145, 50, [76, 217, 102], 30, "the level bar's green current level"],
   [224, 64, [255, 214, 51], 30, "the level bar's yellow next stage"],
-  [30, 64, [20, 73, 117], 30, 'the pause button'],
+  [55, 64, [255, 255, 255], 30, "the pause button's white bar"],
+  [64, 172, [255, 255, 255], 40, "the sound switch's white speaker"],
 ];
 
 // The packed page the suite serves: build/web, or CROWDPULL_WEB_DIR.
@@ -76,32 +78,50 @@ export async function waitForMenuPixels(page, timeoutMs = 30000) {
   }
 }
 
-// A script for page.addInitScript: from the game's first frame on, reads the drawn pixels at
-// the start menu's PLAY button straight after each frame (before the browser shows it) and
-// sets window.menuDrawnAt (ms from the navigation's start) once that frame is handed to the
-// screen: the end of the task that drew it. Screenshots would measure their own cost instead.
+// A script for page.addInitScript: from the game's first frame on, reads drawn pixels straight
+// after each frame (before the browser shows it), and marks when that frame is handed to the
+// screen (the end of the task that drew it), in ms from the navigation's start:
+//   window.menuFirstPixelsAt  the first frame of the start menu's scene with anything drawn where
+//                             the track lies (the page's background colour no longer),
+//   window.menuDrawnAt        the first with the PLAY button at its colour (the menu faded in).
+// Screenshots would measure their own cost instead.
 export const WATCH_MENU_PIXELS = `(() => {
-  const places = ${JSON.stringify(MENU.filter((m) => /PLAY/.test(m[4])).map(([x, y, c, t]) => [x, y, c, t]))};
+  const play = ${JSON.stringify(MENU.filter((m) => /PLAY/.test(m[4])).map(([x, y, c, t]) => [x, y, c, t]))};
+  const track = [180, 330];
+  const background = [27, 31, 42];
   const timer = setInterval(() => {
     const M = window.Module;
     if (!M || !M.postMainLoop || M.menuWatched) return;
     M.menuWatched = true;
     clearInterval(timer);
     const frameDone = M.postMainLoop;
-    M.postMainLoop = function () {
-      frameDone.apply(this, arguments);
-      if (window.menuPixelsAt) return;
+    const px = new Uint8Array(4);
+    const read = (x, y) => {
       const canvas = M.canvas, gl = canvas.getContext('webgl2');
       const sx = canvas.width / canvas.clientWidth, sy = canvas.height / canvas.clientHeight;
-      const px = new Uint8Array(4);
-      const drawn = places.every(([x, y, want, tolerance]) => {
-        gl.readPixels(Math.round(x * sx), Math.round(canvas.height - 1 - y * sy), 1, 1,
-                      gl.RGBA, gl.UNSIGNED_BYTE, px);
-        return want.every((c, i) => Math.abs(px[i] - c) <= tolerance);
+      gl.readPixels(Math.round(x * sx), Math.round(canvas.height - 1 - y * sy), 1, 1,
+                    gl.RGBA, gl.UNSIGNED_BYTE, px);
+      return px;
+    };
+    const mark = (name) => setTimeout(() => { window[name] = performance.now(); }, 0);
+    let first = false;
+    M.postMainLoop = function () {
+      frameDone.apply(this, arguments);
+      if (window.menuPixelsSeen) return;
+      if (!first && M.probe().scene === 'Main') {
+        const p = read(track[0], track[1]);
+        if (background.some((c, i) => Math.abs(p[i] - c) > 40)) {
+          first = true;
+          mark('menuFirstPixelsAt');
+        }
+      }
+      const drawn = play.every(([x, y, want, tolerance]) => {
+        const p = read(x, y);
+        return want.every((c, i) => Math.abs(p[i] - c) <= tolerance);
       });
       if (!drawn) return;
-      window.menuPixelsAt = performance.now();
-      setTimeout(() => { window.menuDrawnAt = performance.now(); }, 0);
+      window.menuPixelsSeen = true;
+      mark('menuDrawnAt');
     };
   }, 5);
 })()`;

@@ -5,26 +5,40 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/readback.h"
+#include "engine/services/vibrator.h"
 #include "engine/storage/data_written.h"
 
 // The page's side of what the window tells it.
 EM_JS(void, cp_graphics_failed, (const char* why), {
   if (Module.onGraphicsFailed) Module.onGraphicsFailed(UTF8ToString(why));
 });
-// The whole page goes fullscreen (the canvas follows its CSS size). Browsers grant it for a few
-// seconds after the player's tap, click or key, which is when a button asks for it.
+// The whole page goes fullscreen (the canvas follows its CSS size). A browser grants it only
+// within a few seconds of the player's tap, click or key; a finger still down has granted
+// nothing yet (a touch counts once it lifts), so then the request waits for that moment.
 EM_JS(void, cp_set_fullscreen, (int on), {
-  var page = document.documentElement;
-  var done = on ? (page.requestFullscreen ? page.requestFullscreen({navigationUI : 'hide'})
-                                          : Promise.reject(new Error('not offered')))
-                : (document.fullscreenElement ? document.exitFullscreen() : Promise.resolve());
-  done.catch(
-      function(e) { console.warn('window: the browser refused to change fullscreen: ' + e); });
+  function apply() {
+    var page = document.documentElement;
+    var done = on ? (page.requestFullscreen ? page.requestFullscreen({navigationUI : 'hide'})
+                                            : Promise.reject(new Error('not offered')))
+                  : (document.fullscreenElement ? document.exitFullscreen() : Promise.resolve());
+    if (done && done.catch) {
+      done.catch(function(e) { console.warn('window: the browser refused fullscreen: ' + e); });
+    }
+  }
+  var granted = !on || !navigator.userActivation || navigator.userActivation.isActive;
+  if (granted) return apply();
+  var kinds = [ 'touchend', 'mouseup', 'keyup', 'click' ];
+  function once() {
+    kinds.forEach(function(kind) { window.removeEventListener(kind, once, true); });
+    apply();
+  }
+  kinds.forEach(function(kind) { window.addEventListener(kind, once, true); });
 });
 
 namespace engine {
@@ -38,6 +52,24 @@ void PersistData() {
   EM_ASM({
     if (Module.persistData) Module.persistData();
   });
+}
+
+// The page's vibration (a phone's browser): navigator.vibrate's pattern begins with a vibration,
+// a request here with a wait, so a zero-length vibration goes first. Browsers without it (or
+// that refuse it before the first tap) simply stay still.
+EM_JS(void, PageVibrate, (const int* durations, int count), {
+  if (!navigator.vibrate) return;
+  var pattern = [0];
+  for (var i = 0; i < count; ++i) pattern.push(HEAP32[(durations >> 2) + i]);
+  try {
+    navigator.vibrate(pattern);
+  } catch (e) {
+  }
+});
+
+void Vibrate(const std::vector<long>& durations) {
+  const std::vector<int> pattern(durations.begin(), durations.end());
+  PageVibrate(pattern.data(), int(pattern.size()));
 }
 
 }  // namespace
@@ -77,12 +109,14 @@ std::unique_ptr<WebWindow> WebWindow::Create(const WindowOptions&, std::string* 
   emscripten_set_webglcontextlost_callback(kCanvas, window.get(), EM_TRUE, OnContextLost);
   emscripten_set_webglcontextrestored_callback(kCanvas, window.get(), EM_TRUE, OnContextRestored);
   SetDataWrittenListener(PersistData);
+  Vibrator::SetBackend(Vibrate);
   return window;
 }
 
 WebWindow::~WebWindow() {
   Detach();
   SetDataWrittenListener({});
+  Vibrator::SetBackend({});
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
   emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, nullptr);
   emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_TRUE, nullptr);
@@ -98,10 +132,8 @@ void WebWindow::UpdateDrawableSize() {
   emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
   const double ratio = emscripten_get_device_pixel_ratio();
   if (cssW != cssWidth_ || cssH != cssHeight_ || ratio != pixelRatio_) {
-    renderScale_ = 1;  // a new size is drawn at full resolution first
-    framesToSkip_ = 60;
-    framesTimed_ = 0;
-    frameTimeSum_ = 0;
+    renderScale_ = 1;  // a new size is drawn at full resolution first, for a second
+    settledAt_ = emscripten_get_now() + 1000;
   }
   pixelRatio_ = ratio;
   cssWidth_ = cssW > 0 ? cssW : 1;
@@ -126,24 +158,21 @@ void WebWindow::WatchFrameTimes() {
   lastFrameAt_ = now;
   const bool adaptive = EM_ASM_INT({ return Module.adaptiveResolution ? 1 : 0; }) != 0;
   // A pause (a hidden page, a stall while the page loads) says nothing of the drawing's cost.
-  if (!adaptive || suspended() || interval <= 0 || interval > 250) {
+  if (!adaptive || suspended() || interval <= 0 || interval > 1000 || now < settledAt_) {
+    watchStart_ = now;
     framesTimed_ = 0;
-    frameTimeSum_ = 0;
     return;
   }
-  if (framesToSkip_ > 0) {
-    --framesToSkip_;
-    return;
-  }
-  frameTimeSum_ += interval;
-  if (++framesTimed_ < 30) return;
-  const double mean = frameTimeSum_ / framesTimed_;
+  ++framesTimed_;
+  const double watched = now - watchStart_;
+  if (watched < 500 || framesTimed_ < 3) return;
+  const double mean = watched / framesTimed_;
+  watchStart_ = now;
   framesTimed_ = 0;
-  frameTimeSum_ = 0;
   // Below 50 frames a second, and still above one pixel per CSS pixel: draw fewer pixels.
   if (mean > 1000.0 / 50 && drawableWidth_ > cssWidth_ * 1.01) {
     renderScale_ *= 0.85;
-    framesToSkip_ = 10;  // the next frames show what the change did
+    settledAt_ = now + 250;  // the next frames show what the change did
   }
 }
 

@@ -9,8 +9,9 @@
 //
 // The drawing buffer: the canvas's CSS size times the pixel ratio, at most Module.maxDrawingPixels
 // pixels (2.3 million unless the page says otherwise; 0 for no bound), the CSS size unchanged.
-// While frames come slower than 50 a second the buffer shrinks step by step, down to one pixel per
-// CSS pixel (Module.adaptiveResolution = false keeps it); a new canvas size starts again at full.
+// While frames come slower than 50 a second (measured over half a second) the buffer shrinks
+// step by step, down to one pixel per CSS pixel (Module.adaptiveResolution = false keeps it); a
+// new canvas size starts again at full. An explicit bound under the CSS size is kept to.
 //
 // A lost WebGL context (a phone reclaiming the GPU of a page in the background) suspends the run
 // like a hidden page; the loss is prevented from being final, and when the browser restores the
@@ -77,8 +78,8 @@ class WebWindow final : public Window {
   bool contextLost_ = false, contextRestored_ = false;
   // The share of the bounded pixel ratio drawn at, and the frame-time watch behind it.
   double renderScale_ = 1;
-  double lastFrameAt_ = 0, frameTimeSum_ = 0;
-  int framesTimed_ = 0, framesToSkip_ = 0;
+  double lastFrameAt_ = 0, watchStart_ = 0, settledAt_ = 0;  // ms (emscripten_get_now)
+  int framesTimed_ = 0;                                      // frames since watchStart_
 };
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/gui/gui.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/test_world.h"
@@ -130,6 +135,59 @@ TEST(WorldRegistriesTest, TwoWorldsNeverSeeEachOthersComponents) {
   EXPECT_EQ(Canvas::enabledCanvases(first).size(), 1u);
   EXPECT_EQ(first.registry<Renderer>().all().size(), 2u) << "the mesh and the trail";
   EXPECT_EQ(first.registry<TrailRenderer>().all().size(), 1u);
+}
+
+// Collider, rigid body and camera of one object of world A join A's physics and A's registry,
+// though world B is the current one when they are added; and A's physics steps them.
+TEST(WorldRegistriesTest, AnObjectsComponentsJoinItsOwnWorldNotTheCurrentOne) {
+  struct Counter : Behaviour {
+    int enters = 0;
+    void OnTriggerEnter(Collider*) override { ++enters; }
+  };
+  engine::testing::TestWorld a;
+  engine::testing::TestWorld b;  // current from here on
+  ASSERT_EQ(&World::Current(), &b);
+  SceneObject* probe = a.CreateObject("Probe");
+  probe->AddComponent<BoxCollider>()->isTrigger = true;
+  probe->AddComponent<RigidBody>()->isKinematic = true;
+  Camera* camera = probe->AddComponent<Camera>();
+  Counter* counter = probe->AddComponent<Counter>();
+  a.CreateObject("Block")->AddComponent<BoxCollider>();
+  ASSERT_EQ(&World::Current(), &b);
+
+  EXPECT_EQ(a.System<PhysicsWorld>().colliderCount(), 2u);
+  EXPECT_EQ(b.System<PhysicsWorld>().colliderCount(), 0u);
+  const auto& camerasOfA = a.registry<Camera, true>().all();
+  const auto& camerasOfB = b.registry<Camera, true>().all();
+  ASSERT_EQ(camerasOfA.size(), 1u);
+  EXPECT_EQ(camerasOfA[0], camera);
+  EXPECT_TRUE(camerasOfB.empty());
+  a.Frames(3);
+  EXPECT_EQ(counter->enters, 1) << "the overlap is found by A's physics";
+  EXPECT_EQ(b.System<PhysicsWorld>().pairCount(), 0u);
+}
+
+// Render settings, the GUI's tint and screenshot requests are each world's own; render settings
+// also start from the defaults with each scene load.
+TEST(WorldRegistriesTest, PerWorldStateIsNotShared) {
+  engine::testing::TestWorld a;
+  a.RegisterScene("Plain", [](World&) {});
+  RenderSettings::Of(a).fog = true;
+  GUI::color() = Color::red();
+  ScreenCapture::CaptureScreenshot("a.png");
+  {
+    engine::testing::TestWorld b;  // current while it lives
+    EXPECT_FALSE(RenderSettings::Current().fog);
+    EXPECT_EQ(GUI::color(), Color::white());
+    EXPECT_TRUE(ScreenCapture::TakeRequests().empty());
+    RenderSettings::Current().fogEndDistance = 5;
+  }
+  EXPECT_TRUE(RenderSettings::Of(a).fog);
+  EXPECT_EQ(RenderSettings::Of(a).fogEndDistance, 300);
+  EXPECT_EQ(GUI::color(), Color::red());
+  EXPECT_EQ(ScreenCapture::TakeRequests(a).size(), 1u);
+  a.LoadScene("Plain");
+  EXPECT_FALSE(RenderSettings::Of(a).fog) << "a new scene starts from the defaults";
 }
 
 }  // namespace engine

@@ -25,7 +25,6 @@ void GlTest::TearDownTestSuite() {
 
 void GlTest::SetUp() {
   if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
-  RenderSettings::Reset();
   world_ = std::make_unique<World>();
   InstallStandardSystems(*world_);
   if (!window_->Attach(*world_)) GTEST_SKIP() << "the GL renderer cannot start here";
@@ -38,7 +37,6 @@ void GlTest::TearDown() {
   if (window_) window_->Detach();
   renderer_ = nullptr;
   world_.reset();
-  RenderSettings::Reset();
 }
 
 void GlTest::Frame() {

@@ -175,7 +175,8 @@ TEST_F(GlRenderTest, LightAndFogShade) {
   lightGo->transform()->SetEulerAngles({0, 0, 0});  // shining along +z: onto the quads' fronts
   Light* light = lightGo->AddComponent<Light>();
   light->color = Color::white();
-  RenderSettings::ambientLight = Color::black();
+  RenderSettings& rs = RenderSettings::Of(*world_);
+  rs.ambientLight = Color::black();
   auto m = std::make_shared<Material>(Shader::Find("Standard"));
   m->SetColor(Color::red());
   m->SetFloat("_Glossiness", 0);
@@ -189,10 +190,10 @@ TEST_F(GlRenderTest, LightAndFogShade) {
   EXPECT_LT(PixelAt({-1.2f, 0, 0}).r, 20);
 
   lightGo->transform()->SetEulerAngles({0, 0, 0});
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = Color::green();
-  RenderSettings::fogStartDistance = 0;
-  RenderSettings::fogEndDistance = 10;
+  rs.fog = true;
+  rs.fogColor = Color::green();
+  rs.fogStartDistance = 0;
+  rs.fogEndDistance = 10;
   Frame();  // at distance about 10: all fog
   EXPECT_TRUE(Near(PixelAt({-1.2f, 0, 0}), kGreen, 40));
 }

@@ -123,12 +123,12 @@ using SkyTest = engine::testing::GlTest;
 TEST_F(SkyTest, SkyShowsBehindASkyboxCameraOnlyWhenSwitchedOn) {
   Camera* cam = MakeCamera({0, 0, 0, 1});
   cam->clearFlags = CameraClearFlags::Skybox;
-  RenderSettings::skyZenithColor = Color(0, 0, 1, 1);
-  RenderSettings::skyHorizonColor = Color(1, 1, 1, 1);
-  RenderSettings::skyGroundColor = Color(0, 1, 0, 1);
+  RenderSettings::Current().skyZenithColor = Color(0, 0, 1, 1);
+  RenderSettings::Current().skyHorizonColor = Color(1, 1, 1, 1);
+  RenderSettings::Current().skyGroundColor = Color(0, 1, 0, 1);
   Frame();
   EXPECT_TRUE(engine::testing::Near(Pixel(kSize / 2, kSize - 2), Color32(0, 0, 0))) << "off";
-  RenderSettings::sky = true;
+  RenderSettings::Current().sky = true;
   cam->transform()->SetEulerAngles({0, 0, 0});
   Frame();
   // Looking at the horizon: near white at mid height, bluer above, green below.
@@ -148,16 +148,16 @@ TEST_F(SkyTest, SkyShowsBehindASkyboxCameraOnlyWhenSwitchedOn) {
 
 TEST_F(SkyTest, GradientAmbientLightsFacesByWhereTheyLook) {
   MakeCamera({0, 0, 0, 1});
-  RenderSettings::ambientLight = Color::black();
-  RenderSettings::ambientSkyColor = Color(0, 0, 1, 1);
-  RenderSettings::ambientEquatorColor = Color(0, 1, 0, 1);
-  RenderSettings::ambientGroundColor = Color(1, 0, 0, 1);
+  RenderSettings::Current().ambientLight = Color::black();
+  RenderSettings::Current().ambientSkyColor = Color(0, 0, 1, 1);
+  RenderSettings::Current().ambientEquatorColor = Color(0, 1, 0, 1);
+  RenderSettings::Current().ambientGroundColor = Color(1, 0, 0, 1);
   auto white = std::make_shared<Material>(Shader::Find("Standard"));
   white->SetFloat("_Glossiness", 0);
   auto* quad = AddQuad({0, 0, 0}, 4, white);  // faces the camera: sideways
   Frame();
   EXPECT_TRUE(engine::testing::Near(PixelAt({0, 0, 0}), Color32(0, 0, 0), 3)) << "flat: black";
-  RenderSettings::ambientMode = AmbientMode::Gradient;
+  RenderSettings::Current().ambientMode = AmbientMode::Gradient;
   const struct {
     float pitch;  // tipped forward (its front turns up) or back (down)
     Color32 expected;

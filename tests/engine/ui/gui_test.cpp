@@ -57,11 +57,11 @@ TEST_F(GuiTest, TintAndRotationApplyToWhatFollows) {
   auto tex = std::make_shared<Texture2D>(8, 8);
   const DrawList2D& list = Run([&] {
     GUI::DrawTexture(Rect(0, 0, 10, 10), tex);
-    GUI::color = Color(1, 0, 0, 0.5f);
-    const Matrix4x4 saved = GUI::matrix;
+    GUI::color() = Color(1, 0, 0, 0.5f);
+    const Matrix4x4 saved = GUI::matrix();
     GUIUtility::RotateAroundPivot(90, Vector2(200, 100));
     GUI::DrawTexture(Rect(150, 90, 100, 20), tex);  // centred on the pivot
-    GUI::matrix = saved;
+    GUI::matrix() = saved;
     GUI::DrawTexture(Rect(0, 0, 10, 10), tex);
   });
   ASSERT_EQ(list.vertices.size(), 12u);
@@ -81,8 +81,8 @@ TEST_F(GuiTest, TintAndRotationApplyToWhatFollows) {
             Rect(0, 950, 10, 10));
   // And every pass starts white and unrotated again.
   Run([] {
-    EXPECT_EQ(GUI::color, Color::white());
-    EXPECT_EQ(GUI::matrix, Matrix4x4::identity());
+    EXPECT_EQ(GUI::color(), Color::white());
+    EXPECT_EQ(GUI::matrix(), Matrix4x4::identity());
   });
 }
 

@@ -76,6 +76,29 @@ TEST_F(CrowdTest, ALongCrowdCompletesOnlyOnceItsTailStandsAtTheLine) {
   EXPECT_GE(tail->transform()->position().z, lineZ);
 }
 
+// In a fight the enemy group hangs on the root's body: an enemy reaching the end line is no
+// finish; the first man of the crowd reaching it is.
+TEST_F(CrowdTest, OnlyTheCrowdsOwnMenReachTheEndLine) {
+  MakeCrowd(2, 5, 0);
+  SceneObject* enemy =
+      MakeVolume("EnemyMan", Vector3(5, 1, 8), Vector3(1, 2, 1), root->transform());
+  Frames(1);
+  SceneObject* line = MakeVolume("endingLine", Vector3(5, 1, 12), Vector3(20, 2, 0.5f));
+  const auto manTouches = [&] {
+    return ManAt(1)->transform()->position().z + 0.4f >= line->transform()->position().z - 0.25f;
+  };
+  int frames = 0;
+  while (!manTouches() && frames++ < 120) {
+    EXPECT_FALSE(mover->Victory) << "frame " << frames << ", enemy at z "
+                                 << enemy->transform()->position().z;
+    Frames(1);
+  }
+  ASSERT_GT(frames, 30) << "the enemy reached the line well before the head";
+  Frames(1);
+  EXPECT_TRUE(mover->Victory);
+  EXPECT_EQ(mover->tempPosZ.get(), line->transform());
+}
+
 TEST_F(CrowdTest, SecondEndLineContactDoesNotRestartTheFinish) {
   MakeCrowd(2, 5, 0);
   Frames(1);

@@ -11,6 +11,7 @@
 #include "game/devtools/color_picker.h"
 #include "game/frame/extension_type_cast.h"
 #include "tests/game/devtools/devtools_fixture.h"
+#include "tests/support/input_script.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -121,6 +122,23 @@ TEST_F(ColorPickerTest, AlphaDraggedToTheLeftKeepsTheColour) {
   EXPECT_EQ(ExtensionTypeCast::Str(picker->color), "RGBA(0.200, 0.400, 0.800, 0.000)");
   ExpectColor(picker->color, {before.r, before.g, before.b, 0});
   ExpectColor(Swatch(), picker->color);
+}
+
+// A tap picks the value under it and leaves the picker idle, whether it lasts one frame or two
+// (a tap within one frame once left the picker dragging until the next release).
+TEST_F(ColorPickerTest, ATapOfOneFrameOrTwoPicksAndEnds) {
+  for (engine::testing::PressSpan span : engine::testing::kPressSpans) {
+    SCOPED_TRACE(engine::testing::Describe(span));
+    picker->Setup({0, 1, 0, 1});
+    engine::testing::Press(*world, {289, 138 + 81}, {289, 138 + 81}, span);  // half the bar
+    EXPECT_NEAR(picker->hue(), 3, 1e-3f);
+    EXPECT_EQ(picker->update, ColorPicker::Step::Idle);
+    engine::testing::Press(*world, {100 + 51, 113}, {100 + 51, 113}, span);  // a quarter alpha
+    EXPECT_NEAR(picker->alpha(), 0.25f, 1e-3f);
+    EXPECT_EQ(picker->update, ColorPicker::Step::Idle);
+    Pointer(*world, PointerAction::Move, {289, 300});  // moving unpressed changes nothing
+    EXPECT_NEAR(picker->hue(), 3, 1e-3f);
+  }
 }
 
 TEST_F(ColorPickerTest, PressOutsideTheWidgetsStaysIdle) {

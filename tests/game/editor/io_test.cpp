@@ -5,6 +5,7 @@
 #include "engine/render/screen_capture.h"
 #include "game/frame/a.h"
 #include "tests/game/editor/project_fixture.h"
+#include "tests/support/test_world.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -102,8 +103,19 @@ TEST_F(IoTest, UpkeepMakesTheBuildFolderAndIgnoreFileOnceAndShowsMetaFiles) {
   EXPECT_EQ(IO::ReadFile(At("Build/app")), "built");
 }
 
+// A new, empty project folder is no fault: its first run makes Build/ and says in one line that
+// the rest waits for the sources, with no warning.
+TEST_F(IoTest, UpkeepOfANewProjectMakesTheBuildFolderQuietly) {
+  IO::Upkeep();
+  EXPECT_TRUE(fs::is_directory(root / "Build"));
+  EXPECT_FALSE(fs::exists(root / ".gitignore"));
+  for (const engine::testing::LogEntry& e : log.entries)
+    EXPECT_EQ(e.type, engine::LogType::Log) << e.message;
+  EXPECT_TRUE(Logged("a new project"));
+}
+
 TEST_F(IoTest, ScreenshotAsksForTheGameViewInsideTheProjectOnly) {
-  engine::ScreenCapture::TakeRequests();
+  engine::testing::TestWorld world;  // the requests are the world's
   A::Screenshot("Shots/run", "start");
   EXPECT_TRUE(fs::is_directory(root / "Shots/run"));
   const auto requests = engine::ScreenCapture::TakeRequests();

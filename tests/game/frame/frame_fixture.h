@@ -13,9 +13,10 @@
 #include "engine/services/analytics.h"
 #include "engine/services/social_sdk.h"
 #include "engine/services/vibrator.h"
-#include "engine/storage/data_dir.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/storage/data_dir.h"
 #include "game/frame/game_controller.h"
+#include "game/frame/process_state.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
@@ -26,17 +27,8 @@ inline std::filesystem::path FreshDataDir() {
   return engine::testing::FreshScratchDir("frame-" + std::to_string(counter++));
 }
 
-// Resets every process-wide piece of state the frame keeps.
-inline void ResetProcessState() {
-  engine::PlayerPrefs::Reset();
-  engine::Analytics::Reset();
-  engine::SocialSdk::Reset();
-  engine::Vibrator::Reset();
-  GameController::State = GameState::Starting;
-  GameController::Score = 0;
-  GameController::Level = 1;
-  GameController::IsVibration = true;
-}
+// What a fresh launch finds of the state that is one per process.
+inline void ResetProcessState() { crowdpull::ResetProcessState(); }
 
 class FrameTest : public ::testing::Test {
  protected:

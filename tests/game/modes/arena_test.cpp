@@ -3,6 +3,7 @@
 #include "game/frame/a.h"
 #include <cctype>
 
+#include "content/arena/joystick_view.h"
 #include "content/content.h"
 #include "engine/ui/text.h"
 #include "game/modes/arena_controller.h"
@@ -13,6 +14,7 @@
 #include "game/ui/hwp.h"
 #include "game/ui/leader_board.h"
 #include "tests/game/ui/ui_fixture.h"
+#include "tests/support/input_script.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -114,6 +116,35 @@ TEST_F(ArenaTest, TheSwitchHandsTheBodyToTheOtherController) {
   EXPECT_EQ(arena->modeLabel->text(), "JOYSTICK");
   EXPECT_EQ(arena->drag->pos, at);
   EXPECT_EQ(arena->player->tf()->position(), at);
+}
+
+// Escape pauses and resumes as in "Main"; the joystick shows under the finger while it steers;
+// name tags are drawn only once the start menu has gone.
+TEST_F(ArenaTest, EscapePausesTheJoystickShowsAndTheMenuKeepsTagsAway) {
+  HWPManager* tags = HWPManager::instance();
+  ASSERT_NE(tags, nullptr);
+  EXPECT_GE(tags->labelTop, float(world->screenHeight())) << "no tags over the title";
+  Tap({270, 200});
+  EXPECT_EQ(tags->labelTop, 0);
+
+  auto* view = FindObjectOfType<content::JoystickView>();
+  ASSERT_TRUE(view && view->ring);
+  SceneObject* ring = view->ring->gameObject();
+  EXPECT_FALSE(ring->activeSelf());
+  engine::testing::Pointer(*world, PointerAction::Down, {200, 300});
+  engine::testing::Pointer(*world, PointerAction::Move, {260, 380});
+  EXPECT_TRUE(ring->activeSelf());
+  engine::testing::Pointer(*world, PointerAction::Up, {260, 380});
+  EXPECT_FALSE(ring->activeSelf());
+
+  engine::testing::PressKey(*world, "Escape");
+  Frames(2);
+  EXPECT_EQ(GameController::State, GameState::Pause);
+  EXPECT_EQ(Time::timeScale(), 0);
+  engine::testing::PressKey(*world, "Escape");
+  Frames(2);
+  EXPECT_EQ(GameController::State, GameState::Playing);
+  EXPECT_EQ(Time::timeScale(), 1);
 }
 
 }  // namespace

@@ -79,6 +79,29 @@ TEST_F(ControllersTest, JoystickSpeedFollowsTheDeflectionAndTheAnchorTrailsByThe
   EXPECT_EQ(body->velocity, Vector3::zero());
 }
 
+// A press of one frame or two, released 250 pixels to the right of where it went down with no
+// move between: the drag target takes the release's place (in one frame the input knows only
+// the last place, so there is no travel); the joystick stops on the release either way.
+TEST_F(ControllersTest, BothControllersTakeAPressOfOneFrameOrTwo) {
+  GameController::State = GameState::Playing;
+  auto* drag = Body<PlayerDragController>({1, 0, 2});
+  drag->pos = drag->tf()->position();
+  auto* stick = Body<PlayerJoystickController>({-4, 0, 0});
+  Frame();
+  for (engine::testing::PressSpan span : engine::testing::kPressSpans) {
+    SCOPED_TRACE(engine::testing::Describe(span));
+    const Vector3 start = drag->tf()->position();
+    const Vector3 stickAt = stick->tf()->position();
+    engine::testing::Press(*world, {100, 300}, {350, 300}, span);
+    const float travel = span == engine::testing::PressSpan::TwoFrames ? 5 : 0;
+    ExpectNear(drag->pos, start + Vector3(travel, 0, 0));
+    EXPECT_EQ(stick->go()->GetComponent<RigidBody>()->velocity, Vector3::zero());
+    Frames(600);
+    ExpectNear(drag->tf()->position(), drag->pos);
+    ExpectNear(stick->tf()->position(), stickAt);
+  }
+}
+
 // Each controller of a ground body, alone on its body, turns gravity off and freezes the height
 // and every rotation at its first frame: let go after a run, the body stands where it stopped.
 template <class C>

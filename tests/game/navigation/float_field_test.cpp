@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "tests/game/navigation/as_written/flow_passes_as_written.h"
+#include "tests/game/navigation/lean/lean_flow_field.h"
 #include "tests/game/navigation/log_capture.h"
 #include "tests/support/test_world.h"
 
@@ -47,6 +48,37 @@ TEST(FloatField, FreshGridGeometry) {
   }
   EXPECT_THROW(f.grid(3, 0), engine::EngineError);
   EXPECT_THROW(f.grid(0, -1), engine::EngineError);
+}
+
+// A grid cell's fields are the grid's: what is set through one the passes see, and a field
+// moved keeps them. A copy, or a cell on its own, keeps values of its own; assigning one to a
+// grid cell sets the grid's.
+TEST(FloatField, CellFieldsAreTheGridsAndCopiesAreTheirOwn) {
+  FloatField f = Fresh(3, 1);
+  f.grid(1, 0).cost = Cell::kImpassable;
+  Cell copy = f.grid(2, 0);
+  copy.cost = 9;
+  copy.bestDirection = &GridDirection::East;
+  EXPECT_EQ(f.grid(2, 0).cost, 1);
+  EXPECT_EQ(f.grid(2, 0).bestDirection, &GridDirection::None);
+
+  FloatField moved = std::move(f);
+  moved.CreateIntegrationField(moved.grid(0, 0));
+  moved.CreateFlowField();
+  EXPECT_EQ(moved.grid(2, 0).bestCost, Cell::kUnreached);  // the wall set before the move holds
+  EXPECT_EQ(moved.grid(2, 0).bestDirection, &GridDirection::None);
+  EXPECT_EQ(moved.grid(1, 0).bestDirection, &GridDirection::West);
+
+  moved.grid(2, 0) = copy;
+  EXPECT_EQ(moved.grid(2, 0).cost, 9);
+  EXPECT_EQ(moved.grid(2, 0).bestDirection, &GridDirection::East);
+  EXPECT_EQ(copy.gridIndex, Vector2Int(2, 0));
+  Cell alone;
+  EXPECT_EQ(alone.cost, 1);
+  EXPECT_EQ(alone.bestCost, Cell::kUnreached);
+  EXPECT_EQ(alone.bestDirection, &GridDirection::None);
+  alone.bestDirection = nullptr;
+  EXPECT_EQ(alone.bestDirection, nullptr);
 }
 
 TEST(FloatField, IncreaseCostSaturatesAt255) {
@@ -242,6 +274,43 @@ TEST(FloatField, FastPassesMatchThePassesAsWritten) {
           ASSERT_EQ(a.cost, b.cost) << trial << "/" << frame << " at " << x << "," << y;
           ASSERT_EQ(a.bestCost, b.bestCost) << trial << "/" << frame << " at " << x << "," << y;
           ASSERT_EQ(a.bestDirection, b.bestDirection)
+              << trial << "/" << frame << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// The benchmarks' lean frame on compact arrays leaves the fields FloatField's frame leaves, on
+// open and walled grids, frame after frame towards other destinations (walls among them).
+TEST(FloatField, LeanFrameLeavesTheSameFields) {
+  std::mt19937 rng(31);
+  for (int trial = 0; trial < 40; ++trial) {
+    const int w = 1 + int(rng() % 40), h = 1 + int(rng() % 40);
+    FloatField field = Fresh(w, h);
+    const int wallShare = int(rng() % 45);
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y) {
+        const int roll = int(rng() % 100);
+        field.grid(x, y).cost = roll < wallShare        ? 255
+                                : roll < wallShare + 15 ? 4
+                                : roll < wallShare + 20 ? std::uint8_t(1 + rng() % 254)
+                                                        : 1;
+      }
+    LeanFlowField lean(field);
+    for (int frame = 0; frame < 4; ++frame) {
+      const int dx = int(rng() % unsigned(w)), dy = int(rng() % unsigned(h));
+      field.ResetIntegration();
+      field.CreateIntegrationField(field.grid(dx, dy));
+      field.CreateFlowField();
+      lean.Frame(dx, dy);
+      for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
+          const Cell& c = field.grid(x, y);
+          ASSERT_EQ(lean.cost(x, y), c.cost) << trial << "/" << frame << " at " << x << "," << y;
+          ASSERT_EQ(lean.bestCost(x, y), c.bestCost)
+              << trial << "/" << frame << " at " << x << "," << y;
+          ASSERT_EQ(lean.bestDirection(x, y), c.bestDirection)
               << trial << "/" << frame << " at " << x << "," << y;
         }
       }

@@ -78,7 +78,10 @@ TEST(PoissonDiscSampling, MatchesTheMethodAsWritten) {
     float radius;
     Vector2 size;
     int tries;
-  } cases[] = {{1, {25, 25}, 30}, {0.5f, {9, 17}, 5}, {3, {60, 20}, 1}, {1.3f, {14.2f, 14.2f}, 12}};
+  } cases[] = {{1, {25, 25}, 30},          {0.5f, {9, 17}, 5},  {3, {60, 20}, 1},
+               {1.3f, {14.2f, 14.2f}, 12}, {1, {400, 6}, 30},   {40, {300, 300}, 30},
+               {0.1f, {3, 3}, 30},         {2, {120, 120}, 30}, {1, {10, 100000}, 30},
+               {0.3f, {4, 40000}, 30}};
   for (unsigned seed = 1; seed <= 6; ++seed) {
     for (const Case& c : cases) {
       engine::Random::InitState(seed);
