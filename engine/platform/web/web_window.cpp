@@ -55,10 +55,12 @@ void PersistData() {
 }
 
 // The page's vibration (a phone's browser): navigator.vibrate's pattern begins with a vibration,
-// a request here with a wait, so a zero-length vibration goes first. Browsers without it (or
-// that refuse it before the first tap) simply stay still.
+// a request here with a wait, so a zero-length vibration goes first. Browsers without it stay
+// still, and so does a page nobody has touched yet (the browser would refuse the call and log an
+// error for each one, as it does for a run the built-in player plays).
 EM_JS(void, PageVibrate, (const int* durations, int count), {
   if (!navigator.vibrate) return;
+  if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
   var pattern = [0];
   for (var i = 0; i < count; ++i) pattern.push(HEAP32[(durations >> 2) + i]);
   try {
