@@ -159,6 +159,8 @@ class PhysicsWorld final : public EngineSystem {
   void Consider(std::uint32_t a, std::uint32_t b);
   bool Touching(std::uint32_t a, std::uint32_t b);
   const SpatialHash& ScanGrid();
+  // A slot's cell range in the scan grid, kept while its box and the grid's cells stay the same.
+  const CellRange& ScanRange(std::uint32_t slot);
   bool ScanOversized(std::uint32_t slot);
   void OrderFoundPairs();
   bool StillCounts(std::uint32_t a, std::uint32_t b) const;
@@ -210,6 +212,12 @@ class PhysicsWorld final : public EngineSystem {
   // The cells of the single grid whose scan the events' order follows, worked out when needed.
   SpatialHash scanGrid_;
   bool scanGridReady_ = false;
+  struct KeptRange {
+    CellRange range;
+    float cellSize = 0;
+    std::uint64_t version = 0;  // the slot's version it was worked out at (0: never)
+  };
+  std::vector<KeptRange> scanRanges_;  // by slot
   std::vector<std::uint64_t> found_;
   struct FoundPair {
     std::uint64_t key;

@@ -36,14 +36,43 @@ void SpatialHash::Fill(std::span<const Aabb> boxes, std::span<const std::uint32_
     }
   }
 
-  const std::size_t tableSize = std::bit_ceil(std::max<std::size_t>(16, total * 2));
+  std::size_t tableSize = std::bit_ceil(std::max<std::size_t>(16, total * 2));
   mask_ = std::uint32_t(tableSize - 1);
+  dense_ = false;
+  if (!inGrid_.empty()) {
+    int lo[3] = {ranges_[inGrid_[0]].x0, ranges_[inGrid_[0]].y0, ranges_[inGrid_[0]].z0};
+    int hi[3] = {ranges_[inGrid_[0]].x1, ranges_[inGrid_[0]].y1, ranges_[inGrid_[0]].z1};
+    for (std::uint32_t id : inGrid_) {
+      const CellRange& r = ranges_[id];
+      lo[0] = std::min(lo[0], r.x0), lo[1] = std::min(lo[1], r.y0), lo[2] = std::min(lo[2], r.z0);
+      hi[0] = std::max(hi[0], r.x1), hi[1] = std::max(hi[1], r.y1), hi[2] = std::max(hi[2], r.z1);
+    }
+    long long cells = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+      extent_[axis] = (long long)hi[axis] - lo[axis] + 1;
+      low_[axis] = lo[axis];
+      cells =
+          extent_[axis] > (long long)tableSize ? (long long)tableSize + 1 : cells * extent_[axis];
+      if (cells > (long long)tableSize) break;
+    }
+    if (cells <= (long long)tableSize) {
+      dense_ = true;
+      tableSize = std::size_t(cells);
+    }
+  }
+  auto bucketOf = [&](int x, int y, int z) {
+    return dense_
+               ? std::uint32_t((((long long)z - low_[2]) * extent_[1] + ((long long)y - low_[1])) *
+                                   extent_[0] +
+                               ((long long)x - low_[0]))
+               : Hash(x, y, z) & mask_;
+  };
   buckets_.assign(tableSize, 0u);
   for (std::uint32_t id : inGrid_) {
     const CellRange& r = ranges_[id];
     for (int z = r.z0; z <= r.z1; ++z)
       for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) ++buckets_[Hash(x, y, z) & mask_];
+        for (int x = r.x0; x <= r.x1; ++x) ++buckets_[bucketOf(x, y, z)];
   }
   starts_.resize(tableSize + 1);
   std::uint32_t sum = 0;
@@ -59,7 +88,7 @@ void SpatialHash::Fill(std::span<const Aabb> boxes, std::span<const std::uint32_
     for (int z = r.z0; z <= r.z1; ++z)
       for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x)
-          entries_[buckets_[Hash(x, y, z) & mask_]++] =
+          entries_[buckets_[bucketOf(x, y, z)]++] =
               ownCell ? Entry{id, x, y, z} : Entry{id, r.x0, r.y0, r.z0};
   }
 }

@@ -67,7 +67,16 @@ class SpatialHash {
 
   std::span<const Entry> Bucket(int x, int y, int z) const {
     if (buckets_.empty()) return {};
-    const std::uint32_t b = Hash(x, y, z) & mask_;
+    std::uint32_t b;
+    if (dense_) {
+      const long long dx = (long long)x - low_[0], dy = (long long)y - low_[1],
+                      dz = (long long)z - low_[2];
+      if (dx < 0 || dy < 0 || dz < 0 || dx >= extent_[0] || dy >= extent_[1] || dz >= extent_[2])
+        return {};
+      b = std::uint32_t((dz * extent_[1] + dy) * extent_[0] + dx);
+    } else {
+      b = Hash(x, y, z) & mask_;
+    }
     return {entries_.data() + starts_[b], entries_.data() + starts_[b + 1]};
   }
   const std::vector<std::uint32_t>& oversized() const { return oversized_; }
@@ -91,6 +100,11 @@ class SpatialHash {
 
   float cellSize_ = 1, inverseCell_ = 1;
   std::uint32_t mask_ = 0;
+  // Dense: the filed cells' bounding block is small enough to give every cell a bucket of its
+  // own, at most as many as the hash table would have: no hashing, no shared buckets.
+  bool dense_ = false;
+  int low_[3] = {0, 0, 0};
+  long long extent_[3] = {0, 0, 0};
   std::vector<CellRange> ranges_;       // by item id
   std::vector<std::uint32_t> inGrid_;   // ids filed in cells
   std::vector<std::uint32_t> buckets_;  // scratch counts / fill cursors

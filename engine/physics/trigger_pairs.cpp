@@ -29,11 +29,19 @@ const SpatialHash& PhysicsWorld::ScanGrid() {
   return scanGrid_;
 }
 
+const CellRange& PhysicsWorld::ScanRange(std::uint32_t slot) {
+  const SpatialHash& grid = ScanGrid();
+  if (scanRanges_.size() < boxes_.size()) scanRanges_.resize(boxes_.size());
+  KeptRange& kept = scanRanges_[slot];
+  if (kept.version != versions_[slot] || kept.cellSize != grid.cellSize())
+    kept = {grid.RangeOf(boxes_[slot]), grid.cellSize(), versions_[slot]};
+  return kept.range;
+}
+
 // A trigger too large for the cells of the single scanned grid: the scan tests it against every
 // collider before the cells.
 bool PhysicsWorld::ScanOversized(std::uint32_t slot) {
-  return (proxies_[slot].flags & kTrigger) &&
-         !SpatialHash::FitsInGrid(ScanGrid().RangeOf(boxes_[slot]));
+  return (proxies_[slot].flags & kTrigger) && !SpatialHash::FitsInGrid(ScanRange(slot));
 }
 
 bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) {
@@ -200,12 +208,11 @@ void PhysicsWorld::OrderFoundPairs() {
   // sized for all the triggers.
   if (found_.size() < 2) return;
   constexpr int kFirst = std::numeric_limits<int>::min();
-  const SpatialHash& grid = ScanGrid();
   ordered_.clear();
   for (std::uint64_t key : found_) {
     const auto a = std::uint32_t(key >> 32), b = std::uint32_t(key);  // a < b
     const bool ta = proxies_[a].flags & kTrigger, tb = proxies_[b].flags & kTrigger;
-    const CellRange ra = grid.RangeOf(boxes_[a]), rb = grid.RangeOf(boxes_[b]);
+    const CellRange &ra = ScanRange(a), &rb = ScanRange(b);
     const bool bigA = ta && !SpatialHash::FitsInGrid(ra);
     const bool bigB = tb && !SpatialHash::FitsInGrid(rb);
     FoundPair p{key, 1, a, kFirst, kFirst, kFirst, b};
