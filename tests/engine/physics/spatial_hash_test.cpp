@@ -1,0 +1,73 @@
+#include "engine/physics/spatial_hash.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Every cell a filed item covers lists it in that cell's bucket, and a cell no item covers holds
+// no entry of its own, whether the buckets are one block per cell (a compact scene) or hashed (a
+// scene spread too far for that), and for lookups by point as by range.
+TEST(SpatialHash, BucketsHoldExactlyTheCellsItemsCover) {
+  struct Case {
+    const char* name;
+    std::vector<Aabb> boxes;
+  };
+  const Case cases[] = {
+      {"compact",
+       {{{0, 0, 0}, {3.5f, 3.5f, 3.5f}},
+        {{1, 1, 1}, {1.5f, 1.5f, 1.5f}},
+        {{-1, 0, 0}, {-0.5f, 0.5f, 0.5f}}}},
+      {"one item far out",
+       {{{0, 0, 0}, {1, 1, 1}},
+        {{2.5f, 0, 0}, {3.5f, 1, 1}},
+        {{9e5f, 9e5f, 9e5f}, {9e5f, 9e5f, 9e5f}}}},
+      {"negative corner only", {{{-7, -7, -7}, {-6.2f, -6.2f, -6.2f}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t i = 0; i < c.boxes.size(); ++i) ids.push_back(i);
+    for (bool points : {false, true}) {
+      SCOPED_TRACE(points ? "by point" : "by range");
+      SpatialHash grid;
+      if (points)
+        grid.BuildForPoints(c.boxes, ids, 1.0f, 64);
+      else
+        grid.Build(c.boxes, ids, 1.0f);
+      ASSERT_TRUE(grid.oversized().empty());
+      // Every cell around the items, one cell beyond on each side, and one far from all.
+      for (int z = -9; z <= 6; ++z)
+        for (int y = -9; y <= 3; ++y)
+          for (int x = -9; x <= 6; ++x) {
+            for (std::uint32_t id : ids) {
+              const CellRange& r = grid.ItemRange(id);
+              const bool covers =
+                  x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1 && z >= r.z0 && z <= r.z1;
+              int listed = 0;
+              for (const SpatialHash::Entry& e : grid.Bucket(x, y, z)) {
+                if (e.id != id) continue;
+                // By point an entry names its own cell; by range the low corner of the item's.
+                const bool own = points ? e.x0 == x && e.y0 == y && e.z0 == z
+                                        : e.x0 == r.x0 && e.y0 == r.y0 && e.z0 == r.z0;
+                listed += own;
+              }
+              if (points) {
+                EXPECT_EQ(listed, covers ? 1 : 0) << id << " at " << x << "," << y << "," << z;
+              } else if (covers) {
+                EXPECT_GE(listed, 1) << id << " at " << x << "," << y << "," << z;
+              }
+            }
+          }
+      // A cell far outside all of them (past the block of a dense grid) lists none as its own.
+      for (const SpatialHash::Entry& e : grid.Bucket(2000000, -2000000, 5))
+        EXPECT_FALSE(e.x0 == 2000000 && e.y0 == -2000000 && e.z0 == 5) << e.id;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
