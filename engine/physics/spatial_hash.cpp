@@ -83,13 +83,17 @@ void SpatialHash::Fill(std::span<const Aabb> boxes, std::span<const std::uint32_
   }
   starts_[tableSize] = sum;
   entries_.resize(sum);
+  ownCell_ = ownCell;
+  ids_.resize(ownCell ? sum : 0);
   for (std::uint32_t id : inGrid_) {
     const CellRange& r = ranges_[id];
     for (int z = r.z0; z <= r.z1; ++z)
       for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x)
-          entries_[buckets_[bucketOf(x, y, z)]++] =
-              ownCell ? Entry{id, x, y, z} : Entry{id, r.x0, r.y0, r.z0};
+        for (int x = r.x0; x <= r.x1; ++x) {
+          const std::uint32_t at = buckets_[bucketOf(x, y, z)]++;
+          entries_[at] = ownCell ? Entry{id, x, y, z} : Entry{id, r.x0, r.y0, r.z0};
+          if (ownCell) ids_[at] = id;
+        }
   }
 }
 

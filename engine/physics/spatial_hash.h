@@ -79,6 +79,15 @@ class SpatialHash {
     }
     return {entries_.data() + starts_[b], entries_.data() + starts_[b + 1]};
   }
+  // For a grid built for points with a bucket of its own for each cell: the ids filed in the
+  // cell holding a point, packed (no cell to tell apart). Empty outside the filed cells' block.
+  bool ownBuckets() const { return dense_ && ownCell_; }
+  std::span<const std::uint32_t> CellIds(int x, int y, int z) const {
+    const std::span<const Entry> bucket = Bucket(x, y, z);
+    if (bucket.empty()) return {};
+    const std::size_t first = std::size_t(bucket.data() - entries_.data());
+    return {ids_.data() + first, bucket.size()};
+  }
   const std::vector<std::uint32_t>& oversized() const { return oversized_; }
   bool empty() const { return entries_.empty() && oversized_.empty(); }
 
@@ -103,6 +112,8 @@ class SpatialHash {
   // Dense: the filed cells' bounding block is small enough to give every cell a bucket of its
   // own, at most as many as the hash table would have: no hashing, no shared buckets.
   bool dense_ = false;
+  bool ownCell_ = false;
+  std::vector<std::uint32_t> ids_;  // entries_' ids alone, for grids built for points
   int low_[3] = {0, 0, 0};
   long long extent_[3] = {0, 0, 0};
   std::vector<CellRange> ranges_;       // by item id

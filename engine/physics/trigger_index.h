@@ -99,6 +99,11 @@ void TriggerIndex::ForCandidates(const Aabb& box, Visit&& visit) const {
     for (std::uint32_t slot : points_.oversized())
       if (Filed(slot)) visit(slot);
     const CellRange c = points_.CellAt((box.min + box.max) * 0.5f);
+    if (points_.ownBuckets()) {
+      for (std::uint32_t slot : points_.CellIds(c.x0, c.y0, c.z0))
+        if (Filed(slot)) visit(slot);
+      return;
+    }
     for (const SpatialHash::Entry& e : points_.Bucket(c.x0, c.y0, c.z0))
       if (e.x0 == c.x0 && e.y0 == c.y0 && e.z0 == c.z0 && Filed(e.id)) visit(e.id);
     return;

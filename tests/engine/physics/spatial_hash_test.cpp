@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,17 +16,19 @@ TEST(SpatialHash, BucketsHoldExactlyTheCellsItemsCover) {
   struct Case {
     const char* name;
     std::vector<Aabb> boxes;
+    bool dense;  // one bucket per cell expected
   };
   const Case cases[] = {
       {"compact",
        {{{0, 0, 0}, {3.5f, 3.5f, 3.5f}},
         {{1, 1, 1}, {1.5f, 1.5f, 1.5f}},
-        {{-1, 0, 0}, {-0.5f, 0.5f, 0.5f}}}},
+        {{-1, 0, 0}, {-0.5f, 0.5f, 0.5f}}},
+       true},
       {"one item far out",
        {{{0, 0, 0}, {1, 1, 1}},
         {{2.5f, 0, 0}, {3.5f, 1, 1}},
         {{9e5f, 9e5f, 9e5f}, {9e5f, 9e5f, 9e5f}}}},
-      {"negative corner only", {{{-7, -7, -7}, {-6.2f, -6.2f, -6.2f}}}},
+      {"negative corner only", {{{-7, -7, -7}, {-6.2f, -6.2f, -6.2f}}}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -39,6 +42,9 @@ TEST(SpatialHash, BucketsHoldExactlyTheCellsItemsCover) {
       else
         grid.Build(c.boxes, ids, 1.0f);
       ASSERT_TRUE(grid.oversized().empty());
+      if (points) {
+        EXPECT_EQ(grid.ownBuckets(), c.dense);
+      }
       // Every cell around the items, one cell beyond on each side, and one far from all.
       for (int z = -9; z <= 6; ++z)
         for (int y = -9; y <= 3; ++y)
@@ -57,6 +63,10 @@ TEST(SpatialHash, BucketsHoldExactlyTheCellsItemsCover) {
               }
               if (points) {
                 EXPECT_EQ(listed, covers ? 1 : 0) << id << " at " << x << "," << y << "," << z;
+                if (grid.ownBuckets()) {
+                  const auto own = grid.CellIds(x, y, z);
+                  EXPECT_EQ(std::count(own.begin(), own.end(), id), covers ? 1 : 0) << id;
+                }
               } else if (covers) {
                 EXPECT_GE(listed, 1) << id << " at " << x << "," << y << "," << z;
               }
