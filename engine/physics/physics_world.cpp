@@ -13,6 +13,19 @@ namespace {
 
 bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// The sync reads each collider, its object and its transform, scattered over the heap: they are
+// asked for some slots ahead, each once the one before it has had time to arrive.
+void Prefetch(Collider* const* colliders, std::uint32_t slot, std::uint32_t count) {
+  constexpr std::uint32_t kCollider = 16, kObject = 8;
+  if (slot + kCollider < count)
+    if (const Collider* c = colliders[slot + kCollider]) __builtin_prefetch(c);
+  if (slot + kObject < count)
+    if (const Collider* c = colliders[slot + kObject]; c && c->gameObject()) {
+      __builtin_prefetch(c->gameObject());
+      __builtin_prefetch(c->gameObject()->transform());
+    }
+}
+
 }  // namespace
 
 PhysicsWorld::~PhysicsWorld() {
@@ -132,6 +145,7 @@ void PhysicsWorld::SyncAll() {
   SyncPass pass{colliders_.data(), proxies_.data(), inputs_.data(),
                 versions_.data(),  bodyVersion_,    !bodies_.empty()};
   for (std::uint32_t slot = 0; slot < count; ++slot) {
+    Prefetch(pass.colliders, slot, count);
     const std::uint8_t flags = SyncSlot(slot, pass);
     if (!(flags & kLive)) continue;
     live[liveCount++] = slot;

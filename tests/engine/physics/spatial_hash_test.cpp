@@ -27,7 +27,8 @@ TEST(SpatialHash, BucketsHoldExactlyTheCellsItemsCover) {
       {"one item far out",
        {{{0, 0, 0}, {1, 1, 1}},
         {{2.5f, 0, 0}, {3.5f, 1, 1}},
-        {{9e5f, 9e5f, 9e5f}, {9e5f, 9e5f, 9e5f}}}},
+        {{9e5f, 9e5f, 9e5f}, {9e5f, 9e5f, 9e5f}}},
+       false},
       {"negative corner only", {{{-7, -7, -7}, {-6.2f, -6.2f, -6.2f}}}, true},
   };
   for (const Case& c : cases) {
