@@ -141,7 +141,7 @@ void Autoplay::Steer(World& world, InputState& input) {
   SceneObject* head = player ? player->headMan.get() : nullptr;
   if (!head) return;
   const Man* steering = head->GetComponent<Man>();
-  if (!steering || steering->controlSensitivity <= 0) return;
+  if (!steering || steering->DragUnitsPerPixel() <= 0) return;
   const Vector3 at = head->transform()->position();
   const float lane = ChooseLane(world, at);
   const Vector2 centre = Centre(world);
@@ -156,9 +156,9 @@ void Autoplay::Steer(World& world, InputState& input) {
     Press(input, centre);
     return;
   }
-  // The head closes on anchor + (pointer - press) × its sensitivity; keep the pointer on the
+  // The head closes on anchor + (pointer - press) × its units per pixel; keep the pointer on the
   // screen by starting a new drag when it would leave it.
-  float x = centre.x + (lane - anchorHeadX_) / steering->controlSensitivity;
+  float x = centre.x + (lane - anchorHeadX_) / steering->DragUnitsPerPixel();
   if (x < kEdgePixels || x > world.screenWidth() - kEdgePixels) {
     Release(input);
     return;

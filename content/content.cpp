@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/kit/engine_fields.h"
 #include "content/main/crowd_templates.h"
 #include "content/main/fight_templates.h"
 #include "content/main/ground_template.h"
@@ -10,6 +11,7 @@
 namespace crowdpull::content {
 
 void RegisterAll(engine::World& world) {
+  kit::RegisterEngineFields();
   RegisterScenes(world);
   RegisterCrowdTemplates(world);
   RegisterFightTemplates(world);

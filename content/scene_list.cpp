@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+
+#include "content/content.h"
+#include "content/developer_tools.h"
 
 namespace crowdpull::content {
 
@@ -42,7 +46,15 @@ bool IsSceneName(const std::string& name) {
 void RegisterScenes(engine::World& world) {
   for (const SceneEntry& e : kScenes) {
     if (e.templates) e.templates(world);
-    world.RegisterScene(e.name, e.build);
+    // The first scene only hands over to the next; every other one gets the developer tools.
+    if (std::string_view(e.name) == kFirstScene) {
+      world.RegisterScene(e.name, e.build);
+      continue;
+    }
+    world.RegisterScene(e.name, [build = e.build](engine::World& w) {
+      build(w);
+      AddDeveloperTools(w);
+    });
   }
 }
 

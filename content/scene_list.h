@@ -24,7 +24,8 @@ struct SceneEntry {
 std::span<const SceneEntry> Scenes();
 std::vector<std::string> SceneNames();
 bool IsSceneName(const std::string& name);
-// Registers every scene under its name, and the templates of each.
+// Registers every scene under its name, and the templates of each; inside the editor each scene
+// but the first also gets the developer tools (content/developer_tools.h).
 void RegisterScenes(engine::World& world);
 
 }  // namespace crowdpull::content

@@ -212,7 +212,7 @@ CanvasController* BuildMainCanvas(World& world) {
   BuildNewBest(t, *cc);
   BuildLevelCompleted(t, *cc);
   BuildPause(t, *cc);
-  BuildSettingsPanel(t, *cc);
+  BuildSettingsPanel(t, GameSettingsRows(), cc->hud.get());
   return cc;
 }
 

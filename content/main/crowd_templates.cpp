@@ -82,9 +82,13 @@ Text* Label(Transform* parent, const char* name, Vector3 local, int fontSize, Co
   });
 }
 
+// A drag steers by the share of the screen it crosses: a 540-pixel-wide screen keeps the
+// per-pixel sensitivity, a wider one divides it.
+constexpr float kSteeringReferenceWidth = 540;
+
 void Ally(SceneObject& root) {
   BuildMan(root, kPlayerLook);
-  root.AddComponent<Man>();
+  root.AddComponent<Man>([](Man& m) { m.referenceWidth = kSteeringReferenceWidth; });
 }
 
 void PlayerRoot(SceneObject& root) {
@@ -101,7 +105,10 @@ void PlayerRoot(SceneObject& root) {
     BuildMan(*man, kPlayerLook);
     const bool head = i == kStartingMen - 1;
     man->SetTag(head ? "TeamHead" : "TeamMates");
-    man->AddComponent<Man>([&](Man& m) { m.isHead = head; });
+    man->AddComponent<Man>([&](Man& m) {
+      m.isHead = head;
+      m.referenceWidth = kSteeringReferenceWidth;
+    });
   }
   SceneObject* canvas = world.CreateObject("Canvas", root.transform());
   Text* power = Label(canvas->transform(), "PowerLabel", {}, 48, Color::white());
@@ -116,6 +123,10 @@ void PlayerRoot(SceneObject& root) {
     p.powerText = power;
     p.Rope = rope;
     p.waitSecondAfterWin = 0.5f;
+    // A fight still undecided after 10 s tips, half a pull more every 2 s, to the stronger side.
+    p.fightPressureAfter = 10;
+    p.fightPressureEvery = 2;
+    p.fightPressureStep = 0.5f;
   });
   root.AddComponent<PlayerStampedeController>(
       [](PlayerStampedeController& m) { m.initialSpeed = 10; });

@@ -1,8 +1,9 @@
 #include "content/main/level_templates.h"
 
+#include <algorithm>
 #include <memory>
 
-#include <algorithm>
+#include "content/main/level_table.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/behaviour.h"
@@ -15,6 +16,7 @@
 #include "game/crowd/camera_controller.h"
 #include "game/crowd/player.h"
 #include "game/level/level_spawner.h"
+#include "game/level/level_tuning.h"
 #include "game/math/msh.h"
 
 namespace crowdpull::content {
@@ -59,7 +61,10 @@ class FightLens : public Behaviour {
     camera->fieldOfView += (target - camera->fieldOfView) * k;
     back_ += ((fighting ? back : 0) - back_) * k;
     tilt_ += ((landscape && !fighting ? landscapeRunningTilt : 0) - tilt_) * k;
-    transform()->SetLocalPosition(Vector3(0, 0, -back_));
+    // A shake of the rig's moves the camera too: the lens keeps it on top of its own step back.
+    const CameraController* rig = CameraController::InstanceOrNull();
+    const Vector3 shake = rig ? rig->shakeOffset : Vector3();
+    transform()->SetLocalPosition(Vector3(0, 0, -back_) + shake);
     transform()->SetLocalRotation(Quaternion::Euler(tilt_, 0, 0));
   }
 
@@ -100,6 +105,7 @@ void Spawner(SceneObject& root) {
                    Need(world, "Main/Obstacle_04"),
                    Need(world, "Main/Obstacle_05")};
   });
+  root.AddComponent<LevelTuning>([](LevelTuning& t) { t.rows = MainLevelTable(); });
   // A plain stretch of ground where the level will be, replaced when the level is built.
   SceneObject* preview = world.CreateObject("LevelPreview", root.transform());
   preview->transform()->SetLocalPosition(Vector3(5, -0.05f, 20));

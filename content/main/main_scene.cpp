@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "game/crowd/camera_controller.h"
 #include "game/crowd/emoji_manager.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/player.h"
 #include "game/frame/game_controller.h"
 
@@ -34,6 +35,10 @@ void BuildMain(World& w) {
     gc.levelCompletedWaitTime = 1;
   });
   Copy(w, "Main/LevelSpawner");
+  // Every piece of the feel layer on: shakes, vibration, score pops and a score that counts.
+  w.CreateObject("Feel")->AddComponent<Feel>([](Feel& f) {
+    f.shakeOnHit = f.shakeOnFall = f.vibrate = f.scorePops = f.scoreCounts = true;
+  });
 
   SceneObject* player = Copy(w, "Main/Player", kPlayerStart);
   Transform* men = player->transform()->Find("Parent");

@@ -1,5 +1,6 @@
 #include "content/main/settings_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/main/canvas_art.h"
@@ -27,13 +28,14 @@ const Color kFieldText{0.95f, 0.96f, 1, 1};
 constexpr float kCardWidth = 500, kCardHeight = 900;
 constexpr float kRowTop = 104, kRowPitch = 58, kRowHeight = 50;
 constexpr float kLabelWidth = 150, kControlWidth = 300, kPadding = 24;
+constexpr float kButtonsHeight = 2 * kPadding + 72;  // the buttons' strip under the rows
 constexpr int kFontSize = 24;
 
-// One row: its caption on the left and its control's object, named after the control kind, on
-// the right.
-SceneObject* Row(Transform* card, int index, std::string_view caption, std::string_view control,
+// One row `top` units under the card's top: its caption on the left and its control's object,
+// named after the control kind, on the right.
+SceneObject* Row(Transform* card, float top, std::string_view caption, std::string_view control,
                  float height = kRowHeight) {
-  const float y = -kRowTop - kRowPitch * static_cast<float>(index);
+  const float y = -top;
   SceneObject* row = Child(card, "Row", kTop, {0, y}, {kCardWidth - 2 * kPadding, height});
   Place(row, kTop, {0.5f, 1}, {0, y}, {kCardWidth - 2 * kPadding, height});
   Text* label = Label(row->transform(), "Label", {0, 1}, {0, 0}, {kLabelWidth, kRowHeight},
@@ -128,7 +130,59 @@ void Button3(Transform* card, std::string_view name, float x, Color color, std::
   Button(card, name, kBottom, {x, kPadding}, {140, 72}, color, text, type);
 }
 
+float RowHeight(const SettingsRow& row) { return row.kind == RowKind::Colour ? 200 : kRowHeight; }
+
+// A row's control, made as its kind asks; returns the object the panel reads and writes.
+SceneObject* RowControl(Transform* card, float top, const SettingsRow& row) {
+  const float height = RowHeight(row);
+  using CT = InputField::ContentType;
+  switch (row.kind) {
+    case RowKind::Number:
+      return TextInput(Row(card, top, row.label, "InputField"), CT::DecimalNumber, 12)
+          ->gameObject();
+    case RowKind::Integer:
+      return TextInput(Row(card, top, row.label, "InputField"), CT::IntegerNumber, 9)->gameObject();
+    case RowKind::Text:
+      return TextInput(Row(card, top, row.label, "InputField"), CT::Standard, 16)->gameObject();
+    case RowKind::Toggle: {
+      SceneObject* o = Row(card, top, row.label, "Toggle");
+      ToggleControl(o);
+      return o;
+    }
+    case RowKind::Dropdown: {
+      SceneObject* o = Row(card, top, row.label, "Dropdown");
+      DropdownControl(o);
+      return o;
+    }
+    case RowKind::Vector: {
+      SceneObject* o = Row(card, top, row.label, "Vector");
+      VectorControl(o);
+      return o;
+    }
+    case RowKind::Colour:
+      break;
+  }
+  // The picker fills its row, which is taller than the others.
+  SceneObject* holder = Row(card, top, row.label, "Holder", height);
+  return BuildColorPicker(holder->transform(), {0.5f, 0.5f}, {0, 0}, {kControlWidth, height});
+}
+
 }  // namespace
+
+const std::vector<SettingsRow>& GameSettingsRows() {
+  static const std::vector<SettingsRow> rows = {
+      {Data::Score, RowKind::Number, "Score"},
+      {Data::Level, RowKind::Integer, "Level"},
+      {Data::Diamond, RowKind::Integer, "Diamonds"},
+      {Data::Coin, RowKind::Integer, "Coins"},
+      {Data::PlayerName, RowKind::Text, "Name"},
+      {Data::IsVibration, RowKind::Toggle, "Vibration"},
+      {Data::PlayerSkinIdx, RowKind::Dropdown, "Skin"},
+      {Data::DevVector, RowKind::Vector, "Vector"},
+      {Data::DevColor, RowKind::Colour, "Colour"},
+  };
+  return rows;
+}
 
 SceneObject* BuildColorPicker(Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
   SceneObject* root = Child(parent, "ColorPicker", anchor, pos, size);
@@ -159,51 +213,37 @@ SceneObject* BuildColorPicker(Transform* parent, Vector2 anchor, Vector2 pos, Ve
   return root;
 }
 
-void BuildSettingsPanel(Transform* canvasRoot, CanvasController& cc) {
+void BuildSettingsPanel(Transform* canvasRoot, std::span<const SettingsRow> rows,
+                        SceneObject* hud) {
   SceneObject* settings = Fill(canvasRoot, "Settings");
   settings->AddComponent<SettingsKey>();
   SceneObject* panel = Fill(settings->transform(), "Panel");
   Backdrop(panel, Color(0, 0, 0, 0.6f));
-  SceneObject* card = Child(panel->transform(), "Card", kMid, {0, 0}, {kCardWidth, kCardHeight});
+  // The rows stack under the title; the buttons keep their strip at the bottom.
+  float rowsHeight = 0;
+  for (const SettingsRow& row : rows) rowsHeight += RowHeight(row) + kRowPitch - kRowHeight;
+  const float cardHeight = std::max(kCardHeight, kRowTop + rowsHeight + kButtonsHeight);
+  SceneObject* card = Child(panel->transform(), "Card", kMid, {0, 0}, {kCardWidth, cardHeight});
   Rounded(card, Color(kCard.r, kCard.g, kCard.b, 1));  // opaque: the menu must not show through
   Transform* c = card->transform();
   Title(c, "Title", kTop, {0, -40}, {kCardWidth - 40, 64}, 40, "SETTINGS", Color::white());
 
-  using CT = InputField::ContentType;
-  std::vector<SavedValueData> rows;
-  auto add = [&](Data key, SceneObject* control) { rows.push_back({key, control}); };
-  add(Data::Score, Row(c, 0, "Score", "InputField"));
-  TextInput(rows.back().go.get(), CT::DecimalNumber, 12);
-  add(Data::Level, Row(c, 1, "Level", "InputField"));
-  TextInput(rows.back().go.get(), CT::IntegerNumber, 9);
-  add(Data::Diamond, Row(c, 2, "Diamonds", "InputField"));
-  TextInput(rows.back().go.get(), CT::IntegerNumber, 9);
-  add(Data::Coin, Row(c, 3, "Coins", "InputField"));
-  TextInput(rows.back().go.get(), CT::IntegerNumber, 9);
-  add(Data::PlayerName, Row(c, 4, "Name", "InputField"));
-  TextInput(rows.back().go.get(), CT::Standard, 16);
-  add(Data::IsVibration, Row(c, 5, "Vibration", "Toggle"));
-  ToggleControl(rows.back().go.get());
-  add(Data::PlayerSkinIdx, Row(c, 6, "Skin", "Dropdown"));
-  DropdownControl(rows.back().go.get());
-  add(Data::DevVector, Row(c, 7, "Vector", "Vector"));
-  VectorControl(rows.back().go.get());
-
-  // The picker fills the last row, which is taller than the others.
-  SceneObject* pickerRow = Row(c, 8, "Colour", "Holder", 200);
-  pickerRow->SetName("Holder");
-  add(Data::DevColor,
-      BuildColorPicker(pickerRow->transform(), {0.5f, 0.5f}, {0, 0}, {kControlWidth, 200}));
+  std::vector<SavedValueData> saved;
+  float y = kRowTop;
+  for (const SettingsRow& row : rows) {
+    saved.push_back({row.key, RowControl(c, y, row)});
+    y += RowHeight(row) + kRowPitch - kRowHeight;
+  }
 
   Button3(c, "Save", -160, kGreen, "SAVE", UIButtonType::Save);
   Button3(c, "Clear", 0, kRed, "CLEAR", UIButtonType::Clear);
   Button3(c, "Close", 160, kBlue, "CLOSE", UIButtonType::Done);
 
-  settings->AddComponent<GameSettings>([&](GameSettings& gs) { gs.datas = rows; });
+  settings->AddComponent<GameSettings>([&](GameSettings& gs) { gs.datas = saved; });
 
   // The way in while developing: a gear under the score on the HUD (hidden in a built game).
-  if (cc.hud) {
-    SceneObject* gear = Button(cc.hud->transform(), "SettingsButton", {1, 1}, {-16, -16 - 76 - 12},
+  if (hud) {
+    SceneObject* gear = Button(hud->transform(), "SettingsButton", {1, 1}, {-16, -16 - 76 - 12},
                                {76, 76}, kPill, {}, UIButtonType::Settings);
     Place(gear, {1, 1}, {1, 1}, {-16, -16 - 76 - 12}, {76, 76});
     Label(gear->transform(), "Icon", kMid, {0, 0}, {76, 76}, 44, "\xE2\x9A\x99");

@@ -25,6 +25,7 @@ namespace {
 constexpr int kRoadTiles = 40;
 constexpr int kStraightStart = 3, kStraightEnd = 3;
 constexpr float kLevelHeight = 0.6f;  // world height of one road level
+constexpr float kSpread = 1.7f;       // world units between neighbouring road cells
 constexpr float kLevelGap = 3;        // between the road's bounds and the level
 constexpr float kLevelScale = 0.5f;   // the level's cells are drawn at half the road's tiles
 
@@ -40,8 +41,10 @@ const Color kLast(0.15f, 0.25f, 0.7f, 1);
 const Color kBody(0.3f, 0.45f, 0.85f, 1);
 const Color kCorner(1, 0.85f, 0.2f, 1);
 
+// Grid cells are drawn kSpread apart, so that the gaps between neighbouring tiles, and the links
+// that join them in order, show where a road folds back next to itself.
 Vector3 RoadPoint(Vector3Int cell) {
-  return {float(cell.x), float(cell.y) * kLevelHeight, float(cell.z)};
+  return {float(cell.x) * kSpread, float(cell.y) * kLevelHeight, float(cell.z) * kSpread};
 }
 
 // Lays roads and levels and answers the keys.

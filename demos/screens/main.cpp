@@ -9,6 +9,7 @@
 // writes DIR/<screen>.png. Saved values go to a scratch data folder (removed at the end) unless
 // --data-dir names one, so the player's own progress is never touched.
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -55,7 +56,12 @@ class Tour {
            Shoot("pause") && SoundOff() && Shoot("pause_sound_off") && SoundOn() && Resume() &&
            NewRun() && Fight() && Shoot("hud_fight") &&
            End(
-               "game_over_uncompleted", [] { A::GameOver(false); },
+               "game_over_uncompleted",
+               [] {
+                 // The fight's points must not make this a new best.
+                 GameController::Score = std::min(GameController::Score, GameController::Best());
+                 A::GameOver(false);
+               },
                [] { return On(A::CC()->gameOverUnCompleted); }) &&
            NewRun() &&
            End(

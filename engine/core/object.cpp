@@ -85,10 +85,12 @@ Object::~Object() { life_->alive = false; }
 
 std::string Object::TypeName() const { return ShortTypeName(typeid(*this)); }
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string ShortTypeName(const std::type_info& type) { return ShortTypeName(type.name()); }
+
+std::string ShortTypeName(const char* mangledName) {
   int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string full = status == 0 && demangled ? demangled : type.name();
+  char* demangled = abi::__cxa_demangle(mangledName, nullptr, nullptr, &status);
+  std::string full = status == 0 && demangled ? demangled : mangledName;
   std::free(demangled);
   // Drop template arguments' namespaces last; keep the outermost name readable.
   const auto angle = full.find('<');

@@ -39,5 +39,7 @@ class Object {
 };
 
 std::string ShortTypeName(const std::type_info& type);
+// The same from a type's mangled name (std::type_index::name()).
+std::string ShortTypeName(const char* mangledName);
 
 }  // namespace engine

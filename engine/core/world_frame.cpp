@@ -40,7 +40,14 @@ void World::RunStarts() {
 void World::AdvanceTime(float frameSeconds) {
   const float dt = std::clamp(frameSeconds, 0.0f, time_.maximumDeltaTime);
   time_.unscaledDeltaTime = dt;
-  time_.deltaTime = dt * time_.timeScale;
+  float tool = time_.toolScale;
+  if (time_.held) {
+    if (time_.stepFrames > 0)
+      --time_.stepFrames;
+    else
+      tool = 0;
+  }
+  time_.deltaTime = dt * time_.timeScale * tool;
   time_.time += time_.deltaTime;
   time_.unscaledTime += dt;
   time_.realtime += frameSeconds;

@@ -4,13 +4,16 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/inspector/collider_outlines.h"
+#include "engine/inspector/scene_pick.h"
 
 namespace engine {
 namespace {
@@ -43,7 +46,10 @@ void Style() {
 Inspector::~Inspector() { Stop(); }
 
 void Inspector::SetVisible(bool visible) {
-  if (visible_ && !visible) pointer_.Release();
+  if (visible_ && !visible) {
+    pointer_.Release();
+    pickPending_ = pickHeld_ = false;
+  }
   visible_ = visible;
   if (!visible_) pointer_.SetWindows({});
 }
@@ -93,11 +99,24 @@ bool Inspector::TakeEvent(const void* raw) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // the finger events decide
       const Vector2 p(float(e.button.x), float(e.button.y));
-      if (e.button.button != SDL_BUTTON_LEFT) return pointer_.Over(p);
+      const bool left = e.button.button == SDL_BUTTON_LEFT;
+      if (e.type == SDL_MOUSEBUTTONDOWN && !pointer_.Over(p) &&
+          (e.button.button == SDL_BUTTON_RIGHT || (left && pickInView))) {
+        pickPending_ = true;
+        pickAt_ = p;
+        pickHeld_ = left;
+        return true;
+      }
+      if (left && pickHeld_) {  // the picking press's release
+        pickHeld_ = false;
+        return true;
+      }
+      if (!left) return pointer_.Over(p);
       return pointer_.Take(ActionOf(e.type), p);
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      if (pickHeld_) return true;
       return pointer_.Take(PointerOwner::Action::Move, {float(e.motion.x), float(e.motion.y)});
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
@@ -157,7 +176,9 @@ void Inspector::Draw(World& world) {
   // A script's F2 reaches the world's input rather than the window's events.
   if (world.input().keyDown("F2")) SetVisible(!visible_);
   if (!visible_ || !context_) return;
+  if (pickPending_) Pick(world);
   if (drawColliders) DrawColliderOutlines(world);
+  DrawSelectionOutline(selected_.get());
 
   ImGui::SetCurrentContext(context_);
   ImGui_ImplOpenGL3_NewFrame();
@@ -166,9 +187,10 @@ void Inspector::Draw(World& world) {
   ImGui::NewFrame();
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   drawn_.clear();
-  DrawHierarchy(world, {display.x, display.y});
-  DrawSelected({display.x, display.y});
-  DrawFrameTimes({display.x, display.y});
+  spots_.clear();
+  DrawDock(world, {display.x, display.y});
+  ImGui::EndFrame();
+  NoteWindows();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   pointer_.SetWindows(drawn_);
@@ -176,9 +198,35 @@ void Inspector::Draw(World& world) {
   wantKeyboard_ = io.WantCaptureKeyboard || io.WantTextInput;
 }
 
-void Inspector::NoteWindow() {
-  const ImVec2 p = ImGui::GetWindowPos(), s = ImGui::GetWindowSize();
-  drawn_.push_back(Rect(p.x, p.y, s.x, s.y));
+void Inspector::Pick(World& world) {
+  pickPending_ = false;
+  Ray ray;
+  if (!ViewRay(world, pickAt_.x, pickAt_.y, ray)) return;
+  selected_ = PickObject(world, ray);
+  reveal_ = selected_.get() != nullptr;
+}
+
+void Inspector::SetSearch(std::string_view text) {
+  const std::size_t n = std::min(text.size(), sizeof search_ - 1);
+  text.copy(search_, n);
+  search_[n] = '\0';
+}
+
+const Rect* Inspector::Spot(std::string_view key) const {
+  const auto it = spots_.find(key);
+  return it == spots_.end() ? nullptr : &it->second;
+}
+
+void Inspector::NoteSpot(std::string key) {
+  const ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+  spots_[std::move(key)] = Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+void Inspector::NoteWindows() {
+  // Every window Dear ImGui drew this frame, in the order it made them (the dock comes first).
+  for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+    if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_ChildWindow))
+      drawn_.push_back(Rect(w->Pos.x, w->Pos.y, w->Size.x, w->Size.y));
 }
 
 }  // namespace engine

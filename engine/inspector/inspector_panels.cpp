@@ -1,60 +1,45 @@
-// The inspector's three windows: the scene tree, the selected object, the frame times.
+// The inspector's dock: the clock, the scene tree (or the search's matches), and the tabs of the
+// selected object, the console and the frame times.
 
 #include <imgui.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <typeinfo>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/field_list.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/inspector/field_editor.h"
 #include "engine/inspector/inspector.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
 namespace {
 
-constexpr float kGap = 8;
 const ImVec4 kDim{0.6f, 0.62f, 0.68f, 1};
+const ImVec4 kWarning{1.0f, 0.8f, 0.3f, 1};
+const ImVec4 kError{1.0f, 0.45f, 0.4f, 1};
 
-// Where each window starts: a column down the left of a tall screen; the tree on the left, the
-// object on the right and the frame times under the tree on a wide one.
-struct Layout {
-  ImVec2 treePos, treeSize, objectPos, objectSize, timesPos, timesSize;
+// Where the dock sits: along the bottom of a tall screen (the game keeps the upper part), down
+// the right of a wide one.
+struct Dock {
+  ImVec2 pos, size;
+  bool tall;
 };
 
-Layout LayoutFor(Vector2 display) {
-  const float width = std::min(display.x - 2 * kGap, 400.0f);
-  Layout l;
+Dock DockFor(Vector2 display) {
   if (display.y >= display.x) {
-    const float tree = display.y * 0.40f, object = display.y * 0.36f;
-    l.treePos = {kGap, kGap};
-    l.treeSize = {width, tree};
-    l.objectPos = {kGap, 2 * kGap + tree};
-    l.objectSize = {width, object};
-    l.timesPos = {kGap, 3 * kGap + tree + object};
-    l.timesSize = {width, display.y - (4 * kGap + tree + object)};
-  } else {
-    // Below the HUD's top strip, so its buttons stay in reach; the object's window also clears
-    // the button under the score.
-    const float times = 150, top = display.y * 0.14f, objectTop = display.y * 0.2f;
-    l.treePos = {kGap, top};
-    l.treeSize = {width, display.y - top - 2 * kGap - times};
-    l.timesPos = {kGap, display.y - kGap - times};
-    l.timesSize = {width, times};
-    l.objectPos = {display.x - kGap - width, objectTop};
-    l.objectSize = {width, display.y - objectTop - kGap};
+    const float h = std::min(display.y, std::max(200.0f, std::round(display.y * 0.42f)));
+    return {{0, display.y - h}, {display.x, h}, true};
   }
-  return l;
-}
-
-void Place(ImVec2 pos, ImVec2 size) {
-  ImGui::SetNextWindowPos(pos, ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize(size, ImGuiCond_FirstUseEver);
+  const float w = std::min(display.x, std::clamp(std::round(display.x * 0.36f), 320.0f, 480.0f));
+  return {{display.x - w, 0}, {w, display.y}, false};
 }
 
 std::string TagAndLayer(const SceneObject& o) {
@@ -63,21 +48,128 @@ std::string TagAndLayer(const SceneObject& o) {
   return o.tag() + " | " + layer;
 }
 
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string PathOf(SceneObject* o) {
+  std::string path = o->name();
+  for (Transform* t = o->transform()->parent(); t; t = t->parent())
+    path = t->gameObject()->name() + "/" + path;
+  return path;
+}
+
+bool IsAncestorOf(SceneObject* maybe, SceneObject* of) {
+  for (Transform* t = of ? of->transform()->parent() : nullptr; t; t = t->parent())
+    if (t->gameObject() == maybe) return true;
+  return false;
+}
+
 }  // namespace
 
-void Inspector::DrawHierarchy(World& world, Vector2 display) {
-  const Layout l = LayoutFor(display);
-  Place(l.treePos, l.treeSize);
-  if (ImGui::Begin("Scene")) {
+void Inspector::DrawDock(World& world, Vector2 display) {
+  const Dock dock = DockFor(display);
+  ImGui::SetNextWindowPos(dock.pos, ImGuiCond_Always);
+  ImGui::SetNextWindowSize(dock.size, ImGuiCond_Always);
+  const ImGuiWindowFlags flags =
+      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse;
+  if (ImGui::Begin("Inspector", nullptr, flags)) {
+    DrawClock(world);
+    ImGui::SetNextItemWidth(dock.tall ? dock.size.x * 0.45f : -1);
+    ImGui::InputTextWithHint("##search", "Search objects by name", search_, sizeof search_);
+    NoteSpot("Search");
+    if (dock.tall) ImGui::SameLine();
     ImGui::Checkbox("Outline colliders and triggers", &drawColliders);
-    ImGui::TextColored(kDim, "%zu root objects", world.roots().size());
-    ImGui::Separator();
-    ImGui::BeginChild("tree");
-    for (SceneObject* root : world.roots()) DrawNode(root);
+    NoteSpot("Colliders");
+    const ImVec2 room = ImGui::GetContentRegionAvail();
+    const ImVec2 treeSize = dock.tall ? ImVec2(room.x * 0.45f, 0) : ImVec2(0, room.y * 0.42f);
+    if (ImGui::BeginChild("tree", treeSize, true)) {
+      if (search_[0])
+        DrawMatches(world);
+      else
+        DrawHierarchy(world);
+    }
+    ImGui::EndChild();
+    if (dock.tall) ImGui::SameLine();
+    if (ImGui::BeginChild("detail", ImVec2(0, 0), false)) {
+      if (ImGui::BeginTabBar("tabs")) {
+        if (ImGui::BeginTabItem("Object")) {
+          DrawSelected();
+          ImGui::EndTabItem();
+        }
+        const std::size_t problems = console_.warnings() + console_.errors();
+        const std::string console =
+            problems ? "Console (" + std::to_string(problems) + ")###console" : "Console###console";
+        if (ImGui::BeginTabItem(console.c_str())) {
+          DrawConsole();
+          ImGui::EndTabItem();
+        }
+        if (ImGui::BeginTabItem("Frames")) {
+          DrawFrameTimes();
+          ImGui::EndTabItem();
+        }
+        ImGui::EndTabBar();
+      }
+    }
     ImGui::EndChild();
   }
-  NoteWindow();
   ImGui::End();
+}
+
+void Inspector::DrawClock(World& world) {
+  TimeState& t = world.time();
+  if (ImGui::Button(t.held ? "Resume" : "Pause", ImVec2(72, 0))) {
+    t.held = !t.held;
+    t.stepFrames = 0;
+  }
+  NoteSpot("Pause");
+  ImGui::SameLine();
+  if (ImGui::Button("Step")) {  // holds the clock, and lets the next frame run
+    t.held = true;
+    t.stepFrames = 1;
+  }
+  NoteSpot("Step");
+  ImGui::SameLine();
+  ImGui::SetNextItemWidth(120);
+  ImGui::SliderFloat("##speed", &t.toolScale, 0, 4, "speed %.2fx");
+  NoteSpot("Speed");
+  ImGui::SameLine();
+  if (ImGui::Button("1x")) t.toolScale = 1;
+  ImGui::SameLine();
+  ImGui::Checkbox("Pick", &pickInView);
+  NoteSpot("Pick");
+  if (ImGui::IsItemHovered())
+    ImGui::SetTooltip(
+        "A left click in the view selects what is under it (a right click always does)");
+  ImGui::SameLine();
+  ImGui::TextColored(kDim, "%.1f ms", frameTimes_.averageMillis());
+}
+
+void Inspector::DrawHierarchy(World& world) {
+  ImGui::TextColored(kDim, "%zu root objects", world.roots().size());
+  for (SceneObject* root : world.roots()) DrawNode(root);
+  reveal_ = false;
+}
+
+void Inspector::DrawMatches(World& world) {
+  const std::string needle = Lower(search_);
+  int shown = 0;
+  // Every object in tree order, so the matches read like the hierarchy.
+  std::vector<SceneObject*> stack(world.roots().rbegin(), world.roots().rend());
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    const auto& children = o->transform()->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      stack.push_back((*it)->gameObject());
+    if (Lower(o->name()).find(needle) == std::string::npos) continue;
+    ImGui::PushID(o);
+    if (ImGui::Selectable(PathOf(o).c_str(), o == selected_.get())) selected_ = o;
+    ImGui::PopID();
+    ++shown;
+  }
+  if (!shown) ImGui::TextColored(kDim, "No object's name holds \"%s\".", search_);
 }
 
 void Inspector::DrawNode(SceneObject* object) {
@@ -91,9 +183,12 @@ void Inspector::DrawNode(SceneObject* object) {
   if (ImGui::Checkbox("##active", &active)) object->SetActive(active);
   ImGui::SameLine();
   if (!object->activeInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, kDim);
+  if (reveal_ && IsAncestorOf(object, selected_.get())) ImGui::SetNextItemOpen(true);
   const bool open = ImGui::TreeNodeEx("node", flags, "%s", object->name().c_str());
+  if (reveal_ && object == selected_.get()) ImGui::SetScrollHereY();
   if (!object->activeInHierarchy()) ImGui::PopStyleColor();
   if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) selected_ = object;
+  NoteSpot("Node:" + object->name());
   ImGui::SameLine();
   ImGui::TextColored(kDim, "%s", TagAndLayer(*object).c_str());
   if (open && !leaf) {
@@ -103,26 +198,23 @@ void Inspector::DrawNode(SceneObject* object) {
   ImGui::PopID();
 }
 
-void Inspector::DrawSelected(Vector2 display) {
-  const Layout l = LayoutFor(display);
-  Place(l.objectPos, l.objectSize);
-  if (ImGui::Begin("Object")) {
-    SceneObject* o = selected_.get();
-    if (!o) {
-      ImGui::TextColored(kDim, "Select an object in the scene tree.");
-    } else {
-      bool active = o->activeSelf();
-      if (ImGui::Checkbox("##active", &active)) o->SetActive(active);
-      ImGui::SameLine();
-      ImGui::TextUnformatted(o->name().c_str());
-      ImGui::TextColored(kDim, "%s%s", TagAndLayer(*o).c_str(),
-                         o->activeSelf() && !o->activeInHierarchy() ? " | inactive parent" : "");
-      DrawTransform(o);
-      DrawComponents(o);
-    }
+void Inspector::DrawSelected() {
+  SceneObject* o = selected_.get();
+  if (!o) {
+    ImGui::TextColored(kDim, "Select an object in the tree, or right-click it in the view.");
+    return;
   }
-  NoteWindow();
-  ImGui::End();
+  bool active = o->activeSelf();
+  if (ImGui::Checkbox("##active", &active)) o->SetActive(active);
+  ImGui::SameLine();
+  ImGui::TextUnformatted(o->name().c_str());
+  ImGui::TextColored(kDim, "%s%s", TagAndLayer(*o).c_str(),
+                     o->activeSelf() && !o->activeInHierarchy() ? " | inactive parent" : "");
+  if (ImGui::BeginChild("object")) {
+    DrawTransform(o);
+    DrawComponents(o);
+  }
+  ImGui::EndChild();
 }
 
 void Inspector::DrawTransform(SceneObject* o) {
@@ -145,42 +237,78 @@ void Inspector::DrawTransform(SceneObject* o) {
 }
 
 void Inspector::DrawComponents(SceneObject* o) {
-  if (!ImGui::CollapsingHeader("Components", ImGuiTreeNodeFlags_DefaultOpen)) return;
   int index = 0;
   for (const auto& owned : o->components()) {
     Component* c = owned.get();
+    if (c == o->transform()) continue;  // drawn above
     ImGui::PushID(index++);
     const std::string type = ShortTypeName(typeid(*c));
+    const std::vector<FieldRef> fields = ListFields(*c);
+    // The enabled flag beside the header, the fields under it.
+    auto* col = dynamic_cast<Collider*>(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
       bool on = b->enabled();
-      if (ImGui::Checkbox(type.c_str(), &on)) b->SetEnabled(on);
-    } else if (auto* col = dynamic_cast<Collider*>(c)) {
+      if (ImGui::Checkbox("##enabled", &on)) b->SetEnabled(on);
+      ImGui::SameLine();
+    } else if (col) {
       bool on = col->enabled();
-      if (ImGui::Checkbox(type.c_str(), &on)) col->SetEnabled(on);
-      if (col->isTrigger) {
-        ImGui::SameLine();
-        ImGui::TextColored(kDim, "trigger");
+      if (ImGui::Checkbox("##enabled", &on)) col->SetEnabled(on);
+      ImGui::SameLine();
+    }
+    const ImGuiTreeNodeFlags flags = fields.empty()
+                                         ? ImGuiTreeNodeFlags_Leaf | ImGuiTreeNodeFlags_Bullet
+                                         : ImGuiTreeNodeFlags_DefaultOpen;
+    const bool open = ImGui::TreeNodeEx("component", flags, "%s%s", type.c_str(),
+                                        col && col->isTrigger ? "  (trigger)" : "");
+    if (open) {
+      for (const FieldRef& f : fields) {
+        const std::string key = type + "." + f.name;
+        DrawField(f, &spots_[key]);
+        if (key == revealField_) {
+          ImGui::SetScrollHereY(0.5f);
+          revealField_.clear();
+        }
       }
-    } else {
-      ImGui::BulletText("%s", type.c_str());
+      ImGui::TreePop();
     }
     ImGui::PopID();
   }
 }
 
-void Inspector::DrawFrameTimes(Vector2 display) {
-  const Layout l = LayoutFor(display);
-  Place(l.timesPos, l.timesSize);
-  if (ImGui::Begin("Frame time")) {
-    const std::vector<float>& ms = frameTimes_.millis();
-    const float avg = frameTimes_.averageMillis(), peak = frameTimes_.maxMillis();
-    ImGui::Text("%.2f ms average (%.0f fps), %.2f ms at most", avg, avg > 0 ? 1000 / avg : 0, peak);
-    const ImVec2 room = ImGui::GetContentRegionAvail();
-    ImGui::PlotLines("##frames", ms.data(), static_cast<int>(ms.size()), 0, nullptr, 0,
-                     std::max(peak * 1.25f, 20.0f), ImVec2(room.x, std::max(room.y, 40.0f)));
+void Inspector::DrawConsole() {
+  ImGui::Checkbox("Logs", &showLogs_);
+  ImGui::SameLine();
+  ImGui::Checkbox("Warnings", &showWarnings_);
+  ImGui::SameLine();
+  ImGui::Checkbox("Errors", &showErrors_);
+  ImGui::SameLine();
+  if (ImGui::Button("Clear")) console_.Clear();
+  if (ImGui::BeginChild("log", ImVec2(0, 0), true, ImGuiWindowFlags_HorizontalScrollbar)) {
+    for (const LogConsole::Entry& e : console_.entries()) {
+      const bool warning = e.type == LogType::Warning;
+      const bool error = !warning && e.type != LogType::Log;
+      if ((error && !showErrors_) || (warning && !showWarnings_) ||
+          (e.type == LogType::Log && !showLogs_))
+        continue;
+      const ImVec4 colour = error ? kError : warning ? kWarning : ImVec4(0.9f, 0.9f, 0.92f, 1);
+      ImGui::PushStyleColor(ImGuiCol_Text, colour);
+      ImGui::TextWrapped("%s%s%s", e.message.c_str(), e.where.empty() ? "" : "  @ ",
+                         e.where.c_str());
+      ImGui::PopStyleColor();
+    }
+    // Follow the newest entry while the view is at the bottom.
+    if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);
   }
-  NoteWindow();
-  ImGui::End();
+  ImGui::EndChild();
+}
+
+void Inspector::DrawFrameTimes() {
+  const std::vector<float>& ms = frameTimes_.millis();
+  const float avg = frameTimes_.averageMillis(), peak = frameTimes_.maxMillis();
+  ImGui::Text("%.2f ms average (%.0f fps), %.2f ms at most", avg, avg > 0 ? 1000 / avg : 0, peak);
+  const ImVec2 room = ImGui::GetContentRegionAvail();
+  ImGui::PlotLines("##frames", ms.data(), static_cast<int>(ms.size()), 0, nullptr, 0,
+                   std::max(peak * 1.25f, 20.0f), ImVec2(room.x, std::max(room.y, 40.0f)));
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "content/kit/primitive.h"
 #include "content/kit/view.h"
 #include "engine/core/world.h"
+#include "game/frame/field.h"
 #include "game/frame/mb.h"
 #include "game/math/crv.h"
 
@@ -30,6 +31,8 @@ class Rider : public MB {
  private:
   float at_ = 0;
 };
+
+const bool kFields = FieldRegistry::Add<Rider>("speed", &Rider::speed);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "content/kit/view.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "game/frame/field.h"
 #include "game/frame/mb.h"
 #include "game/sound/sfx.h"
 
@@ -53,6 +54,10 @@ class Counter : public MB {
     PlaySfx(Sfx::Pop);
   }
 };
+
+// What the inspector shows of them.
+const bool kFields = (FieldRegistry::Add<Steer>("speed", &Steer::speed),
+                      FieldRegistry::Add<Counter>("count", &Counter::count));
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "content/kit/primitive.h"
 #include "content/kit/view.h"
 #include "engine/core/world.h"
+#include "game/frame/field.h"
 #include "game/frame/mb.h"
 #include "game/math/col.h"
 #include "game/math/primitive_shape.h"
@@ -21,6 +22,24 @@ class Turn : public MB {
     tf()->SetRotation(Quaternion::Euler(0, degreesPerSecond * DT(), 0) * tf()->rotation());
   }
 };
+
+// What the inspector shows and edits: the turn's speed and the shapes' counts and sizes.
+const bool kFields = [] {
+  using R = FieldRegistry;
+  using P = PrimitiveShape;
+  R::Add<Turn>("degreesPerSecond", &Turn::degreesPerSecond);
+  R::Add<P>("isVertexNormal", &P::isVertexNormal);
+  R::Add<P>("boxSize", &P::boxSize);
+  R::Add<P>("coneVertices", &P::coneVertices);
+  R::Add<P>("coneRadius2", &P::coneRadius2);
+  R::Add<P>("cylinderVertices", &P::cylinderVertices);
+  R::Add<P>("uvSphereSegments", &P::uvSphereSegments);
+  R::Add<P>("uvSphereRings", &P::uvSphereRings);
+  R::Add<P>("icoSphereSubdivisions", &P::icoSphereSubdivisions);
+  R::Add<P>("torusMajorSegments", &P::torusMajorSegments);
+  R::Add<P>("torusMinorRadius", &P::torusMinorRadius);
+  return true;
+}();
 
 }  // namespace
 

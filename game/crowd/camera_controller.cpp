@@ -62,12 +62,13 @@ Routine CameraController::ShakeRoutine(float duration, float magnitude) {
     if (Camera* cam = Camera::main()) {
       const float u = Random::Range(-1.0f, 1.0f);
       const float v = Random::Range(-1.0f, 1.0f);
-      cam->transform()->SetLocalPosition(transform()->rotation() *
-                                         Vector3(u * magnitude, v * magnitude, 0));
+      shakeOffset = transform()->rotation() * Vector3(u * magnitude, v * magnitude, 0);
+      cam->transform()->SetLocalPosition(shakeOffset);
     }
     co_await NextFrame();
     t += DT();
   }
+  shakeOffset = Vector3();
   if (Camera* cam = Camera::main()) cam->transform()->SetLocalPosition(Vector3());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // CameraController: the camera rig of "Main". While playing it follows the crowd from the offset
 // it had at its first frame; during a rope fight it glides to a side view of the fighting ground
-// and eases back when the fight ends. Shake, Zoom and OffsetZoom are timed routines nothing in
-// the game starts.
+// and eases back when the fight ends. Shake, Zoom and OffsetZoom are timed routines; the game's
+// feel layer starts the shake when the scene asks for it.
 
 #include "engine/core/handle.h"
 #include "game/frame/singleton.h"
@@ -26,6 +26,9 @@ class CameraController : public Singleton<CameraController> {
   Vector3 initialPos;
   Quaternion fightRot;
   Quaternion initialRot;
+  // Where the running shake has put the main camera relative to the rig (zero when none runs),
+  // for whatever else places the camera to keep.
+  Vector3 shakeOffset;
 
   void Start() override;
   void Update() override;

@@ -80,7 +80,11 @@ void Ground::Start() {
 
 void Ground::Update() {
   Player* crowd = player.get();
-  if (crowd && crowd->transform()->position().z >= tf()->position().z + 65) {
+  // A ground whose fight is still on stays, however far the enemies have pulled the crowd on: its
+  // fight line is what ends the fight for a crowd that does not pull back.
+  const bool fightHere =
+      isFightingGround && crowd && crowd->isFighting && indGround == numberOfWin() + 1;
+  if (crowd && !fightHere && crowd->transform()->position().z >= tf()->position().z + 65) {
     Destroy(go());
     return;
   }

@@ -2,7 +2,7 @@
 // Ground: one ground tile of the track. A fighting ground supplies its rope fight with the enemy
 // fall line (the next tile's enemy edge) and, once the fight is won, brings its edge tiles home
 // and grows the bridge on the crowd's side across the gap to the next tile. Any tile is destroyed
-// once the crowd is 65 units past its origin.
+// once the crowd is 65 units past its origin, except a fighting ground while its fight is on.
 //
 // Children found by name: "LeftSlider", "RightSlider" (bridge pieces), "FallingGround" (crowd-side
 // edge tiles), "EnemyFallingGround" (enemy-side edge tiles), "FightingLine" (the "FightLine"

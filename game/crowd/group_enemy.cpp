@@ -11,6 +11,7 @@
 #include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
 #include "game/crowd/emoji_manager.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -151,6 +152,7 @@ void GroupEnemy::CheckPos(SceneObject* obj) {
   man->fall = true;
   PlaySfx(Sfx::Fall, 1, 1.1f);
   CrowdEffects::Fell(obj->transform()->position());
+  if (fightWithPlayer) Feel::EnemyPulledDown(obj->transform()->position());
   StartCoroutine(WaitFor());
   StartCoroutine(FallDown(obj));
   if (Animator* model = ModelAnimator(obj->transform())) model->Play("die", -1, 0);

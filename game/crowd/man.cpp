@@ -8,6 +8,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/game_manager.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -76,7 +77,7 @@ void Man::Steer() {
   const float rootZ = player ? player->transform()->position().z : 0;
   if (IsClick() && forGame && p.x >= posX && p.x <= posY && rootZ < 490) {
     const float pointerX = MP().x;
-    targetX += (pointerX - lastFrameFingerPositionX) * controlSensitivity;
+    targetX += (pointerX - lastFrameFingerPositionX) * DragUnitsPerPixel();
     lastFrameFingerPositionX = pointerX;
     p.x = SmoothTowards(p.x, targetX, DT(), speedX);
     t->SetPosition(p);
@@ -89,6 +90,12 @@ void Man::Steer() {
     p.x = posY - 0.01f;
     t->SetPosition(p);
   }
+}
+
+float Man::DragUnitsPerPixel() const {
+  const int width = World::Current().screenWidth();
+  if (referenceWidth <= 0 || width <= 0) return controlSensitivity;
+  return controlSensitivity * referenceWidth / float(width);
 }
 
 void Man::FightDrift() {
@@ -169,6 +176,7 @@ void Man::StartAnim() {
   isFalling = true;
   PlaySfx(Sfx::Fall);
   CrowdEffects::Fell(transform()->position());
+  Feel::OurManFell();
   ShowFallEmoji(gameObject());
   if (Animator* animator = ModelAnimator()) {
     animator->SetBool(man_params::kIsFalling, true);

@@ -41,11 +41,15 @@ class Man : public MB {
   Ref<PlayerStampedeController> pla;
   Ref<crowdpull::gameManager> gameManager;
   Ref<Player> player;
-  float dis = 0;                       // the head's world x at the last steering step
-  float posX = 1.2f;                   // left bound of the track in world x
-  float posY = 9;                      // right bound of the track in world x
-  float controlSensitivity = 0.016f;   // world x units per screen pixel of drag
-  float speedX = 20;                   // rate at which the head closes on targetX
+  float dis = 0;                      // the head's world x at the last steering step
+  float posX = 1.2f;                  // left bound of the track in world x
+  float posY = 9;                     // right bound of the track in world x
+  float controlSensitivity = 0.016f;  // world x units per screen pixel of drag
+  float speedX = 20;                  // rate at which the head closes on targetX
+  // When above 0, a drag is measured against a screen this many pixels wide: on a screen twice as
+  // wide a pixel steers half as far, so the same share of the screen moves the head the same
+  // distance everywhere. 0: controlSensitivity per pixel whatever the screen.
+  float referenceWidth = 0;
   float timer = 0;                     // seconds of fight drift so far
   float lastFrameFingerPositionX = 0;  // pointer x (pixels) at the last steering step
   float targetX = 0;                   // world x the head is steered towards
@@ -76,6 +80,9 @@ class Man : public MB {
   Routine BeforeFall2();
   // manDamage and manHealth from the size grade.
   void SetStats();
+
+  // World x units one pixel of drag moves the head on the current screen.
+  float DragUnitsPerPixel() const;
 
   // The model's animator ([0]), or nullptr; looked up once and again only once it has gone.
   Animator* ModelAnimator() const;

@@ -12,6 +12,7 @@
 #include "game/crowd/camera_controller.h"
 #include "game/crowd/crowd_effects.h"
 #include "game/crowd/crowd_parts.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/level/level_spawner.h"
@@ -187,6 +188,7 @@ void Player::PickUp(SceneObject* holder) {
   StartCoroutine(AddMan());
   addOnce = true;
   PlaySfx(Sfx::Pop);
+  Feel::AlliesJoined(from->position(), n);
 }
 
 Routine Player::AddMan() {
@@ -201,6 +203,7 @@ void Player::RemoveMan(SceneObject* toDestory, bool fromRight, bool isStuck) {
   Ref<SceneObject> removed = toDestory;
   if (!removed) return;
   PlaySfx(isStuck ? Sfx::Step : Sfx::Thud);
+  if (!isStuck) Feel::ObstacleHit();
   Man* man = toDestory->GetComponent<Man>();
   const float fingerX = man ? man->lastFrameFingerPositionX : 0;
   const float targetX = man ? man->targetX : 0;

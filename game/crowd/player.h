@@ -33,13 +33,21 @@ class Player : public Singleton<Player>, public RunHooks {
   const Template* Rope = nullptr;        // the rope made for each fight
   Ref<Transform> camera;                 // emoji canvases turn to it
   float waitSecondAfterWin = 0.5f;       // seconds before a fallen enemy is counted off
-  Ref<SceneObject> tapManager;           // the tap meter; inactive outside fights
-  int manPower = 1;                      // sum of the men's power units
-  int manCount = 1;                      // men in the crowd
-  int numberOfFightWin = 0;              // fights won in this level
-  int countTakePos = 0;                  // men that touched the end line; recorded only
-  bool isFighting = false;               // a rope fight is under way
-  bool inLine = false;                   // lined up: with isFighting it stops the forward mover
+  // A rope fight that drags on tips towards the stronger side: from fightPressureAfter seconds
+  // into a fight on, every fightPressureEvery seconds the stronger side's pulls grow by another
+  // fightPressureStep of their length (the crowd counts as the stronger at equal power). With
+  // fightPressureAfter 0 the pulls keep their lengths however long a fight lasts.
+  float fightPressureAfter = 0;
+  float fightPressureEvery = 2;
+  float fightPressureStep = 0.5f;
+  float fightStartTime = 0;     // engine time of the last fight contact
+  Ref<SceneObject> tapManager;  // the tap meter; inactive outside fights
+  int manPower = 1;             // sum of the men's power units
+  int manCount = 1;             // men in the crowd
+  int numberOfFightWin = 0;     // fights won in this level
+  int countTakePos = 0;         // men that touched the end line; recorded only
+  bool isFighting = false;      // a rope fight is under way
+  bool inLine = false;          // lined up: with isFighting it stops the forward mover
   bool autoPull = false;
   bool enemyPullAnimationDone = true;
   bool fightInRight = false;  // the head stands right of the container's origin
@@ -113,6 +121,9 @@ class Player : public Singleton<Player>, public RunHooks {
   Routine EnemyPulling();
   // The player's pull by levelOfPull units; the tap meter runs it.
   Routine AllyPulling(float levelOfPull);
+  // What a pull of the crowd (crowdPulls) or of the fought group is multiplied by now: 1, or
+  // more for the stronger side once the fight has lasted fightPressureAfter seconds.
+  float PullGain(bool crowdPulls) const;
   void FinishFight(bool isWin);
   void WinAndMove();
   Routine GoOnEn();

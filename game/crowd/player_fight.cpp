@@ -4,10 +4,13 @@
 // (EnemyPulling). The fight ends with FinishFight.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/crowd/crowd_parts.h"
+#include "game/crowd/group_enemy.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
@@ -19,6 +22,7 @@ namespace crowdpull {
 
 void Player::FightContact(SceneObject* group) {
   isFighting = true;
+  fightStartTime = Time::time();
   fightOnce = true;
   if (Text* label = powerText.get()) label->gameObject()->SetActive(false);
   currentFightingEnemy = group;
@@ -92,7 +96,7 @@ void Player::CheckEnemyPull() {
 Routine Player::EnemyPulling() {
   if (!tapManager || !tapManager->activeSelf()) co_return;  // a pull before the meter is lost
   PlaySfx(Sfx::Creak, 0.8f, 0.85f);  // the enemies' pull, a little lower than ours
-  Vector3 target = transform()->position() + Vector3(0, 0, 1.5f);
+  Vector3 target = transform()->position() + Vector3(0, 0, 1.5f * PullGain(false));
   for (float timer = 0; timer <= 0.35f;) {
     const Vector3 p = transform()->position();
     transform()->SetPosition(SmoothTowards(p, target, DT(), 1.5f));
@@ -104,13 +108,24 @@ Routine Player::EnemyPulling() {
 
 Routine Player::AllyPulling(float levelOfPull) {
   PlaySfx(Sfx::Creak);
-  const Vector3 target = transform()->position() - Vector3(0, 0, levelOfPull);
+  const Vector3 target = transform()->position() - Vector3(0, 0, levelOfPull * PullGain(true));
   for (float timer = 0; timer <= 0.35f;) {
     const Vector3 p = transform()->position();
     transform()->SetPosition(SmoothTowards(p, target, DT(), 1.5f));
     timer += DT();
     co_await NextFrame();
   }
+}
+
+float Player::PullGain(bool crowdPulls) const {
+  if (fightPressureAfter <= 0 || !isFighting) return 1;
+  const float late = Time::time() - fightStartTime - fightPressureAfter;
+  if (late < 0) return 1;
+  const GroupEnemy* group = GroupOf(currentFightingEnemy.get());
+  const bool crowdStronger = !group || manPower >= group->enemyPower;
+  if (crowdPulls != crowdStronger) return 1;
+  const float steps = fightPressureEvery > 0 ? 1 + std::floor(late / fightPressureEvery) : 1;
+  return 1 + fightPressureStep * steps;
 }
 
 void Player::FinishFight(bool isWin) {

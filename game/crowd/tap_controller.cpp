@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/crowd/a_crowd.h"
 #include "game/crowd/crowd_parts.h"
+#include "game/crowd/feel.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
 #include "game/sound/sfx.h"
@@ -177,6 +178,7 @@ Routine TapController::ClickTimer() {
 }
 
 void TapController::PointerPower() {
+  Feel::MeterTapped();
   const float d = pointer ? std::fabs(pointer->transform()->position().x - initialPos) : 0;
   if (d > 0.6f * dis) {
     power += increasePct * 0.5f + 0.25f;

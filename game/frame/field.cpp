@@ -2,6 +2,9 @@
 
 #include <deque>
 
+#include "engine/core/component.h"
+#include "engine/core/field_list.h"
+
 namespace crowdpull {
 namespace {
 
@@ -10,6 +13,17 @@ std::deque<FieldInfo>& Table() {
   static std::deque<FieldInfo> table;
   return table;
 }
+
+// What the engine's tools see of a component: every field registered on its own type.
+std::vector<engine::FieldRef> ListRegistered(engine::Component& component) {
+  std::vector<engine::FieldRef> refs;
+  void* object = dynamic_cast<void*>(&component);  // the most derived object, the owner type's
+  for (const FieldInfo* info : FieldRegistry::All(typeid(component)))
+    refs.push_back({info->name(), info->type(), info->AddressIn(object)});
+  return refs;
+}
+
+const bool kListerInstalled = (engine::SetFieldLister(&ListRegistered), true);
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 //
 //   static const bool kFields = (FieldRegistry::AddStatic<GameController>("Score", &Score), ...);
 //
-// A::Field(a, name) then finds the description of the field `name` of a's type.
+// A::Field(a, name) then finds the description of the field `name` of a's type. The registry also
+// lists a component's fields for the engine's tools (engine::ListFields), so the inspector shows
+// and edits every registered field of the selected object's components.
 
 #include <functional>
 #include <string>
@@ -45,6 +47,9 @@ class FieldInfo {
     if (!object || std::type_index(typeid(C)) != owner_) return nullptr;
     return static_cast<V*>(address_(static_cast<void*>(object)));
   }
+  // The field inside `object`, which must point at the most derived object of the owner type
+  // (ignored for a static field).
+  void* AddressIn(void* object) const { return address_(isStatic_ ? nullptr : object); }
 
  private:
   std::type_index owner_;

@@ -137,6 +137,7 @@ void GameController::GameOver(bool isComplete) {
 void GameController::GameOver(bool isComplete, const std::vector<LeaderBoardData>& datas) {
   if (!IsPlaying()) return;
   PlaySfx(Sfx::Sting);
+  for (RunHooks* hooks : FindObjectsOfType<RunHooks>()) hooks->OnRunEnding(false);
   OnGameFinished(false);
   LeaderBoardData::RemoveNames();
   State = GameState::GameOver;
@@ -158,6 +159,7 @@ void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas
 void GameController::LevelCompleted(const std::vector<LeaderBoardData>& datas) {
   if (!IsPlaying()) return;
   PlaySfx(Sfx::Cheer);
+  for (RunHooks* hooks : FindObjectsOfType<RunHooks>()) hooks->OnRunEnding(true);
   OnGameFinished(true);
   State = GameState::LevelCompleted;
   ExtensionData::Set(Data::IsWin, true);

@@ -10,6 +10,7 @@
 #include "game/frame/extension_data.h"
 #include "game/frame/extension_type_cast.h"
 #include "game/frame/game_controller.h"
+#include "game/level/level_tuning.h"
 #include "game/math/rnd.h"
 
 namespace crowdpull {
@@ -50,6 +51,8 @@ void LevelSpawner::OnSceneStart() {
 }
 
 void LevelSpawner::LoadLevel() {
+  const LevelTuning* tuning = GetComponent<LevelTuning>();
+  if (tuning) tuning->BeforeBuild(*this, GameController::Level);
   gateTf = Container("Gates");
   planeTf = Container("Planes");
   enemyTf = Container("Enemy");
@@ -99,6 +102,7 @@ void LevelSpawner::LoadLevel() {
   }
   // The scene keeps a stand-in for the level as the spawner's first child.
   if (tf()->childCount() > 0) Destroy(tf()->GetChild(0)->gameObject());
+  if (tuning) tuning->AfterBuild(*this, GameController::Level);
 }
 
 void LevelSpawner::Init() {

@@ -74,11 +74,17 @@ void Character::RemoveName() {
     if (Text* text = followTmp.get()) text->SetText("");
 }
 
-void Character::AddScore(Vector3 pos, int dScore, float time) {
+Text* ShowScorePop(Vector3 pos, int dScore, float time) {
   const Template* pf = World::Current().LoadResource("Main/AddScore");
-  if (pos == Vector3::zero()) pos = tf()->position();
+  if (!pf) return nullptr;
   Text* text = Crt::DstGoChild<Text>(pf, Tf(pos), time, "0", "", A::GC()->tf());
   if (text) text->SetText("+" + std::to_string(dScore));
+  return text;
+}
+
+void Character::AddScore(Vector3 pos, int dScore, float time) {
+  if (pos == Vector3::zero()) pos = tf()->position();
+  ShowScorePop(pos, dScore, time);
 }
 
 void Character::UpdatePlace(int /*place*/) {}

@@ -14,6 +14,10 @@ namespace crowdpull {
 
 class HWP;
 
+// A floating "+dScore" from the template "Main/AddScore" at `pos`, under the game controller, gone
+// after `time` seconds; returns its text (nullptr without the template).
+Text* ShowScorePop(Vector3 pos, int dScore, float time);
+
 class Character : public MB {
  public:
   LeaderBoardData data{"", 0, 0, false, false, Color::white()};  // name and colour

@@ -74,17 +74,26 @@ void HWP::Hide() {
 
 // --- HWPManager: registry -------------------------------------------------------------------
 
+namespace {
+
+// The world's manager, looked up once and again only after it is gone.
+struct ManagerCache {
+  Ref<HWPManager> found;
+};
+
+}  // namespace
+
 HWPManager* HWPManager::instance() {
-  if (!cached_) {
-    World* world = World::CurrentOrNull();
-    if (!world) return nullptr;
-    cached_ = world->FindObjectOfType<HWPManager>();
-  }
-  return cached_.get();
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  Ref<HWPManager>& cached = world->ctx<ManagerCache>().found;
+  if (!cached) cached = world->FindObjectOfType<HWPManager>();
+  return cached.get();
 }
 
 void HWPManager::OnDestroy() {
-  if (cached_.raw() == this) cached_.reset();
+  Ref<HWPManager>& cached = gameObject()->world().ctx<ManagerCache>().found;
+  if (cached.raw() == this) cached.reset();
 }
 
 void HWPManager::CreateHud(std::shared_ptr<HWPInfo> info) { Huds.push_back(std::move(info)); }

@@ -123,9 +123,6 @@ class HWPManager : public MB {
   // Whether OffScreen would draw entry i at all (before the on-screen test).
   bool WantsOffScreen(const HWPInfo& hud) const;
   bool WantsOnScreen(const HWPInfo& hud, const Camera& cam) const;
-
- private:
-  static inline Ref<HWPManager> cached_;
 };
 
 class HWPRayHelper : public MB {

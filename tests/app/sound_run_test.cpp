@@ -18,7 +18,7 @@ namespace crowdpull::app {
 namespace {
 
 // Two autoplayed levels, headless, with the sound log written: no sound device is ever asked
-// for, yet every reaction of the game is logged at its moment. (With seed 4 the first level is
+// for, yet every reaction of the game is logged at its moment. (With seed 68 the first level is
 // lost and the second won, so both ends of a run are heard.)
 TEST(SoundRun, AHeadlessRunOpensNoDeviceAndLogsEverySoundAtItsFrame) {
   engine::testing::TempDataDir dir;
@@ -26,7 +26,7 @@ TEST(SoundRun, AHeadlessRunOpensNoDeviceAndLogsEverySoundAtItsFrame) {
   options.headless = true;
   options.autoplay = true;
   options.levels = 2;
-  options.seed = 4;
+  options.seed = 68;
   options.seedGiven = true;
   options.dataDir = dir.path().string();
   options.soundLog = (dir / "sounds.jsonl").string();

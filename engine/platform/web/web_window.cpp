@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/readback.h"
+#include "engine/services/vibrator.h"
 #include "engine/storage/data_written.h"
 
 // The page's side of what the window tells it.
@@ -52,6 +54,26 @@ void PersistData() {
   });
 }
 
+// The page's vibration (a phone's browser): navigator.vibrate's pattern begins with a vibration,
+// a request here with a wait, so a zero-length vibration goes first. Browsers without it stay
+// still, and so does a page nobody has touched yet (the browser would refuse the call and log an
+// error for each one, as it does for a run the built-in player plays).
+EM_JS(void, PageVibrate, (const int* durations, int count), {
+  if (!navigator.vibrate) return;
+  if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+  var pattern = [0];
+  for (var i = 0; i < count; ++i) pattern.push(HEAP32[(durations >> 2) + i]);
+  try {
+    navigator.vibrate(pattern);
+  } catch (e) {
+  }
+});
+
+void Vibrate(const std::vector<long>& durations) {
+  const std::vector<int> pattern(durations.begin(), durations.end());
+  PageVibrate(pattern.data(), int(pattern.size()));
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
@@ -89,12 +111,14 @@ std::unique_ptr<WebWindow> WebWindow::Create(const WindowOptions&, std::string* 
   emscripten_set_webglcontextlost_callback(kCanvas, window.get(), EM_TRUE, OnContextLost);
   emscripten_set_webglcontextrestored_callback(kCanvas, window.get(), EM_TRUE, OnContextRestored);
   SetDataWrittenListener(PersistData);
+  Vibrator::SetBackend(Vibrate);
   return window;
 }
 
 WebWindow::~WebWindow() {
   Detach();
   SetDataWrittenListener({});
+  Vibrator::SetBackend({});
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
   emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, nullptr);
   emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_TRUE, nullptr);

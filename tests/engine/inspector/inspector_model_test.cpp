@@ -1,4 +1,5 @@
-// The inspector's parts that need no window: frame times, collider outlines, pointer ownership.
+// The inspector's parts that need no window: frame times, collider outlines, pointer ownership,
+// the log console.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/inspector/collider_outlines.h"
 #include "engine/inspector/frame_times.h"
+#include "engine/inspector/log_console.h"
 #include "engine/inspector/pointer_owner.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/shapes.h"
@@ -101,6 +103,31 @@ TEST(PointerOwner, APressBelongsToWhereItStarted) {
   EXPECT_TRUE(owner.Take(A::Down, {20, 20}));
   owner.Release();
   EXPECT_FALSE(owner.Take(A::Up, {20, 20}));
+}
+
+// The console keeps the newest entries up to its capacity and counts each kind since a Clear;
+// after it is gone the log no longer calls it.
+TEST(LogConsole, KeepsTheNewestEntriesAndCountsEachKind) {
+  Debug::SetEchoLevel(LogType::Assert);  // keep the test's own lines off stderr
+  {
+    LogConsole console(3);
+    Debug::Log("one");
+    Debug::LogWarning("two");
+    Debug::LogError("three");
+    Debug::LogException("four", "Player.Update");
+    const auto entries = console.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries.front().message, "two");
+    EXPECT_EQ(entries.back().where, "Player.Update");
+    EXPECT_EQ(console.logs(), 1u);
+    EXPECT_EQ(console.warnings(), 1u);
+    EXPECT_EQ(console.errors(), 2u);  // errors with exceptions
+    console.Clear();
+    EXPECT_TRUE(console.entries().empty());
+    EXPECT_EQ(console.errors(), 0u);
+  }
+  Debug::Log("after");  // no console listens any more
+  Debug::SetEchoLevel(LogType::Log);
 }
 
 }  // namespace

@@ -103,6 +103,17 @@ TEST_F(IoTest, UpkeepMakesTheBuildFolderAndIgnoreFileOnceAndShowsMetaFiles) {
   EXPECT_EQ(IO::ReadFile(At("Build/app")), "built");
 }
 
+// A new, empty project folder is no fault: its first run makes Build/ and says in one line that
+// the rest waits for the sources, with no warning.
+TEST_F(IoTest, UpkeepOfANewProjectMakesTheBuildFolderQuietly) {
+  IO::Upkeep();
+  EXPECT_TRUE(fs::is_directory(root / "Build"));
+  EXPECT_FALSE(fs::exists(root / ".gitignore"));
+  for (const engine::testing::LogEntry& e : log.entries)
+    EXPECT_EQ(e.type, engine::LogType::Log) << e.message;
+  EXPECT_TRUE(Logged("a new project"));
+}
+
 TEST_F(IoTest, ScreenshotAsksForTheGameViewInsideTheProjectOnly) {
   engine::testing::TestWorld world;  // the requests are the world's
   A::Screenshot("Shots/run", "start");

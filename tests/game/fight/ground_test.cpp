@@ -73,5 +73,19 @@ TEST_F(FightTest, OnlyTheNextFightsLineIsLiveAndTilesFarBehindAreDestroyed) {
   EXPECT_TRUE(second);
 }
 
+TEST_F(FightTest, AFightingGroundStaysWhileItsFightIsOnHoweverFarTheCrowdIsPulled) {
+  BuildFight();
+  ASSERT_TRUE(StepUntil([&] { return player->isFighting; }, 10));
+  Ref<Ground> ground = fightGround;
+  // The enemies have pulled the crowd far on (a crowd that never pulls back).
+  player->transform()->SetPosition(Vector3(4, 0, 80));
+  Step(2);
+  ASSERT_TRUE(player->isFighting);
+  EXPECT_TRUE(ground);  // its fight line is still there to end the fight
+  player->FinishFight(true);
+  Step(2);
+  EXPECT_FALSE(ground);
+}
+
 }  // namespace
 }  // namespace crowdpull::testing

@@ -62,6 +62,16 @@ TEST(AutoplayRun, SameSeedSameGameAndTheLevelRisesWithEachWin) {
   EXPECT_EQ(results, (std::vector<std::string>{"completed", "game_over"}));
   ASSERT_TRUE(prefs.is_object());
   EXPECT_EQ(prefs["Level"], level);
+
+  // The score counts: the won level scores its men at the end line, the lost one starts from the
+  // carried score and adds the enemies it pulled down; the game over keeps it as the best and
+  // stores 0 for the next start.
+  const int won = nlohmann::json::parse(first[0])["score"];
+  const int lost = nlohmann::json::parse(first[1])["score"];
+  EXPECT_GE(won, nlohmann::json::parse(first[0])["men"].get<int>());
+  EXPECT_GT(lost, won);
+  EXPECT_EQ(prefs["Best"], float(lost));
+  EXPECT_EQ(prefs["Score"], 0.0);
 }
 
 }  // namespace

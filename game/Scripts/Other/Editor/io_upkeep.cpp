@@ -32,6 +32,15 @@ void IO::Upkeep() {
   A::SetGameViewScale();
   CheckCrtDir(GetCurPath() + "Build");
 
+  // A new project has no generator sources and no templates yet: that is no fault of the
+  // project, so one line says what was done instead of a warning for each missing file.
+  if (!IsDirExists(GetCurPath() + "game/Scripts")) {
+    Debug::Log("IO: " + GetCurPath() +
+               " has no game/Scripts folder yet (a new project): made Build/; the generated "
+               "families and the .gitignore follow once their sources are there");
+    return;
+  }
+
   if (!IsFileExists(GetCurPath() + ".gitignore")) {
     if (std::optional<std::string> ignore = ReadFile(GetDataPath() + "gitignore"))
       CrtFile(GetCurPath() + ".gitignore", *ignore);
