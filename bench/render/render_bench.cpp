@@ -137,7 +137,9 @@ BENCHMARK(BM_Frame)
 // The game's view: a crowd of `men` little men of 300 triangles on a fogged track seen from the
 // follow camera, with blob shadows. Every frame the men step forward and bob; with `shapes` they
 // carry size-grade blend weights (three grades, so three baked meshes), and one man changes
-// grade each frame as if running through a gate.
+// grade each frame as if running through a gate. With `sky` the camera clears to the sky (its
+// gradient, sun glow and far shore drawn over the whole screen) and the ambient light comes from
+// the sky's gradient, as in "Main".
 void BM_Crowd(benchmark::State& state) {
   Window* window = SharedWindow();
   if (!window) {
@@ -146,6 +148,7 @@ void BM_Crowd(benchmark::State& state) {
   }
   const int men = int(state.range(0));
   const bool shapes = state.range(1) != 0;
+  const bool sky = state.range(2) != 0;
   World world;
   InstallStandardSystems(world);
   if (!window->Attach(world)) {
@@ -158,12 +161,18 @@ void BM_Crowd(benchmark::State& state) {
   rs.fog = true;
   rs.fogStartDistance = 25;
   rs.fogEndDistance = 90;
+  if (sky) {
+    rs.sky = true;
+    rs.hillHeight = 0.035f;
+    rs.ambientMode = AmbientMode::Gradient;
+  }
 
   SceneObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
   cam->transform()->SetPosition({0, 9, -9});
   cam->transform()->SetEulerAngles({35, 0, 0});
-  cam->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+  cam->AddComponent<Camera>()->clearFlags =
+      sky ? CameraClearFlags::Skybox : CameraClearFlags::SolidColor;
   SceneObject* sun = world.CreateObject("Sun");
   sun->transform()->SetEulerAngles({50, -35, 0});
   sun->AddComponent<Light>();
@@ -227,8 +236,8 @@ void BM_Crowd(benchmark::State& state) {
   window->Detach();
 }
 BENCHMARK(BM_Crowd)
-    ->ArgNames({"men", "shapes"})
-    ->ArgsProduct({{100}, {0, 1}})
+    ->ArgNames({"men", "shapes", "sky"})
+    ->ArgsProduct({{100}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -13,6 +13,7 @@ SceneObject* CreateScreenCanvas(World& w, std::string_view name, int sortingOrde
   root->AddComponent<CanvasScaler>([](CanvasScaler& s) {
     s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     s.referenceResolution = {540, 960};
+    s.landscapeReferenceResolution = kLandscapeReference;
     s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   });
   return root;

@@ -62,18 +62,28 @@ void BuildStage(SceneObject& root, float size, bool withLevel) {
   root.AddComponent<Stage>([&](Stage& s) { s.levelTxt = level; });
 }
 
+// Gives a part of a screen its place in the landscape layout.
+void Landscape(SceneObject* part, Vector2 position) {
+  part->AddComponent<LandscapePlace>([&](LandscapePlace& p) { p.landscapePosition = position; });
+}
+void Landscape(Component* part, Vector2 position) { Landscape(part->gameObject(), position); }
+
 void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
   SceneObject* menu = Fill(root, "Menu");
   cc.menu = menu;
   Transform* m = menu->transform();
-  Title(m, "Title", kTop, {0, -110}, {520, 110}, 68, "CROWD PULL", kGold);
+  Landscape(Title(m, "Title", kTop, {0, -110}, {520, 110}, 68, "CROWD PULL", kGold), {0, -92});
   // The level caption on a dark pill: the track behind it is white.
   SceneObject* badge = Child(m, "LevelBadge", kTop, {0, -228}, {220, 62});
   Rounded(badge, kPill)->raycastTarget = false;
-  progress.menuLevel = Format(Label(m, "Level", kTop, {0, -228}, {220, 62}, 36), "LEVEL (data)");
+  Landscape(badge, {0, -204});
+  Text* level = Label(m, "Level", kTop, {0, -228}, {220, 62}, 36);
+  Landscape(level, {0, -204});
+  progress.menuLevel = Format(level, "LEVEL (data)");
 
   // The drag that steers the crowd: a hand sweeping left and right.
   SceneObject* tutorial = Child(m, "Tutorial", kMid, {0, 120}, {10, 10});
+  Landscape(tutorial, {0, 40});
   SceneObject* hand = Child(tutorial->transform(), "Hand", kMid, {0, 0}, {120, 120});
   Place(hand, kMid, {0.39f, 0.94f}, {0, 0}, {120, 120});
   hand->AddComponent<Image>([](Image& i) {
@@ -88,12 +98,16 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
   });
 
   // The name caption and field on one dark card: the crowd runs behind them.
+  // On a landscape screen the name card goes left and the play button right, side by side.
   SceneObject* nameCard = Child(m, "NameCard", kBottom, {0, 288}, {440, 158});
   Rounded(nameCard, kPill)->raycastTarget = false;
+  Landscape(nameCard, {-360, 138});
   SceneObject* caption = Child(m, "NameCaption", kBottom, {0, 390}, {220, 44});
+  Landscape(caption, {-360, 240});
   Rounded(caption, kPill)->raycastTarget = false;
   Label(caption->transform(), "Text", kMid, {0, 0}, {220, 44}, 26, "YOUR NAME");
   SceneObject* field = Child(m, "PlayerName", kBottom, {0, 300}, {400, 84});
+  Landscape(field, {-360, 150});
   Image* fieldBg = Rounded(field, kCard);
   // One line tall: a long name shrinks to stay on one line inside the field.
   Text* fieldText =
@@ -111,10 +125,12 @@ void BuildMenu(Transform* root, CanvasController& cc, FightProgress& progress) {
     f.characterLimit = 16;
   });
 
-  Button(m, "Play", kBottom, {0, 140}, {360, 120}, kGreen, "PLAY", UIButtonType::Play);
+  Landscape(Button(m, "Play", kBottom, {0, 140}, {360, 120}, kGreen, "PLAY", UIButtonType::Play),
+            {360, 160});
   // Fullscreen, in the corner the HUD's score takes during a run.
   FullscreenSwitch(m, "Fullscreen", {1, 1}, {-kMargin, -kMargin}, {kButton, kButton}, kPill);
   Text* tap = Label(m, "TapHint", kBottom, {0, 60}, {440, 50}, 30, "TAP ANYWHERE TO START");
+  Landscape(tap, {360, 80});
   Blinking(tap, 0.8f);
 }
 

@@ -55,4 +55,17 @@ void CardFit::LateUpdate() {
     card->SetSizeDelta(Vector2(card->sizeDelta().x, height));
 }
 
+void LandscapePlace::Awake() {
+  if (auto* rt = GetComponent<RectTransform>()) portraitPosition_ = rt->anchoredPosition();
+}
+
+void LandscapePlace::LateUpdate() {
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt) return;
+  const World& world = World::Current();
+  const bool landscape = world.screenWidth() > world.screenHeight();
+  const Vector2 want = landscape ? landscapePosition : portraitPosition_;
+  if (rt->anchoredPosition() != want) rt->SetAnchoredPosition(want);
+}
+
 }  // namespace crowdpull::content

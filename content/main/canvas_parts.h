@@ -3,7 +3,8 @@
 // StageLook colours a level-bar dot or marker after its animator state, and FightProgress keeps
 // the HUD's level bar showing the level's fights (one dot each, done as they are won) and the
 // start menu's level caption. FightFade steps the HUD's score and level bar aside during a rope
-// fight; CardFit keeps an end-of-run card as tall as what it shows.
+// fight; CardFit keeps an end-of-run card as tall as what it shows; LandscapePlace moves a part
+// to its place in the landscape layout while the screen is wider than tall.
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -52,6 +53,21 @@ class CardFit : public MB {
   float fixedHeight = 0;  // canvas units
 
   void LateUpdate() override;
+};
+
+// A part of a screen with a second place for landscape screens: while the screen is wider than
+// tall it sits at `landscapePosition`, else where it was built (its portrait place). The
+// landscape canvas is lower than the portrait one, so parts stacked in a column sit side by
+// side there.
+class LandscapePlace : public MB {
+ public:
+  Vector2 landscapePosition;  // anchored position on a landscape screen
+
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  Vector2 portraitPosition_;
 };
 
 }  // namespace crowdpull::content

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/kit/blocks.h"
+#include "content/kit/scene_setup.h"
 #include "content/main/fight_art.h"
 #include "content/models/humanoid.h"
 #include "engine/animation/animator.h"
@@ -147,13 +148,14 @@ void BuildGroup(SceneObject& root) {
   volume->center = Vector3(0, 1.5f, -5.05f);
   volume->size = Vector3(5, 3, 11.1f);
 
-  SceneObject* canvas = Part(root.transform(), "Canvas", {0, 3.3f, 0});
+  // The group's power floats above the men's heads, big enough to read from the fight view.
+  SceneObject* canvas = Part(root.transform(), "Canvas", {0, 4.4f, 0});
   canvas->AddComponent<Canvas>([](Canvas& c) {
     c.renderMode = RenderMode::WorldSpace;
     c.faceCamera = true;
   });
   canvas->AddComponent<RectTransform>()->SetSizeDelta({160, 80});
-  canvas->transform()->SetLocalScale(Vector3::one() * 0.015f);
+  canvas->transform()->SetLocalScale(Vector3::one() * 0.045f);
   SceneObject* label = UiPart(canvas->transform(), "Power", {}, {160, 80});
   Text* power = AddLabel(label, "0", 48, Color(1.0f, 0.85f, 0.8f, 1));
   power->raycastTarget = false;
@@ -205,6 +207,7 @@ void BuildTapMeter(SceneObject& root) {
   root.AddComponent<CanvasScaler>([](CanvasScaler& s) {
     s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     s.referenceResolution = Vector2(540, 960);
+    s.landscapeReferenceResolution = kit::kLandscapeReference;
     s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;  // fits landscape screens too
   });
   Transform* t = root.transform();

@@ -186,8 +186,9 @@ void BuildTrack(Transform* parent) {
   SceneObject* top = Part(parent, "Floor", {0, 0, kLength * 0.5f});
   top->AddComponent<MeshFilter>()->SetSharedMesh(FlatQuad(Vector2(2 * w, kLength - 1), 2 * kTile));
   top->AddComponent<MeshRenderer>()->SetSharedMaterial(TrackTiles());
-  // Down into the sea, whose surface lies at kSeaLevel.
-  Block(parent, "Base", {-w - 0.2f, kSeaLevel - 0.2f, 0}, {w + 0.2f, -0.5f, kLength},
+  // Down into the sea, whose surface lies at kSeaLevel; set back under both edge rows, so a man
+  // falling off an edge drops in front of it, in sight.
+  Block(parent, "Base", {-w - 0.2f, kSeaLevel - 0.2f, 0.6f}, {w + 0.2f, -0.5f, kLength - 0.6f},
         kTrackSideDark);
   // Curbs: alternating red and white blocks, 2.5 units each, a little proud of the floor.
   constexpr int kCurbs = 20;

@@ -56,7 +56,10 @@ void BuildMain(World& w) {
     p->camera = camera;
   }
   if (!player->GetComponent<EmojiManager>())
-    player->AddComponent<EmojiManager>([](EmojiManager& e) { e.images = EmojiSprites(); });
+    player->AddComponent<EmojiManager>([](EmojiManager& e) {
+      e.images = EmojiSprites();
+      e.fallEmojiSeconds = 0.6f;
+    });
 
   SceneObject* water = nullptr;
   if (const Template* sea = w.LoadResource("Main/Water")) {

@@ -46,8 +46,8 @@ uint32_t Hash(int32_t a, int32_t b) {
 }
 float Unit(uint32_t h, int shift) { return float((h >> shift) & 0xff) / 255.0f; }
 
-std::shared_ptr<Mesh> ConeMesh(const char* name, int sides, float bottom, float top, float h) {
-  auto mesh = std::make_shared<Mesh>(name);
+std::shared_ptr<Mesh> ConeMesh(int sides, float bottom, float top, float h) {
+  auto mesh = std::make_shared<Mesh>("Cone");
   Msh::Cone(*mesh, sides, bottom, top, h, false);
   std::vector<Vector3> vs = mesh->vertices();
   for (Vector3& v : vs) v.y += h * 0.5f;  // standing on its base
@@ -56,38 +56,80 @@ std::shared_ptr<Mesh> ConeMesh(const char* name, int sides, float bottom, float 
   return mesh;
 }
 
-// One island: a sand ring, a green hill with a rocky top and up to two palms. Its parts are
-// shared meshes; the island's scale and turn make each look its own.
-SceneObject* Island(Transform* parent) {
-  static const auto sand = ConeMesh("IslandSand", 14, 5.2f, 4.4f, 1.2f);
-  static const auto hill = ConeMesh("IslandHill", 9, 4.2f, 1.6f, 3.6f);
-  static const auto rock = ConeMesh("IslandRock", 7, 1.7f, 0.5f, 1.6f);
-  SceneObject* island = World::Current().CreateObject("Island", parent);
-  auto part = [&](const char* name, const std::shared_ptr<Mesh>& mesh, Vector3 at, Color c) {
-    SceneObject* p = Part(island->transform(), name, at);
-    p->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-    p->AddComponent<MeshRenderer>()->SetSharedMaterial(ColourMaterial(c, name));
-    return p;
-  };
-  part("Sand", sand, {0, -0.6f, 0}, Color(0.96f, 0.86f, 0.6f, 1));
-  part("Hill", hill, {0, 0.4f, 0}, Color(0.36f, 0.7f, 0.34f, 1));
-  part("Rock", rock, {0.3f, 3.9f, -0.2f}, Color(0.55f, 0.55f, 0.5f, 1));
+// Meshes put together into one, each placed by its matrix and painted in one vertex colour: an
+// island is one mesh, so all islands of a shape draw as instances of it.
+struct Piece {
+  std::shared_ptr<Mesh> mesh;
+  Matrix4x4 place;
+  Color color;
+};
+std::shared_ptr<Mesh> Merge(const char* name, const std::vector<Piece>& pieces) {
+  std::vector<Vector3> vs, ns;
+  std::vector<Vector2> uv;
+  std::vector<Color> cs;
+  std::vector<int> ts;
+  for (const Piece& p : pieces) {
+    const int first = int(vs.size());
+    for (const Vector3& v : p.mesh->vertices()) vs.push_back(p.place.MultiplyPoint3x4(v));
+    for (const Vector3& n : p.mesh->normals()) ns.push_back(p.place.MultiplyVector(n).normalized());
+    uv.insert(uv.end(), p.mesh->uv().begin(), p.mesh->uv().end());
+    uv.resize(vs.size());
+    cs.resize(vs.size(), p.color);
+    for (int t : p.mesh->triangles()) ts.push_back(first + t);
+  }
+  auto mesh = std::make_shared<Mesh>(name);
+  mesh->SetVertices(vs);
+  mesh->SetNormals(ns);
+  mesh->SetUV(uv);
+  mesh->SetColors(cs);
+  mesh->SetTriangles(ts);
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+// Two palms leaning apart: a trunk each and a crown of five blades.
+void Palms(std::vector<Piece>& pieces, float spacing) {
+  const Color trunk(0.55f, 0.38f, 0.22f, 1), leaf(0.2f, 0.62f, 0.25f, 1);
+  const auto trunkMesh = BoxMesh({-0.18f, 0, -0.18f}, {0.18f, 4.2f, 0.18f});
+  const auto bladeMesh = BoxMesh({-0.45f, -0.08f, 0}, {0.45f, 0.08f, 2.6f});
   for (int i = 0; i < 2; ++i) {
     const float side = i == 0 ? 1.0f : -1.0f;
-    SceneObject* palm = Part(island->transform(), "Palm", {3.6f * side, 0.4f, 1.2f * side});
-    palm->transform()->SetLocalRotation(Quaternion::Euler(0, 0, -12 * side));
-    Block(palm->transform(), "Trunk", {-0.18f, 0, -0.18f}, {0.18f, 4.2f, 0.18f},
-          Color(0.55f, 0.38f, 0.22f, 1));
-    for (int leaf = 0; leaf < 5; ++leaf) {
-      SceneObject* l = Part(palm->transform(), "Leaf", {0, 4.2f, 0});
-      l->transform()->SetLocalRotation(Quaternion::Euler(22, 72.0f * float(leaf), 0));
-      Block(l->transform(), "Blade", {-0.45f, -0.08f, 0}, {0.45f, 0.08f, 2.6f},
-            Color(0.2f, 0.62f, 0.25f, 1));
-    }
+    const Matrix4x4 palm = Matrix4x4::TRS({spacing * side, 0.4f, 0.35f * spacing * side},
+                                          Quaternion::Euler(0, 0, -12 * side), Vector3::one());
+    pieces.push_back({trunkMesh, palm, trunk});
+    for (int b = 0; b < 5; ++b)
+      pieces.push_back(
+          {bladeMesh,
+           palm * Matrix4x4::TRS({0, 4.2f, 0}, Quaternion::Euler(22, 72.0f * float(b), 0),
+                                 Vector3::one()),
+           leaf});
   }
-  // Islands stand in the sea: no soft shadows of palm leaves on the water around them.
-  for (Renderer* r : island->GetComponentsInChildren<Renderer>())
-    r->shadowCastingMode = ShadowCastingMode::Off;
+}
+
+// The island shapes: a sand ring under a green hill with a rocky top and two palms, or a low
+// sandbar with palms only. Each island's scale and turn make it look its own.
+const std::vector<std::shared_ptr<Mesh>>& IslandMeshes() {
+  static const std::vector<std::shared_ptr<Mesh>> meshes = [] {
+    const Color sand(0.96f, 0.86f, 0.6f, 1), hill(0.36f, 0.7f, 0.34f, 1),
+        rock(0.55f, 0.55f, 0.5f, 1);
+    auto at = [](Vector3 p) { return Matrix4x4::TRS(p, Quaternion::identity(), Vector3::one()); };
+    std::vector<Piece> hilly = {{ConeMesh(14, 5.2f, 4.4f, 1.2f), at({0, -0.6f, 0}), sand},
+                                {ConeMesh(9, 4.2f, 1.6f, 3.6f), at({0, 0.4f, 0}), hill},
+                                {ConeMesh(7, 1.7f, 0.5f, 1.6f), at({0.3f, 3.9f, -0.2f}), rock}};
+    Palms(hilly, 3.6f);
+    std::vector<Piece> sandbar = {{ConeMesh(12, 4.0f, 3.0f, 1.0f), at({0, -0.5f, 0}), sand}};
+    Palms(sandbar, 1.4f);
+    return std::vector<std::shared_ptr<Mesh>>{Merge("Island", hilly), Merge("Sandbar", sandbar)};
+  }();
+  return meshes;
+}
+
+SceneObject* Island(Transform* parent) {
+  SceneObject* island = World::Current().CreateObject("Island", parent);
+  island->AddComponent<MeshFilter>()->SetSharedMesh(IslandMeshes()[0]);
+  auto* r = island->AddComponent<MeshRenderer>();
+  r->SetSharedMaterial(ColourMaterial(Color::white(), "Island"));
+  r->shadowCastingMode = ShadowCastingMode::Off;  // no soft shadows of its palms on the sea
   return island;
 }
 
@@ -97,8 +139,8 @@ SceneObject* Island(Transform* parent) {
 class Islands : public Behaviour {
  public:
   Ref<Transform> camera;
-  float cell = 34;
-  float ahead = 330;
+  float cell = 38;
+  float ahead = 300;
   float trackX = 5;    // the track's centre line
   float nearest = 20;  // least distance of an island's centre from the centre line
   float spread = 45;   // how much farther out it may sit
@@ -116,8 +158,12 @@ class Islands : public Behaviour {
         const uint32_t h = Hash(c, side);
         if ((h & 3) == 0) continue;  // a quarter of the cells are open sea
         if (used == pool_.size()) pool_.push_back(Island(transform()));
-        Transform* t = pool_[used++]->transform();
-        t->gameObject()->SetActive(true);
+        SceneObject* island = pool_[used++];
+        Transform* t = island->transform();
+        island->SetActive(true);
+        // One in three is a low sandbar.
+        const auto& shapes = IslandMeshes();
+        island->GetComponent<MeshFilter>()->SetSharedMesh(shapes[(h >> 28) % 3 == 0 ? 1 : 0]);
         const float x = trackX + float(side) * (nearest + spread * Unit(h, 8) * Unit(h, 8));
         t->SetPosition({x, waterY, (float(c) + Unit(h, 16) * 0.8f) * cell});
         t->SetRotation(Quaternion::Euler(0, 360 * Unit(h, 24), 0));

@@ -10,6 +10,7 @@
 #include "game/crowd/player_stampede_controller.h"
 #include "game/frame/game_controller.h"
 #include "game/level/level_spawner.h"
+#include "game/ui/canvas_controller.h"
 
 namespace crowdpull::demos {
 
@@ -66,12 +67,16 @@ bool FightingWithMeter() {
   return p && p->isFighting && p->tapManager && p->tapManager->activeInHierarchy();
 }
 
+// An enemy man has gone over his ground's edge and is in mid-fall: below the floor, not yet
+// down at the sea, so the picture shows him dropping.
 bool EnemyFalling() {
   if (!InPlay()) return false;
   for (GroupEnemy* group : FindObjectsOfType<GroupEnemy>())
     for (const Ref<SceneObject>& man : group->listOfEnemy) {
       const Man* m = man ? man->GetComponent<Man>() : nullptr;
-      if (m && (m->fall || m->isFalling)) return true;
+      if (!m || !(m->fall || m->isFalling)) continue;
+      const float y = man->transform()->position().y;
+      if (y < -0.6f && y > -2.2f) return true;
     }
   return false;
 }
@@ -94,9 +99,9 @@ bool AtStair() {
   return false;
 }
 
-// The end line was crossed and the men have walked into their formation: none of them moved in
-// this frame (the formation starts half a second after the line, so the first frames after it
-// do not count).
+// The end line was crossed and the men have walked into their formation beyond it: none of them
+// moved in this frame, or the end card is near (the formation starts half a second after the
+// line, so the first frames after it do not count).
 std::function<bool()> FormationStands() {
   struct Watch {
     long loads = -1;
@@ -109,7 +114,22 @@ std::function<bool()> FormationStands() {
     if (world.activeSceneName() != "Main") return false;
     const auto* mover = FindObjectOfType<PlayerStampedeController>();
     const Player* p = A::Player();
-    if (world.sceneLoadCount() != w->loads || !mover || !mover->Victory || !p || !p->Men()) {
+    // A finish is the end line crossed, no fight going on, the crowd gathered at the line and
+    // the level's end card not up yet: a crowd pulled over the line while losing a fight is no
+    // finish, and the card hides the formation.
+    const Transform* line = mover ? mover->tempPosZ.get() : nullptr;
+    const CanvasController* screens = A::CC();
+    const bool cardUp = screens && screens->levelCompleted &&
+                        screens->levelCompleted->gameObject()->activeInHierarchy();
+    const bool men = !cardUp && line && p && p->Men() && p->Men()->childCount() > 0;
+    float middle = 0;
+    if (men) {
+      for (Transform* man : p->Men()->children()) middle += man->position().z;
+      middle /= float(p->Men()->childCount());
+    }
+    // (The formation's rows reach back over the line when the crowd is big.)
+    const bool beyond = men && !p->isFighting && middle > line->position().z - 6;
+    if (world.sceneLoadCount() != w->loads || !mover || !mover->Victory || !beyond) {
       w->loads = world.sceneLoadCount();
       w->framesSinceLine = 0;
       w->last.clear();
@@ -121,7 +141,9 @@ std::function<bool()> FormationStands() {
     for (size_t i = 0; still && i < now.size(); ++i)
       still = Vector3::Distance(now[i], w->last[i]) < 1e-4f;
     w->last = std::move(now);
-    return ++w->framesSinceLine > 40 && still;
+    // Standing still, or near the card's time when some men are still finding their places.
+    ++w->framesSinceLine;
+    return w->framesSinceLine > 40 && (still || w->framesSinceLine > 50);
   };
 }
 
@@ -134,7 +156,7 @@ std::vector<Moment> RunMoments() {
   m.push_back({"2_gate", "the head running through a gate", HeadInGate, 4});
   m.push_back({"3_pickup", "waiting men joining the crowd", CrowdGrew(), 6});
   m.push_back({"4_fight", "a rope fight with the tap meter up", FightingWithMeter, 70});
-  m.push_back({"5_enemy_falls", "an enemy man falling off his ground", EnemyFalling, 24});
+  m.push_back({"5_enemy_falls", "an enemy man falling off his ground", EnemyFalling, 2});
   m.push_back({"6_stair", "the crowd at the stair", AtStair, 20});
   m.push_back({"7_finish", "the finish formation beyond the end line", FormationStands(), 10});
   return m;

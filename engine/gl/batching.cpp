@@ -113,11 +113,11 @@ void GatherItems(World& world, const Vector3& cameraPos, const Frustum* view, Ba
   for (Renderer* r : world.registry<Renderer>().all()) {
     SceneObject* go = r->gameObject();
     if (!r->isVisibleCandidate()) continue;
-    if (auto* particles = dynamic_cast<ParticleSystem*>(r)) {
+    if (r->drawsParticles()) {
       if (const auto material = r->sharedMaterial()) {
         const int state = states.For(*material);
-        GatherParticles(*particles, cameraPos, view, state, out.states[size_t(state)].transparent(),
-                        opaque, transparent);
+        GatherParticles(*static_cast<ParticleSystem*>(r), cameraPos, view, state,
+                        out.states[size_t(state)].transparent(), opaque, transparent);
       }
       continue;
     }

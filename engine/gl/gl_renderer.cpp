@@ -164,8 +164,6 @@ void GlRenderer::Draw(World& world) {
     const Matrix4x4 viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
     const Frustum frustum = Frustum::FromMatrix(viewProj);
     BatchList list = BuildBatches(world, cameraPos, options.instancing, &frustum);
-    if (RenderSettings::Current().sky && camera->clearFlags == CameraClearFlags::Skybox)
-      DrawSky(viewProj);
 
     // One upload of every instance of the frame.
     instanceData_.clear();
@@ -187,6 +185,9 @@ void GlRenderer::Draw(World& world) {
 
     const Vector3 cameraForward = camera->transform()->forward();
     DrawMeshes(list, viewProj, cameraPos, cameraForward, false);
+    // After the opaque scene, on the far plane: only the pixels nothing covers are shaded.
+    if (RenderSettings::Current().sky && camera->clearFlags == CameraClearFlags::Skybox)
+      DrawSky(viewProj);
     if (options.blobShadows) DrawBlobShadows(list, viewProj);
     DrawMeshes(list, viewProj, cameraPos, cameraForward, true);
     DrawTrails(world, viewProj, cameraPos);
@@ -219,13 +220,12 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
   sky_.Set("uHill", rgb(rs.hillColor));
   sky_.Set("uHillHeight", rs.hillHeight);
   glBindVertexArray(skyVao_);
-  glDisable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);  // at the far plane: where the depth is still the cleared 1
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
-  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glBindVertexArray(0);

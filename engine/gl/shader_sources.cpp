@@ -150,13 +150,15 @@ void main() {
   float e = d.y;
   vec3 rgb = e >= 0.0 ? mix(uHorizon, uZenith, sqrt(e)) : mix(uHorizon, uGround, clamp(-e * 6.0, 0.0, 1.0));
   float s = max(dot(d, uSunDir), 0.0);
-  rgb += uSunGlow * (0.25 * pow(s, 6.0) + 0.6 * pow(s, 64.0) + 2.0 * smoothstep(0.9993, 0.9996, s));
-  if (uHillHeight > 0.0) {
+  float s2 = s * s, s8 = s2 * s2 * s2 * s2;
+  float s64 = s8 * s8 * s8 * s8 * s8 * s8 * s8 * s8;
+  rgb += uSunGlow * (0.25 * s8 + 0.6 * s64 + 2.0 * smoothstep(0.9993, 0.9996, s));
+  if (e > -0.02 && e < uHillHeight) {
     // Rolling hills by the horizon's bearing, broken into stretches of shore with sea between.
     float az = atan(d.x, d.z);
     float h = 0.6 + 0.25 * sin(az * 3.0 + 1.3) + 0.1 * sin(az * 11.0 + 0.4) + 0.05 * sin(az * 29.0);
     h *= uHillHeight * smoothstep(-0.3, 0.35, sin(az * 2.0 + 0.7));
-    if (e > -0.02 && e < h) {
+    if (e < h) {
       // Hazier low down, where the air between is thickest.
       float haze = clamp(1.0 - (e + 0.02) / max(h + 0.02, 1e-4), 0.0, 1.0);
       rgb = mix(uHill, uHorizon, 0.25 + 0.5 * haze * haze);

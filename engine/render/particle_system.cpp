@@ -8,7 +8,10 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem() { shadowCastingMode = ShadowCastingMode::Off; }
+ParticleSystem::ParticleSystem() {
+  shadowCastingMode = ShadowCastingMode::Off;
+  drawsParticles_ = true;
+}
 
 ParticleSystem::~ParticleSystem() = default;
 

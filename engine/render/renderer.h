@@ -54,8 +54,13 @@ class Renderer : public Component {
   // Local-space box of the drawn geometry.
   virtual Bounds localBounds() const;
 
+  // A particle system draws its particles as instances of its mesh (engine/render/particle_
+  // system.h) instead of one mesh at its object; known without a type look-up per frame.
+  bool drawsParticles() const { return drawsParticles_; }
+
  protected:
   void OnAddedToObject() override;
+  bool drawsParticles_ = false;
 
  private:
   Listing<Renderer> listing_;  // in its world's renderer registry

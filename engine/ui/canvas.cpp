@@ -71,11 +71,12 @@ void Canvas::UpdateLayout(int screenWidth, int screenHeight) {
 
 float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 ||
-      screenHeight <= 0)
-    return 1;
-  const float rw = screenWidth / referenceResolution.x;
-  const float rh = screenHeight / referenceResolution.y;
+  const bool landscape = screenWidth > screenHeight && landscapeReferenceResolution.x > 0 &&
+                         landscapeReferenceResolution.y > 0;
+  const Vector2 reference = landscape ? landscapeReferenceResolution : referenceResolution;
+  if (reference.x <= 0 || reference.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+  const float rw = screenWidth / reference.x;
+  const float rh = screenHeight / reference.y;
   switch (screenMatchMode) {
     case ScreenMatchMode::Expand:
       return std::min(rw, rh);

@@ -69,6 +69,9 @@ class CanvasScaler : public Behaviour {
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
   float scaleFactor = 1;                  // ConstantPixelSize
   Vector2 referenceResolution{800, 600};  // ScaleWithScreenSize
+  // Used instead of referenceResolution on a screen wider than tall, so a layout can keep its
+  // size on a turned phone or a desktop window; zero: referenceResolution on every screen.
+  Vector2 landscapeReferenceResolution{0, 0};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0;  // 0 = match width, 1 = match height
 

@@ -103,6 +103,12 @@ void EmojiManager::FallEmoji(SceneObject* obj) {
   if (!canvas) return;
   canvas->SetActive(true);
   if (Image* face = FaceOf(canvas); face && !images.empty()) face->sprite = images[0];
+  if (fallEmojiSeconds > 0) StartCoroutine(HideAfter(canvas, fallEmojiSeconds));
+}
+
+Routine EmojiManager::HideAfter(Ref<SceneObject> canvas, float seconds) {
+  co_await WaitForSeconds(seconds);
+  if (canvas) canvas->SetActive(false);
 }
 
 int EmojiManager::GetNumberOfEmoji(int totalMan) const {

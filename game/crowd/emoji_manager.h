@@ -27,6 +27,9 @@ class EmojiManager : public Singleton<EmojiManager> {
   // [0] the falling emoji; 0-5 shown by the weaker side, 6-8 by the stronger side.
   std::vector<std::shared_ptr<Sprite>> images;
   float durationEmoji = 1.5f;  // seconds an emoji stays
+  // Seconds the falling emoji stays over a falling man; 0: until he is gone. Men falling one
+  // after another at one edge would otherwise pile their faces into a column that hides them.
+  float fallEmojiSeconds = 0;
 
   bool isFighting() const;
 
@@ -40,6 +43,7 @@ class EmojiManager : public Singleton<EmojiManager> {
   Routine AllyEmoji();
   Routine EnemyEmoji();
   Routine DurationEmoji(Ref<SceneObject> canvas);
+  Routine HideAfter(Ref<SceneObject> canvas, float seconds);
   // 1 for up to 2 men, 2 for 3 to 5, 3 above.
   int GetNumberOfEmoji(int totalMan) const;
 };

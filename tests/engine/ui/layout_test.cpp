@@ -192,6 +192,28 @@ TEST_F(LayoutTest, ScalerMatchesWidthOrHeightInLogSpace) {
   }
 }
 
+TEST_F(LayoutTest, LandscapeReferenceTakesOverOnScreensWiderThanTall) {
+  CanvasScaler scaler;
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  scaler.referenceResolution = {540, 960};
+  const struct {
+    Vector2 landscapeReference, screen;
+    float expected;
+  } cases[] = {
+      {{0, 0}, {1280, 720}, 0.75f},       // unset: the portrait reference everywhere
+      {{1280, 720}, {1280, 720}, 1.0f},   // landscape: its own reference
+      {{1280, 720}, {1920, 1080}, 1.5f},  // and it scales with the screen
+      {{1280, 720}, {540, 960}, 1.0f},    // portrait keeps the portrait reference
+      {{1280, 720}, {720, 720}, 0.75f},   // a square screen counts as portrait
+  };
+  for (const auto& c : cases) {
+    scaler.landscapeReferenceResolution = c.landscapeReference;
+    EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen.x, c.screen.y), c.expected, 1e-5)
+        << c.screen.x << "x" << c.screen.y;
+  }
+}
+
 TEST_F(LayoutTest, ScaledCanvasLaysOutInReferenceUnits) {
   Canvas* canvas = MakeCanvas();
   canvas->gameObject()->AddComponent<CanvasScaler>([](CanvasScaler& s) {
