@@ -32,7 +32,7 @@ constexpr float kSlab = 0.28f;        // thickness of a road tile
 constexpr float kGroundDrop = 0.9f;   // the floor below the road's lowest tile
 constexpr float kPostHeight = 1.8f;   // the start and end posts
 constexpr float kPitch = 40;          // low enough that the road's heights read
-constexpr float kYaw = 0;
+constexpr float kYaw = -25;  // turned, so that tiles stacked above one another and slopes part
 constexpr float kHintPixels = 150;   // the hint's lines at the top of the screen
 constexpr float kAtlasPixels = 115;  // the atlas picture at the bottom
 constexpr float kSpread = 1.7f;      // world units between neighbouring road cells
@@ -154,7 +154,7 @@ class RoadsDemo : public MB {
         Block(tile->transform(), "Pillar", {-0.06f, ground_ - at.y, -0.06f}, {0.06f, -kSlab, 0.06f},
               kPillar);
       if (i == 0 || i + 1 == road_.size())
-        Block(tile->transform(), "Post", {-0.12f, 0, -0.12f}, {0.12f, kPostHeight, 0.12f},
+        Block(tile->transform(), "Post", {-0.16f, 0, -0.16f}, {0.16f, kPostHeight, 0.16f},
               i == 0 ? kStart : kEnd);
       // A bright line from this tile's centre to the next one's, with an arrowhead pointing on,
       // shows the road's order; where the level changes, a plank shows the slope.
