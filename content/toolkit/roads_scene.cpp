@@ -30,6 +30,7 @@ constexpr int kStraightStart = 3, kStraightEnd = 3;
 constexpr float kLevelHeight = 0.9f;  // world height of one road level
 constexpr float kSlab = 0.28f;        // thickness of a road tile
 constexpr float kGroundDrop = 0.9f;   // the floor below the road's lowest tile
+constexpr float kFloorRim = 1;        // the floor beyond the road's outer tiles
 constexpr float kPostHeight = 1.8f;   // the start and end posts
 constexpr float kPitch = 40;          // low enough that the road's heights read
 constexpr float kYaw = -25;  // turned, so that tiles stacked above one another and slopes part
@@ -133,8 +134,8 @@ class RoadsDemo : public MB {
     ground_ = min_.y - kGroundDrop;
     // A floor under the whole road, lighter than the sky: the tiles' shadows and pillars on it
     // show the road's plan even where tiles stand above one another.
-    Block(root->transform(), "Floor", {min_.x - 1.2f, ground_ - 0.05f, min_.z - 1.2f},
-          {max_.x + 1.2f, ground_, max_.z + 1.2f}, kFloor);
+    Block(root->transform(), "Floor", {min_.x - kFloorRim, ground_ - 0.05f, min_.z - kFloorRim},
+          {max_.x + kFloorRim, ground_, max_.z + kFloorRim}, kFloor);
     int slopes = 0, turns = 0;
     for (size_t i = 0; i < road_.size(); ++i) {
       const RoadData& d = road_[i];
@@ -209,11 +210,19 @@ class RoadsDemo : public MB {
           Block(tile->transform(), "Corner", kCorners[c] + Vector3(-0.07f, 0, -0.07f),
                 kCorners[c] + Vector3(0.07f, 0.35f, 0.07f), kCorner);
     }
-    // What the camera frames: the road's tiles from the floor up to the posts' tops, and the level.
-    frame_ = {{min_ - Vector3(0.5f, 0, 0.5f) + Vector3(0, ground_ - min_.y, 0),
-               max_ + Vector3(0.5f, kPostHeight, 0.5f)},
+    // What the camera frames: the floor, each road tile (the end ones with their posts) and the
+    // level. Tile by tile rather than the road's whole box, whose upper corners stand in the air
+    // over a road that climbs in one place only.
+    frame_ = {{Vector3(min_.x - kFloorRim, ground_ - 0.05f, min_.z - kFloorRim),
+               Vector3(max_.x + kFloorRim, ground_, max_.z + kFloorRim)},
               {Vector3(origin.x - 0.25f, ground_ - 0.15f, origin.z - h),
                Vector3(origin.x + w, ground_ + 0.2f, origin.z + 0.25f)}};
+    for (size_t i = 0; i < road_.size(); ++i) {
+      const Vector3 at = RoadPoint(road_[i].pos);
+      const bool post = i == 0 || i + 1 == road_.size();
+      frame_.push_back(
+          {at - Vector3(0.5f, kSlab, 0.5f), at + Vector3(0.5f, post ? kPostHeight : 0.1f, 0.5f)});
+    }
     if (hint)
       hint->SetText("Space or tap: new road (" + roadNote_ + ")\nN: next layout (" +
                     std::to_string(layout) + " of " + std::to_string(toolkit::LevelAtlasLayouts()) +
