@@ -32,13 +32,14 @@ constexpr float kSlab = 0.28f;        // thickness of a road tile
 constexpr float kGroundDrop = 0.9f;   // the floor below the road's lowest tile
 constexpr float kFloorRim = 1;        // the floor beyond the road's outer tiles
 constexpr float kPostHeight = 1.8f;   // the start and end posts
-constexpr float kPitch = 40;          // low enough that the road's heights read
+constexpr float kPitch = 36;          // low enough that the road's heights read
 constexpr float kYaw = -25;  // turned, so that tiles stacked above one another and slopes part
-constexpr float kHintPixels = 150;   // the hint's lines at the top of the screen
-constexpr float kAtlasPixels = 115;  // the atlas picture at the bottom
-constexpr float kSpread = 1.7f;      // world units between neighbouring road cells
-constexpr float kLevelGap = 3;       // between the road's bounds and the level
-constexpr float kLevelScale = 0.5f;  // the level's cells are drawn at half the road's tiles
+constexpr float kHintPixels = 150;        // the hint's lines at the top of the screen
+constexpr float kAtlasPixels = 115;       // the atlas picture at the bottom
+constexpr float kSpread = 1.7f;           // world units between neighbouring road cells
+constexpr float kLevelGap = 3;            // between the road's bounds and the level
+constexpr float kLevelScale = 0.5f;       // the level's cells are drawn at half the road's tiles
+constexpr float kTallLevelScale = 0.35f;  // smaller under the road, which then has less room
 
 const Color kUp(0.3f, 0.85f, 0.4f, 1);
 const Color kDown(1, 0.55f, 0.15f, 1);
@@ -190,13 +191,14 @@ class RoadsDemo : public MB {
     // Layout x runs along world x; its rows (from the top) come towards the camera. On a tall
     // screen the level lies in front of the road (nearer the camera, so below it on screen), on a
     // wide one beside it.
-    const float w = float(size.x) * kLevelScale, h = float(size.y) * kLevelScale;
     tall_ = ScreenIsTall();
+    const float scale = tall_ ? kTallLevelScale : kLevelScale;
+    const float w = float(size.x) * scale, h = float(size.y) * scale;
     const Vector3 origin =
         tall_ ? Vector3((min_.x + max_.x) / 2 - w / 2, ground_, min_.z - kLevelGap)
               : Vector3(max_.x + kLevelGap, ground_, (min_.z + max_.z) / 2 + h / 2);
     root->transform()->SetPosition(origin);
-    root->transform()->SetLocalScale(Vector3::one() * kLevelScale);
+    root->transform()->SetLocalScale(Vector3::one() * scale);
     static const Vector3 kCorners[4] = {
         {-0.42f, 0, -0.42f}, {0.42f, 0, -0.42f}, {0.42f, 0, 0.42f}, {-0.42f, 0, 0.42f}};
     for (const LevelTile& t : tiles) {
