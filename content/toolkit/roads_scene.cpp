@@ -11,6 +11,7 @@
 #include "engine/core/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -109,7 +110,9 @@ class RoadsDemo : public MB {
     toolkit::Framing f;
     f.pitch = kPitch;
     f.yaw = kYaw;
-    const float px = float(cam->pixelHeight());
+    // The hint and the atlas are drawn at the canvas's scale: their bands grow and shrink with it.
+    const Canvas* canvas = hint ? hint->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+    const float px = float(cam->pixelHeight()) / (canvas ? canvas->scaleFactor() : 1);
     f.top = std::min(kHintPixels / px, 0.4f);
     f.bottom = tall_ ? std::min(kAtlasPixels / px, 0.3f) : 0.02f;
     toolkit::FrameBoxes(*cam, frame_, f);
