@@ -16,7 +16,6 @@
 #include "content/main/settings_panel.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/button.h"
 #include "game/devtools/game_settings.h"
 #include "game/frame/field.h"
 #include "game/frame/game_controller.h"
@@ -71,16 +70,11 @@ void BuildDevtoolsScene(World& w) {
                               {Data::Diamond, RowKind::Integer, "Balls"}};
   BuildSettingsPanel(canvas->transform(), rows);
   Ref<GameSettings> settings = w.FindObjectOfType<GameSettings>(true);
-  SceneObject* open = wg::Child(canvas->transform(), "Open", {0.5f, 0}, {0, 60}, {260, 80});
+  SceneObject* open = wg::Button(canvas->transform(), "Open", {0.5f, 0}, {0, 60}, {260, 80},
+                                 wg::kBlue, "Settings", [settings] {
+                                   if (settings) settings->Show();
+                                 });
   open->transform()->SetSiblingIndex(0);  // under the panel
-  Image* face = wg::Rounded(open, wg::kBlue);
-  open->AddComponent<Button>([&](Button& b) {
-    b.targetGraphic = face;
-    b.onClick.AddListener([settings] {
-      if (settings) settings->Show();
-    });
-  });
-  wg::Label(open->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {260, 80}, 34, "Settings");
   SceneObject* totem = kit::CreatePrimitive(w, kit::Shape::Cube, "Totem", {.size = {1, 2, 1}});
   totem->AddComponent<Totem>([&](Totem& t) {
     t.settings = settings;

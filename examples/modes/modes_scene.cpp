@@ -13,7 +13,6 @@
 #include "content/main/canvas_widgets.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/frame/field.h"
 #include "game/frame/game_controller.h"
@@ -89,7 +88,7 @@ void BuildModesScene(World& w) {
   kit::CreatePrimitive(w, kit::Shape::Plane, "Ground",
                        {.size = {13.5f, 0, 13.5f}, .color = {0.45f, 0.62f, 0.45f, 1}});
   Text* label = kit::BuildHint(w, "");
-  SceneObject* player = Body(w, "Player", {0, 0.5f, -3}, {0.2f, 0.5f, 0.95f, 1});
+  SceneObject* player = Body(w, "Player", {-2, 0.5f, -5}, {0.2f, 0.5f, 0.95f, 1});
   std::vector<Ref<SceneObject>> bodies = {player};
   for (int i = 0; i < 5; ++i) {
     const float a = float(i) * 1.2566f;  // a fifth of a turn apart
@@ -107,15 +106,9 @@ void BuildModesScene(World& w) {
     s.bodies = bodies;
   });
   Transform* ui = kit::CreateScreenCanvas(w, "Canvas")->transform();
-  SceneObject* button = wg::Child(ui, "Swap", {0.5f, 0}, {0, 60}, {260, 80});
-  Image* face = wg::Rounded(button, wg::kBlue);
-  button->AddComponent<Button>([&](Button& b) {
-    b.targetGraphic = face;
-    b.onClick.AddListener([square] {
-      if (square) square->Swap(true);
-    });
+  wg::Button(ui, "Swap", {0.5f, 0}, {0, 60}, {260, 80}, wg::kBlue, "Swap control", [square] {
+    if (square) square->Swap(true);
   });
-  wg::Label(button->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {260, 80}, 34, "Swap control");
 }
 
 }  // namespace crowdpull::content

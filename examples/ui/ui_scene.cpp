@@ -4,14 +4,12 @@
 // fades the card out and back in.
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "content/kit/scene_setup.h"
 #include "content/kit/view.h"
 #include "content/main/canvas_widgets.h"
 #include "engine/core/world.h"
-#include "engine/ui/button.h"
 #include "game/frame/field.h"
 #include "game/frame/mb.h"
 #include "game/ui/level_bar.h"
@@ -57,18 +55,6 @@ class UiDemo : public MB {
 const bool kFields = (FieldRegistry::Add<UiDemo>("level", &UiDemo::level),
                       FieldRegistry::Add<UiDemo>("fadeSpeed", &UiDemo::fadeSpeed));
 
-SceneObject* Btn(Transform* parent, std::string_view name, Vector2 pos, Color c,
-                 std::function<void()> act) {
-  SceneObject* o = wg::Child(parent, name, {0.5f, 0}, pos, {200, 90});
-  Image* face = wg::Rounded(o, c);
-  o->AddComponent<Button>([&](Button& b) {
-    b.targetGraphic = face;
-    b.onClick.AddListener(std::move(act));
-  });
-  wg::Label(o->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {200, 90}, 40, name);
-  return o;
-}
-
 }  // namespace
 
 void BuildUiScene(World& w) {
@@ -111,10 +97,10 @@ void BuildUiScene(World& w) {
     d.bar = bar;
     d.card = card->AddComponent<UIChange>();
   });
-  Btn(ui, "+", {-115, 150}, wg::kGreen, [demo] {
+  wg::Button(ui, "+", {0.5f, 0}, {-115, 150}, {200, 90}, wg::kGreen, "+", [demo] {
     if (demo) demo->Add();
   });
-  Btn(ui, "Fade", {115, 150}, wg::kBlue, [demo] {
+  wg::Button(ui, "Fade", {0.5f, 0}, {115, 150}, {200, 90}, wg::kBlue, "Fade", [demo] {
     if (demo) demo->faded = !demo->faded;
   });
 }
