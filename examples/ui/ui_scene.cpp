@@ -27,7 +27,8 @@ class UiDemo : public MB {
   Ref<LevelBar> bar;
   Ref<UIChange> card;
   int level = 1;
-  int quarters = 0;  // of the current level, 0..3
+  int quarters = 0;      // of the current level, 0..3
+  int bestQuarters = 2;  // an earlier try's, drawn under the current fill
   float fadeSpeed = 3;
   bool faded = false;
   void Start() override {
@@ -42,17 +43,21 @@ class UiDemo : public MB {
     card->alpha = std::clamp(to, card->alpha - step, card->alpha + step);
   }
   void Add() {
-    if (++quarters == 4) ++level, quarters = 0;
+    if (++quarters == 4) {  // full: the next level, from empty
+      ++level;
+      quarters = 0;
+    }
     Show();
   }
   void Show() {
     if (!bar) return;
-    bar->Data(level, quarters / 4.0f, std::max(quarters, 2) / 4.0f,
+    bar->Data(level, quarters / 4.0f, std::max(quarters, bestQuarters) / 4.0f,
               std::to_string(quarters * 25) + "% of level " + std::to_string(level), 0);
   }
 };
 
 const bool kFields = (FieldRegistry::Add<UiDemo>("level", &UiDemo::level),
+                      FieldRegistry::Add<UiDemo>("bestQuarters", &UiDemo::bestQuarters),
                       FieldRegistry::Add<UiDemo>("fadeSpeed", &UiDemo::fadeSpeed));
 
 }  // namespace
