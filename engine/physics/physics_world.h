@@ -159,8 +159,9 @@ class PhysicsWorld final : public EngineSystem {
   void Consider(std::uint32_t a, std::uint32_t b);
   bool Touching(std::uint32_t a, std::uint32_t b);
   const SpatialHash& ScanGrid();
-  // A slot's cell range in the scan grid, kept while its box and the grid's cells stay the same.
-  const CellRange& ScanRange(std::uint32_t slot);
+  // A slot's cell range in the scan grid, kept for a trigger while its box and the grid's cells
+  // stay the same.
+  CellRange ScanRange(std::uint32_t slot);
   bool ScanOversized(std::uint32_t slot);
   void OrderFoundPairs();
   bool StillCounts(std::uint32_t a, std::uint32_t b) const;

@@ -29,8 +29,10 @@ const SpatialHash& PhysicsWorld::ScanGrid() {
   return scanGrid_;
 }
 
-const CellRange& PhysicsWorld::ScanRange(std::uint32_t slot) {
+CellRange PhysicsWorld::ScanRange(std::uint32_t slot) {
   const SpatialHash& grid = ScanGrid();
+  // Only triggers are kept: they mostly stand, while what finds them mostly moves.
+  if (!(proxies_[slot].flags & kTrigger)) return grid.RangeOf(boxes_[slot]);
   if (scanRanges_.size() < boxes_.size()) scanRanges_.resize(boxes_.size());
   KeptRange& kept = scanRanges_[slot];
   if (kept.version != versions_[slot] || kept.cellSize != grid.cellSize())
@@ -212,7 +214,7 @@ void PhysicsWorld::OrderFoundPairs() {
   for (std::uint64_t key : found_) {
     const auto a = std::uint32_t(key >> 32), b = std::uint32_t(key);  // a < b
     const bool ta = proxies_[a].flags & kTrigger, tb = proxies_[b].flags & kTrigger;
-    const CellRange &ra = ScanRange(a), &rb = ScanRange(b);
+    const CellRange ra = ScanRange(a), rb = ScanRange(b);
     const bool bigA = ta && !SpatialHash::FitsInGrid(ra);
     const bool bigB = tb && !SpatialHash::FitsInGrid(rb);
     FoundPair p{key, 1, a, kFirst, kFirst, kFirst, b};
