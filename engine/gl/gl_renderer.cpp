@@ -227,7 +227,16 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+#if !defined(__EMSCRIPTEN__)
+  // The sky lies on the far plane and has no edges of its own: one colour per pixel, kept off
+  // the samples the scene covers by their depth, is the same picture at a quarter of the work.
+  const GLboolean multisample = glIsEnabled(GL_MULTISAMPLE);
+  if (multisample) glDisable(GL_MULTISAMPLE);
+#endif
   glDrawArrays(GL_TRIANGLES, 0, kCellsAcross * kCellsUp * 6);
+#if !defined(__EMSCRIPTEN__)
+  if (multisample) glEnable(GL_MULTISAMPLE);
+#endif
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
