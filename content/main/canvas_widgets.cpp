@@ -110,18 +110,38 @@ Image* Rounded(SceneObject* o, Color color) {
   });
 }
 
-SceneObject* Button(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
-                    Vector2 size, Color color, std::string_view caption, UIButtonType type) {
+namespace {
+
+// A rounded, captioned button face; returns its engine button.
+engine::Button* Face(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                     Vector2 size, Color color, std::string_view caption) {
   SceneObject* o = Child(parent, name, anchor, pos, size);
   Image* face = Rounded(o, color);
-  o->AddComponent<engine::Button>([&](engine::Button& b) { b.targetGraphic = face; });
-  o->AddComponent<UIButton>([&](UIButton& b) { b.type = type; });
+  auto* button =
+      o->AddComponent<engine::Button>([&](engine::Button& b) { b.targetGraphic = face; });
   if (!caption.empty()) {
     Text* t = Label(o->transform(), "Text", {0.5f, 0.5f}, {0, 0}, size,
                     static_cast<int>(size.y * 0.42f), caption);
     t->GetComponent<RectTransform>()->Stretch();
   }
+  return button;
+}
+
+}  // namespace
+
+SceneObject* Button(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                    Vector2 size, Color color, std::string_view caption, UIButtonType type) {
+  SceneObject* o = Face(parent, name, anchor, pos, size, color, caption)->gameObject();
+  o->AddComponent<UIButton>([&](UIButton& b) { b.type = type; });
   return o;
+}
+
+SceneObject* Button(Transform* parent, std::string_view name, Vector2 anchor, Vector2 pos,
+                    Vector2 size, Color color, std::string_view caption,
+                    std::function<void()> onClick) {
+  engine::Button* button = Face(parent, name, anchor, pos, size, color, caption);
+  button->onClick.AddListener(std::move(onClick));
+  return button->gameObject();
 }
 
 namespace {

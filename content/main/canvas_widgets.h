@@ -2,6 +2,7 @@
 // Small builders for the screens of "Main": rectangles, labels, panels and buttons in canvas
 // units of a canvas scaled to a 960-unit-tall screen.
 
+#include <functional>
 #include <string_view>
 
 #include "engine/ui/image.h"
@@ -51,6 +52,10 @@ engine::Image* Rounded(engine::SceneObject* o, Color color);
 engine::SceneObject* Button(engine::Transform* parent, std::string_view name, Vector2 anchor,
                             Vector2 pos, Vector2 size, Color color, std::string_view caption,
                             UIButtonType type);
+// The same calling `onClick` when clicked (pressed and released on it): a scene's own action.
+engine::SceneObject* Button(engine::Transform* parent, std::string_view name, Vector2 anchor,
+                            Vector2 pos, Vector2 size, Color color, std::string_view caption,
+                            std::function<void()> onClick);
 // A rounded button with a speaker icon that switches all sound on and off.
 engine::SceneObject* SoundSwitch(engine::Transform* parent, std::string_view name, Vector2 anchor,
                                  Vector2 pos, Vector2 size, Color color);

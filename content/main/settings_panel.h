@@ -2,13 +2,15 @@
 // The developer settings panel: a card of rows over a dark backdrop, one row per saved value of
 // a table (its key, the kind of control that edits it, its caption), with Save, Clear and Close.
 // It sits hidden under the "Settings" object; inside the editor the F1 key (and in "Main" a gear
-// button on the HUD) opens it. A scene or a game shows more values by passing a longer table:
+// button on the HUD) opens it. A scene shows other values by passing a table of its own (as
+// examples/devtools does):
 //
-//   std::vector<SettingsRow> rows = GameSettingsRows();
-//   rows.push_back({Data::Kills, RowKind::Integer, "Kills"});
+//   const SettingsRow rows[] = {{Data::DevColor, RowKind::Colour, "Colour"},
+//                               {Data::Diamond, RowKind::Integer, "Balls"}};
 //   BuildSettingsPanel(canvas, rows);
 //
-// Each key's value is the game controller's field of the key's name (game/devtools/row_field.h).
+// Each key's value is the game controller's field of the key's name (game/devtools/row_field.h);
+// the keys are those of Data.
 
 #include <span>
 #include <string_view>

@@ -130,12 +130,6 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(at);
 }
 
-std::uint64_t Transform::turnStamp() const {
-  std::uint64_t stamp = turnStamp_;
-  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->turnStamp_);
-  return stamp;
-}
-
 bool Transform::Remembers(Memo& memo, std::uint64_t stamp, Remembered what) {
   if (stamp > memo.at) {
     memo.bits = 0;

@@ -151,4 +151,11 @@ inline std::uint64_t Transform::placementStamp() const {
   return stamp;
 }
 
+inline std::uint64_t Transform::turnStamp() const {
+  std::uint64_t stamp = turnStamp_;
+  for (const Transform* t = parent_; t; t = t->parent_)
+    stamp = stamp > t->turnStamp_ ? stamp : t->turnStamp_;
+  return stamp;
+}
+
 }  // namespace engine

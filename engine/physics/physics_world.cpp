@@ -189,7 +189,14 @@ inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncPass& pass) {
   const bool sameVolume = in.valid && SameBits(in.center, c->center) && SameBits(in.size, size);
   bool changed = false;
   if (!sameVolume || in.placement != placement) {
-    Reshape(slot, *c, *t, size, sameVolume);
+    if (sameVolume && !t->parent() && in.turn == t->turnStamp()) {
+      // A root object that only moved (men, most of the time): the shape shifts with it.
+      WorldShape& shape = shapes_[slot];
+      shape.center = t->localPosition() + in.offset;
+      boxes_[slot] = {shape.center - in.reach, shape.center + in.reach};
+    } else {
+      Reshape(slot, *c, *t, size, sameVolume);
+    }
     in.placement = placement;
     changed = true;
   }

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-CellRange SpatialHash::RangeOf(const Aabb& box) const {
-  return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z),
-          CellOf(box.max.x), CellOf(box.max.y), CellOf(box.max.z)};
-}
-
 void SpatialHash::Clear() {
   entries_.clear();
   oversized_.clear();

@@ -48,7 +48,10 @@ class SpatialHash {
   void SetCellSize(float cellSize);
 
   float cellSize() const { return cellSize_; }
-  CellRange RangeOf(const Aabb& box) const;
+  CellRange RangeOf(const Aabb& box) const {
+    return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z),
+            CellOf(box.max.x), CellOf(box.max.y), CellOf(box.max.z)};
+  }
   // The cell holding a point: x, y, z in a range's x0, y0, z0.
   CellRange CellAt(const Vector3& p) const {
     const int x = CellOf(p.x), y = CellOf(p.y), z = CellOf(p.z);
@@ -80,8 +83,8 @@ class SpatialHash {
   }
   int CellOf(float v) const {
     float c = v * inverseCell_;
-    if (!(c >= -1.0e9f)) c = -1.0e9f;  // NaN too
-    if (c > 1.0e9f) c = 1.0e9f;
+    c = c > -1.0e9f ? c : -1.0e9f;  // NaN too
+    c = c < 1.0e9f ? c : 1.0e9f;
     const int i = int(c);
     return i - (c < float(i));  // floor without a library call
   }

@@ -32,13 +32,16 @@ void TriggerIndex::Update(std::span<const std::uint32_t> changed,
   versions_ = versions.data();
   if (state_.size() < versions.size()) state_.resize(versions.size(), kOut);
   // A standing member that changed leaves a stale entry behind and goes loose.
-  for (std::uint32_t slot : changed)
-    if (state_[slot] == kStanding) {
+  moved_ = 0;
+  for (std::uint32_t slot : changed) {
+    const State state = state_[slot];
+    if (state == kStanding) {
       state_[slot] = kLoose;
       loose_.push_back(slot);
       ++stale_;
     }
-  CountMoved(changed);
+    moved_ += state != kOut;
+  }
 }
 
 void TriggerIndex::CountMoved(std::span<const std::uint32_t> changed) {

@@ -225,10 +225,25 @@ void PhysicsWorld::OrderFoundPairs() {
     }
     ordered_.push_back(p);
   }
-  std::sort(ordered_.begin(), ordered_.end(), [](const FoundPair& l, const FoundPair& r) {
+  auto before = [](const FoundPair& l, const FoundPair& r) {
     return std::tie(l.pass, l.finder, l.z, l.y, l.x, l.other) <
            std::tie(r.pass, r.finder, r.z, r.y, r.x, r.other);
-  });
+  };
+  // Pairs usually come grouped by their finder already, the finders in order: then only each
+  // group needs sorting (most hold one pair). Otherwise all of them are sorted.
+  auto finderBefore = [](const FoundPair& l, const FoundPair& r) {
+    return std::tie(l.pass, l.finder) < std::tie(r.pass, r.finder);
+  };
+  if (std::is_sorted(ordered_.begin(), ordered_.end(), finderBefore)) {
+    for (auto group = ordered_.begin(); group != ordered_.end();) {
+      auto end = group + 1;
+      while (end != ordered_.end() && !finderBefore(*group, *end)) ++end;
+      if (end - group > 1) std::sort(group, end, before);
+      group = end;
+    }
+  } else {
+    std::sort(ordered_.begin(), ordered_.end(), before);
+  }
   for (std::size_t i = 0; i < ordered_.size(); ++i) found_[i] = ordered_[i].key;
 }
 

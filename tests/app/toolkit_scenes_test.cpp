@@ -6,6 +6,7 @@
 
 #include "app/game_world.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
@@ -19,10 +20,11 @@ namespace {
 using engine::KeyAction;
 using engine::PointerAction;
 
-std::unique_ptr<engine::World> Open(const char* scene) {
+std::unique_ptr<engine::World> Open(const char* scene, unsigned seed = 4, int width = 540,
+                                    int height = 960) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("crowdpull-scenes-" + std::to_string(::getpid()));
-  auto world = NewGameWorld({.dataDir = dir, .seed = 4});
+  auto world = NewGameWorld({.dataDir = dir, .seed = seed, .width = width, .height = height});
   world->LoadScene(scene);
   return world;
 }
@@ -148,6 +150,45 @@ TEST(ToolkitScenes, RoadsLaysARoadAndStepsThroughTheLayouts) {
   EXPECT_EQ(Count(*world, "Road"), 1);
   EXPECT_EQ(Count(*world, "Level"), 1);
   EXPECT_EQ(Count(*world, "RoadTile"), 40);
+}
+
+// The camera frames the whole road and level on a tall and on a wide screen, for roads that
+// climb and fall differently: every tile, and the posts' tops, land on screen below the hint
+// lines; on the tall screen the level also stays above the atlas picture in the bottom corner.
+TEST(ToolkitScenes, RoadsCameraKeepsTheRoadAndTheLevelOnScreen) {
+  struct Screen {
+    int width, height;
+    float top, bottom;  // the viewport's free band, from the bottom (0) to the top (1)
+  };
+  for (const Screen& screen : {Screen{540, 960, 0.02f, 0.85f}, Screen{1280, 720, 0, 0.8f}})
+    for (unsigned seed : {1u, 2u, 3u, 9u}) {
+      auto world = Open("Roads", seed, screen.width, screen.height);
+      Frames(*world, 2);
+      if (seed == 9) {  // and after a new road is laid
+        engine::testing::PressKey(*world, "Space");
+        Frames(*world, 1);
+      }
+      engine::Camera* cam = engine::Camera::main();
+      ASSERT_NE(cam, nullptr);
+      int seen = 0;
+      for (engine::SceneObject* o : world->AllObjects()) {
+        const bool post = o->name() == "Post";
+        if (!o->activeInHierarchy() ||
+            (o->name() != "RoadTile" && o->name() != "LevelTile" && !post))
+          continue;
+        const engine::Vector3 at =
+            o->transform()->position() + engine::Vector3(0, post ? 1.8f : 0, 0);
+        const engine::Vector3 v = cam->WorldToViewportPoint(at);
+        const float bottom = o->name() == "LevelTile" && screen.width < screen.height
+                                 ? 115.f / float(screen.height)
+                                 : screen.top;
+        EXPECT_TRUE(v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= bottom && v.y <= screen.bottom)
+            << o->name() << " of seed " << seed << " at " << screen.width << "x" << screen.height
+            << " shows at " << v.x << ", " << v.y;
+        ++seen;
+      }
+      EXPECT_GT(seen, 40);
+    }
 }
 
 }  // namespace

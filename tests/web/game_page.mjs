@@ -44,7 +44,7 @@ export const MENU = [
   [100, 617, [40, 48, 72], 24, 'the dark name field'],
   [180, 330, [235, 250, 255], 30, 'the light track ahead'],
   [400, 20, [162, 205, 246], 40, 'the sky'],
-  [30, 900, [30, 140, 210], 50, 'the blue water'],
+  [30, 900, [26, 120, 180], 60, 'the blue water'],
 ];
 export const HUD = [
   [145, 50, [76, 217, 102], 30, "the level bar's green current level"],

@@ -175,12 +175,11 @@ test('a run comes back from a hidden page paused, with the pause panel', { timeo
     await sleep(500);
     await setHidden(page, false);
     const back = await waitForGame(page, 'the pause panel', (s) => s.state === 'Pause', 10000);
-    const frame = back.frame;
-    await sleep(500);
-    const still = await probe(page);
+    // Frames go on (the panel is drawn), the run does not.
+    const still = await waitForGame(page, 'frames behind the pause panel',
+                                    (s) => s.frame > back.frame + 10, 30000);
     assert.equal(still.state, 'Pause');
     assert.deepEqual(still.head, back.head, 'the crowd ran on behind the pause panel');
-    assert.ok(still.frame > frame, 'the page stopped drawing');
   }));
 
 test("inside a portal's frame of another origin, the first click gives the game the keyboard",
