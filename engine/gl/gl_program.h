@@ -31,6 +31,7 @@ class Program {
 
   GLint Location(const char* name);
   void Set(const char* name, int v) { glUniform1i(Location(name), v); }
+  void Set(const char* name, int x, int y) { glUniform2i(Location(name), x, y); }
   void Set(const char* name, float v) { glUniform1f(Location(name), v); }
   void Set(const char* name, const Vector2& v) { glUniform2f(Location(name), v.x, v.y); }
   void Set(const char* name, const Vector3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }

@@ -211,6 +211,9 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
   const RenderSettings& rs = RenderSettings::Current();
   sky_.Use();
   sky_.Set("uInvViewProj", viewProj.inverse());
+  // Cells of about 22 x 30 pixels on a 540 x 960 screen: fine enough for the far shore's outline.
+  constexpr int kCellsAcross = 24, kCellsUp = 32;
+  sky_.Set("uGrid", kCellsAcross, kCellsUp);
   sky_.Set("uZenith", rgb(rs.skyZenithColor));
   sky_.Set("uHorizon", rgb(rs.skyHorizonColor));
   sky_.Set("uGround", rgb(rs.skyGroundColor));
@@ -224,7 +227,16 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+#if !defined(__EMSCRIPTEN__)
+  // The sky lies on the far plane and has no edges of its own: one colour per pixel, kept off
+  // the samples the scene covers by their depth, is the same picture at a quarter of the work.
+  const GLboolean multisample = glIsEnabled(GL_MULTISAMPLE);
+  if (multisample) glDisable(GL_MULTISAMPLE);
+#endif
+  glDrawArrays(GL_TRIANGLES, 0, kCellsAcross * kCellsUp * 6);
+#if !defined(__EMSCRIPTEN__)
+  if (multisample) glEnable(GL_MULTISAMPLE);
+#endif
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);

@@ -122,21 +122,7 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(uniform mat4 uInvViewProj;
-out vec3 vNear;
-out vec3 vFar;
-// One triangle over the whole screen; each corner's view ray from the inverse view-projection.
-void main() {
-  vec2 ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vec4 a = uInvViewProj * vec4(ndc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(ndc, 1.0, 1.0);
-  vNear = a.xyz / a.w;
-  vFar = b.xyz / b.w;
-  gl_Position = vec4(ndc, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(in vec3 vNear;
-in vec3 vFar;
+uniform ivec2 uGrid;  // cells across and up the screen
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -144,26 +130,52 @@ uniform vec3 uSunGlow;
 uniform vec3 uSunDir;  // towards the light
 uniform vec3 uHill;
 uniform float uHillHeight;
-out vec4 fragColor;
+out vec3 vSky;    // gradient and sun glow
+out vec3 vShore;  // the far shore's colour
+out vec3 vEdge;   // above the shore's foot, below its top (both > 0 inside); cos of the sun angle
+out vec3 vDir;
+// A grid of cells over the whole screen, from the vertex ids; the sky's colours are worked out
+// at its corners and blended across each cell, so a pixel costs no more than a plain colour.
+// The far shore's outline is linear across a cell: its edges stay sharp.
 void main() {
-  vec3 d = normalize(vFar - vNear);
+  int cell = gl_VertexID / 6, corner = gl_VertexID - cell * 6;
+  int cx = cell - (cell / uGrid.x) * uGrid.x + ((corner == 1 || corner == 4 || corner == 5) ? 1 : 0);
+  int cy = cell / uGrid.x + ((corner == 2 || corner == 3 || corner == 5) ? 1 : 0);
+  vec2 ndc = vec2(cx, cy) / vec2(uGrid) * 2.0 - 1.0;
+  vec4 a = uInvViewProj * vec4(ndc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(ndc, 1.0, 1.0);
+  vDir = b.xyz / b.w - a.xyz / a.w;
+  vec3 d = normalize(vDir);
   float e = d.y;
   vec3 rgb = e >= 0.0 ? mix(uHorizon, uZenith, sqrt(e)) : mix(uHorizon, uGround, clamp(-e * 6.0, 0.0, 1.0));
   float s = max(dot(d, uSunDir), 0.0);
   float s2 = s * s, s8 = s2 * s2 * s2 * s2;
   float s64 = s8 * s8 * s8 * s8 * s8 * s8 * s8 * s8;
-  rgb += uSunGlow * (0.25 * s8 + 0.6 * s64 + 2.0 * smoothstep(0.9993, 0.9996, s));
-  if (e > -0.02 && e < uHillHeight) {
-    // Rolling hills by the horizon's bearing, broken into stretches of shore with sea between.
-    float az = atan(d.x, d.z);
-    float h = 0.6 + 0.25 * sin(az * 3.0 + 1.3) + 0.1 * sin(az * 11.0 + 0.4) + 0.05 * sin(az * 29.0);
-    h *= uHillHeight * smoothstep(-0.3, 0.35, sin(az * 2.0 + 0.7));
-    if (e < h) {
-      // Hazier low down, where the air between is thickest.
-      float haze = clamp(1.0 - (e + 0.02) / max(h + 0.02, 1e-4), 0.0, 1.0);
-      rgb = mix(uHill, uHorizon, 0.25 + 0.5 * haze * haze);
-    }
-  }
+  vSky = rgb + uSunGlow * (0.25 * s8 + 0.6 * s64);
+  // Rolling hills by the horizon's bearing, broken into stretches of shore with sea between.
+  float az = atan(d.x, d.z);
+  float h = 0.6 + 0.25 * sin(az * 3.0 + 1.3) + 0.1 * sin(az * 11.0 + 0.4) + 0.05 * sin(az * 29.0);
+  h *= uHillHeight * smoothstep(-0.3, 0.35, sin(az * 2.0 + 0.7));
+  // Hazier low down, where the air between is thickest.
+  float haze = clamp(1.0 - (e + 0.02) / max(h + 0.02, 1e-4), 0.0, 1.0);
+  vShore = mix(uHill, uHorizon, 0.25 + 0.5 * haze * haze);
+  vEdge = vec3(uHillHeight > 0.0 ? e + 0.02 : -1.0, h - e, s);
+  gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(in vec3 vSky;
+in vec3 vShore;
+in vec3 vEdge;
+in vec3 vDir;
+uniform vec3 uSunGlow;
+uniform vec3 uSunDir;
+out vec4 fragColor;
+void main() {
+  vec3 rgb = vSky;
+  // The sun's disc is too small for the cells: only near it is the angle taken per pixel.
+  if (vEdge.z > 0.999) rgb += uSunGlow * 2.0 * smoothstep(0.9993, 0.9996, dot(normalize(vDir), uSunDir));
+  if (vEdge.x > 0.0 && vEdge.y > 0.0) rgb = vShore;
   fragColor = vec4(rgb, 1.0);
 }
 )";
