@@ -175,10 +175,16 @@ describe("a player's session", () => {
     const back = await waitForGame(page, 'the pause panel', (s) => s.frame > hidden.frame + 2);
     assert.equal(back.state, 'Pause');
     await page.waitFor(`Module.soundState() === 'running'`, { what: 'the sound to go on' });
+    // Frames go on behind the pause panel; the crowd stands where the page was hidden. (Read on
+    // the panel: once play goes on, the crowd runs between two probes.)
+    const paused = await waitForGame(page, 'frames behind the pause panel',
+      (s) => s.frame > back.frame + 10, 10000);
+    assert.equal(paused.state, 'Pause');
+    assert.ok(Math.abs(paused.head[2] - hidden.head[2]) < 0.5,
+      `the crowd ran while paused: z ${hidden.head[2]} hidden, ${paused.head[2]} paused`);
     await page.key('Escape', 'Escape', 27);
     const going = await waitForGame(page, 'the run to go on', (s) => s.state === 'Playing', 10000);
     await waitForGame(page, 'the crowd to run on', (s) => s.head[2] > going.head[2], 10000);
-    assert.ok(Math.abs(going.head[2] - hidden.head[2]) < 0.5, 'the crowd ran while paused');
   });
 
   test('the crowd reaches a rope fight and a tap on the meter is counted', { timeout: 300000 },
