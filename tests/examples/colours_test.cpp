@@ -10,8 +10,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
+#include "tests/examples/open_example.h"
 #include "tests/support/input_script.h"
-#include "tests/support/scratch_dir.h"
 
 namespace crowdpull {
 namespace {
@@ -28,9 +28,7 @@ struct Heap {
 class ColoursTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world = app::NewGameWorld({.dataDir = FreshScratchDir("colours"), .seed = 1});
-    world->LoadScene("Colours");
-    StepFrames(*world, 1);
+    world = testing::OpenExample("Colours");
     for (engine::Text* t : world->FindObjectsOfType<engine::Text>())
       if (t->gameObject()->name() == "Hint") label = t;
     ASSERT_TRUE(label);

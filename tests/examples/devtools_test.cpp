@@ -13,8 +13,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "game/devtools/game_settings.h"
+#include "tests/examples/open_example.h"
 #include "tests/support/input_script.h"
-#include "tests/support/scratch_dir.h"
 
 namespace crowdpull {
 namespace {
@@ -30,9 +30,7 @@ Vector2 CentreOf(engine::SceneObject* o) {
 class DevtoolsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world = app::NewGameWorld({.dataDir = FreshScratchDir("devtools"), .seed = 1});
-    world->LoadScene("Devtools");
-    StepFrames(*world, 2);
+    world = testing::OpenExample("Devtools", 2);
     settings = world->FindObjectOfType<GameSettings>(true);
     for (engine::SceneObject* o : world->roots())
       if (o->name() == "Totem") totem = o;

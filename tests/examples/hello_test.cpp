@@ -8,8 +8,8 @@
 #include "app/game_world.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
+#include "tests/examples/open_example.h"
 #include "tests/support/input_script.h"
-#include "tests/support/scratch_dir.h"
 
 namespace crowdpull {
 namespace {
@@ -20,9 +20,7 @@ using namespace engine::testing;
 class HelloTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world = app::NewGameWorld({.dataDir = FreshScratchDir("hello"), .seed = 1});
-    world->LoadScene("Hello");
-    StepFrames(*world, 1);
+    world = testing::OpenExample("Hello");
     for (engine::SceneObject* o : world->roots())
       if (o->name() == "Cube") cube = o;
     ASSERT_TRUE(cube);

@@ -12,8 +12,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/examples/open_example.h"
 #include "tests/support/input_script.h"
-#include "tests/support/scratch_dir.h"
 
 namespace crowdpull {
 namespace {
@@ -25,9 +25,7 @@ using namespace engine::testing;
 class ModesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world = app::NewGameWorld({.dataDir = FreshScratchDir("modes"), .seed = 1});
-    world->LoadScene("Modes");
-    StepFrames(*world, 1);
+    world = testing::OpenExample("Modes");
     for (engine::SceneObject* o : world->roots()) {
       if (o->name() == "Player") player = o;
       if (o->name() == "Bot") bots.push_back(o);

@@ -13,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/examples/open_example.h"
 #include "tests/support/input_script.h"
-#include "tests/support/scratch_dir.h"
 
 namespace crowdpull {
 namespace {
@@ -24,11 +24,7 @@ using namespace engine::testing;
 
 class UiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    world = app::NewGameWorld({.dataDir = FreshScratchDir("ui"), .seed = 1});
-    world->LoadScene("Ui");
-    StepFrames(*world, 2);
-  }
+  void SetUp() override { world = testing::OpenExample("Ui", 2); }
   engine::SceneObject* Find(const std::string& path) const {
     for (engine::SceneObject* root : world->roots())
       if (root->name() == "Canvas")

@@ -8,28 +8,16 @@
 import assert from 'node:assert/strict';
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { startServer } from '../../web/serve.mjs';
-import { Browser, shotsDir, sleep } from './browser.mjs';
-import { MENU, assertColours, onMenu, probe, waitForGame, webRoot } from './game_page.mjs';
+import { test } from 'node:test';
+import { shotsDir, sleep } from './browser.mjs';
+import { MENU, assertColours, onMenu, probe, waitForGame, servePage } from './game_page.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer(webRoot);
-  browser = await Browser.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servePage();
 
 // Runs `body` on a new page (with `initScript` run in each of its documents first), which then
 // closes whatever happened.
 async function withPage(initScript, body) {
-  const page = await browser.newPage();
+  const page = await served.browser.newPage();
   try {
     if (initScript) await page.addInitScript(initScript);
     await body(page);
@@ -67,7 +55,7 @@ async function assertResponsive(page) {
 test('a browser without WebGL2 is told so, and the game is not even downloaded',
   { timeout: 60000 }, () => withPage('delete window.WebGL2RenderingContext;', async (page) => {
     const transfers = await page.countTransfers();
-    await page.goto(server.url);
+    await page.goto(served.server.url);
     const shown = await waitForMessage(page, 'failed', 'the message');
     assert.ok(shown.visible);
     assert.match(shown.label, /needs WebGL2/);
@@ -88,7 +76,7 @@ test('a browser that gives no WebGL2 context says so on the page and does not ha
         return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
       };
     })()`, async (page) => {
-    await page.goto(server.url);
+    await page.goto(served.server.url);
     const shown = await waitForMessage(page, 'failed', 'the message');
     assert.ok(shown.visible);
     assert.match(shown.label, /cannot draw here/);
@@ -106,7 +94,7 @@ for (const [file, pattern] of [['wasm', /crowdpull\.[0-9a-f]+\.wasm$/],
   test(`a failed download of the game's ${file} offers a retry, which starts the game`,
     { timeout: 90000 }, () => withPage(null, async (page) => {
       const restore = await page.failRequests(pattern);
-      await page.goto(server.url + '?seed=1');
+      await page.goto(served.server.url + '?seed=1');
       const shown = await waitForMessage(page, 'failed', 'the message');
       assert.match(shown.label, /could not be downloaded/);
       assert.ok(shown.retry, 'no retry button');
@@ -127,7 +115,7 @@ for (const [file, pattern] of [['wasm', /crowdpull\.[0-9a-f]+\.wasm$/],
 
 test('a runtime that aborts says so, with a way to start again', { timeout: 60000 },
   () => withPage(null, async (page) => {
-  await page.goto(server.url + '?seed=1');
+  await page.goto(served.server.url + '?seed=1');
   await waitForGame(page, 'the start menu', onMenu);
   await page.evaluate(`try { Module.abort('out of memory'); } catch (e) {}`);
   const shown = await waitForMessage(page, 'failed', 'the message');
@@ -140,7 +128,7 @@ test('a runtime that aborts says so, with a way to start again', { timeout: 6000
 
 test('a lost WebGL context pauses the game with a message; restored, every GPU resource is ' +
   'made again and the menu drawn as before', { timeout: 90000 }, () => withPage(null, async (page) => {
-    await page.goto(server.url + '?seed=1');
+    await page.goto(served.server.url + '?seed=1');
     await waitForGame(page, 'the start menu', onMenu);
     await sleep(500);
     const before = await page.screenshot();

@@ -6,31 +6,19 @@
 // enough for a slow, busy machine.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { startServer } from '../../web/serve.mjs';
-import { Browser, sleep } from './browser.mjs';
-import { HUD, MENU, assertColours, nextFrame, onMenu, probe, waitForGame, webRoot } from './game_page.mjs';
+import { after, describe, test } from 'node:test';
+import { sleep } from './browser.mjs';
+import { HUD, MENU, assertColours, nextFrame, onMenu, probe, waitForGame, webRoot, servePage } from './game_page.mjs';
 
 const root = webRoot;
 
-let server;
-let browser;
+const served = servePage(root);
 const pages = [];
 
-before(async () => {
-  server = await startServer(root);
-  browser = await Browser.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
 async function open(query, metrics) {
-  const page = await browser.newPage(metrics);
+  const page = await served.browser.newPage(metrics);
   pages.push(page);
-  await page.goto(server.url + query);
+  await page.goto(served.server.url + query);
   return page;
 }
 
@@ -227,7 +215,7 @@ test('a reload keeps the stored level, player name and analytics events', { time
     } catch { return false; }
   })()`, { what: 'the saved level 2' });
   await page.waitFor(`Module.dataStored >= ${requested}`, { what: 'the copy to IndexedDB' });
-  await page.goto(server.url + '?seed=4');
+  await page.goto(served.server.url + '?seed=4');
   const state = await waitForGame(page, 'the start menu', onMenu);
   assert.equal(state.level, 2);
   assert.equal(state.name, 'Ann');

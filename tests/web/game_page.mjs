@@ -2,7 +2,9 @@
 // frames, and the colours of its screens.
 
 import assert from 'node:assert/strict';
-import { sleep } from './browser.mjs';
+import { after, before } from 'node:test';
+import { startServer } from '../../web/serve.mjs';
+import { Browser, sleep } from './browser.mjs';
 
 export const probe = (page) => page.evaluate('Module.probe()');
 
@@ -125,3 +127,18 @@ export const WATCH_MENU_PIXELS = `(() => {
     };
   }, 5);
 })()`;
+
+// One server of `root` and one browser for a test file: started before its tests, closed after
+// them. Read `served.server.url` and `served.browser` inside the tests.
+export function servePage(root = webRoot) {
+  const served = {};
+  before(async () => {
+    served.server = await startServer(root);
+    served.browser = await Browser.launch();
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.server?.close();
+  });
+  return served;
+}

@@ -8,28 +8,16 @@
 
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { after, before, test } from 'node:test';
-import { startServer } from '../../web/serve.mjs';
-import { Browser, sleep } from './browser.mjs';
-import { onMenu, probe, waitForGame, webRoot } from './game_page.mjs';
+import { test } from 'node:test';
+import { sleep } from './browser.mjs';
+import { onMenu, probe, waitForGame, servePage } from './game_page.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer(webRoot);
-  browser = await Browser.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servePage();
 
 async function withGame(query, metrics, body) {
-  const page = await browser.newPage(metrics);
+  const page = await served.browser.newPage(metrics);
   try {
-    await page.goto(server.url + query);
+    await page.goto(served.server.url + query);
     await body(page);
   } finally {
     await page.close();
@@ -187,15 +175,15 @@ test("inside a portal's frame of another origin, the first click gives the game 
     const portal = http.createServer((req, res) => {
       res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
       res.end(`<!doctype html><body style="margin:0"><p>A portal</p>
-        <iframe id="game" src="${server.url}?seed=1" width="540" height="900"
+        <iframe id="game" src="${served.server.url}?seed=1" width="540" height="900"
                 style="border:0" allow="fullscreen"></iframe></body>`);
     });
     await new Promise((done) => portal.listen(0, '127.0.0.1', done));
-    const page = await browser.newPage({ width: 600, height: 1000, touch: false });
+    const page = await served.browser.newPage({ width: 600, height: 1000, touch: false });
     try {
       await page.goto(`http://127.0.0.1:${portal.address().port}/`);
       const frameContext = () => page.contexts.find(
-        (c) => c.origin === server.url.replace(/\/$/, '') && c.auxData?.isDefault);
+        (c) => c.origin === served.server.url.replace(/\/$/, '') && c.auxData?.isDefault);
       await page.waitFor('true');
       const end = Date.now() + 180000;
       let context;

@@ -3,25 +3,13 @@
 // first saved, and nothing either tab wrote is lost.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { startServer } from '../../web/serve.mjs';
-import { Browser, shotsDir, sleep } from './browser.mjs';
-import { onMenu, waitForGame, webRoot } from './game_page.mjs';
+import { test } from 'node:test';
+import { shotsDir, sleep } from './browser.mjs';
+import { onMenu, waitForGame, servePage } from './game_page.mjs';
 import { promises as fs } from 'node:fs';
 import path from 'node:path';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer(webRoot);
-  browser = await Browser.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servePage();
 
 const ANALYTICS = '/data/crowdpull/analytics.jsonl';
 const events = async (page) => (await page.evaluate(`(() => {
@@ -40,15 +28,15 @@ async function startRun(page) {
 
 test('a second tab waits for the first, then starts with all it saved, and keeps both tabs\' ' +
   'events', { timeout: 180000 }, async () => {
-    const first = await browser.newPage();
-    await first.goto(server.url + '?seed=1');
+    const first = await served.browser.newPage();
+    await first.goto(served.server.url + '?seed=1');
     await waitForGame(first, 'the first tab\'s menu', onMenu);
     await startRun(first);
     const firstEvents = await events(first);
     assert.ok(firstEvents.some((e) => e.status === 'Start' && e.name === 'level_001'));
 
-    const second = await browser.newPage();
-    await second.goto(server.url + '?seed=2');
+    const second = await served.browser.newPage();
+    await second.goto(served.server.url + '?seed=2');
     await second.waitFor(`document.getElementById('loading').className === 'waiting'`,
                          { what: 'the second tab\'s message' });
     const label = await second.evaluate(`document.querySelector('#loading .label').textContent`);
