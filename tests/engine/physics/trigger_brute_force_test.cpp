@@ -3,9 +3,12 @@
 // scenes cover what the broadphase treats apart: movers each on a body of their own, a crowd of
 // triggers on one moving body, a standing crowd of volumes (filed once and kept between steps,
 // a few of them shifting) met by men on one body or by solids, and churn: colliders switched
-// off and on, destroyed and replaced, and handed to another body.
+// off and on, destroyed and replaced, and handed to another body. The order the events come in
+// is pinned too: a hash of every event heard, taken before the broadphase's later speed-ups, so a
+// faster way of finding the pairs cannot reorder what the game's callbacks see.
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -31,12 +34,33 @@ struct Scene {
 
 using Balance = std::map<std::pair<Collider*, Collider*>, int>;  // enters minus exits
 
+// Every event heard, in order, as an FNV-1a hash of (hearer, other, enter or exit), colliders
+// named by the order they were made in.
+struct Journal {
+  std::map<Collider*, std::uint32_t> number;
+  std::uint64_t hash = 14695981039346656037ull;
+  void Note(Collider* self, Collider* other, bool enter) {
+    for (std::uint32_t word : {number.at(self), number.at(other), std::uint32_t(enter)})
+      for (int byte = 0; byte < 4; ++byte) {
+        hash ^= (word >> (8 * byte)) & 0xffu;
+        hash *= 1099511628211ull;
+      }
+  }
+};
+
 class Counter : public Behaviour {
  public:
   Balance* balance = nullptr;
+  Journal* journal = nullptr;
   Collider* self = nullptr;
-  void OnTriggerEnter(Collider* other) override { ++(*balance)[{self, other}]; }
-  void OnTriggerExit(Collider* other) override { --(*balance)[{self, other}]; }
+  void OnTriggerEnter(Collider* other) override {
+    ++(*balance)[{self, other}];
+    journal->Note(self, other, true);
+  }
+  void OnTriggerExit(Collider* other) override {
+    --(*balance)[{self, other}];
+    journal->Note(self, other, false);
+  }
 };
 
 struct Mover {
@@ -76,11 +100,15 @@ class BruteForceCheck {
     EXPECT_GT(touchingSeen_, 200) << "the scene must keep pairs touching";
   }
 
+  std::uint64_t journalHash() const { return journal_.hash; }
+
  private:
   Collider* Listen(SceneObject* o, Collider* c) {
     auto* counter = o->AddComponent<Counter>();
     counter->balance = &balance_;
+    counter->journal = &journal_;
     counter->self = c;
+    journal_.number[c] = made_++;
     all_.push_back(c);
     return c;
   }
@@ -197,30 +225,35 @@ class BruteForceCheck {
   std::vector<SceneObject*> groups_;
   std::vector<Collider*> doomed_;
   Balance balance_;
+  Journal journal_;
+  std::uint32_t made_ = 0;
   long touchingSeen_ = 0;
 };
 
-void MatchBruteForce(const Scene& scene) {
+void MatchBruteForce(const Scene& scene, std::uint64_t journalHash) {
   SCOPED_TRACE(scene.name);
-  BruteForceCheck(scene).Run();
+  BruteForceCheck check(scene);
+  check.Run();
+  EXPECT_EQ(check.journalHash(), journalHash) << std::hex << "0x" << check.journalHash();
 }
 
 TEST(TriggerPairs, MatchBruteForceWithMoversAmongStaticTriggers) {
-  MatchBruteForce({"movers", 0, 120, 3, 0, 40, 0, false});
+  MatchBruteForce({"movers", 0, 120, 3, 0, 40, 0, false}, 0xae52368cf22dc2b5ull);
 }
 
 TEST(TriggerPairs, MatchBruteForceWithACrowdOnOneBody) {
-  MatchBruteForce({"a moving crowd", 80, 40, 3, 0, 40, 0, false});
+  MatchBruteForce({"a moving crowd", 80, 40, 3, 0, 40, 0, false}, 0xa84447ccb83cb575ull);
   // With no non-trigger off the crowd, the moving crowd looks among the others' triggers.
-  MatchBruteForce({"a moving crowd among triggers", 120, 20, 1, 0, 30, 0, false});
+  MatchBruteForce({"a moving crowd among triggers", 120, 20, 1, 0, 30, 0, false},
+                  0xa35f9f907de119d5ull);
 }
 
 TEST(TriggerPairs, MatchBruteForceWithMenAmongAStandingCrowdOfVolumes) {
-  MatchBruteForce({"men and shifting volumes", 0, 0, 1, 20, 90, 4, false});
+  MatchBruteForce({"men and shifting volumes", 0, 0, 1, 20, 90, 4, false}, 0x538f4912e8cc9545ull);
 }
 
 TEST(TriggerPairs, MatchBruteForceWithSolidsAmongAStandingCrowdAndChurn) {
-  MatchBruteForce({"solids, men and churn", 0, 24, 2, 12, 90, 3, true});
+  MatchBruteForce({"solids, men and churn", 0, 24, 2, 12, 90, 3, true}, 0xff5204fed2a2dbc5ull);
 }
 
 }  // namespace
