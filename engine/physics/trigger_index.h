@@ -66,6 +66,10 @@ class TriggerIndex {
   bool Filed(std::uint32_t slot) const {
     return slot < filedVersion_.size() && filedVersion_[slot] == versions_[slot];
   }
+  // The same for a slot with an entry, as lookups ask it: a member stands exactly while it is
+  // filed as it is now (every change of version comes through Update or Refresh), and one byte
+  // per slot is read instead of two versions.
+  bool Stands(std::uint32_t slot) const { return state_[slot] == kStanding; }
 
   // Whether a box is small enough to be looked up by its centre in points_ (never a NaN box).
   bool Small(const Aabb& box) const {
@@ -97,15 +101,15 @@ void TriggerIndex::ForCandidates(const Aabb& box, Visit&& visit) const {
   for (std::uint32_t slot : loose_) visit(slot);
   if (Small(box)) {
     for (std::uint32_t slot : points_.oversized())
-      if (Filed(slot)) visit(slot);
+      if (Stands(slot)) visit(slot);
     const CellRange c = points_.CellAt((box.min + box.max) * 0.5f);
     if (points_.ownBuckets()) {
       for (std::uint32_t slot : points_.CellIds(c.x0, c.y0, c.z0))
-        if (Filed(slot)) visit(slot);
+        if (Stands(slot)) visit(slot);
       return;
     }
     for (const SpatialHash::Entry& e : points_.Bucket(c.x0, c.y0, c.z0))
-      if (e.x0 == c.x0 && e.y0 == c.y0 && e.z0 == c.z0 && Filed(e.id)) visit(e.id);
+      if (e.x0 == c.x0 && e.y0 == c.y0 && e.z0 == c.z0 && Stands(e.id)) visit(e.id);
     return;
   }
   const SpatialHash* grid = &grid_;
@@ -115,12 +119,12 @@ void TriggerIndex::ForCandidates(const Aabb& box, Visit&& visit) const {
     range = coarse_.RangeOf(box);
     if (!SpatialHash::FitsInGrid(range)) {
       for (std::uint32_t slot : filed_)
-        if (Filed(slot)) visit(slot);
+        if (Stands(slot)) visit(slot);
       return;
     }
   }
   for (std::uint32_t slot : grid->oversized())
-    if (Filed(slot)) visit(slot);
+    if (Stands(slot)) visit(slot);
   // A member is taken in the one cell holding the low corner of the two cell ranges'
   // intersection, so it comes once per bucket it shares with the box.
   for (int z = range.z0; z <= range.z1; ++z)
@@ -128,7 +132,7 @@ void TriggerIndex::ForCandidates(const Aabb& box, Visit&& visit) const {
       for (int x = range.x0; x <= range.x1; ++x)
         for (const SpatialHash::Entry& e : grid->Bucket(x, y, z)) {
           if (std::max(range.x0, e.x0) != x || std::max(range.y0, e.y0) != y ||
-              std::max(range.z0, e.z0) != z || !Filed(e.id))
+              std::max(range.z0, e.z0) != z || !Stands(e.id))
             continue;
           visit(e.id);
         }
