@@ -68,6 +68,7 @@ void PhysicsWorld::Remove(Collider* collider) {
   Changed(slot);
   rolesChanged_ = true;
   queryGridDirty_ = true;
+  scanGridReady_ = false;
   releasedSlots_.push_back(slot);
   collider->physics_ = nullptr;
   collider->slot_ = -1;
@@ -161,6 +162,7 @@ void PhysicsWorld::SyncAll() {
   }
   if (pass.roles) rolesChanged_ = true;
   if (pass.any) queryGridDirty_ = true;
+  if (pass.triggers) scanGridReady_ = false;
 }
 
 void PhysicsWorld::AdoptPendingBodies() {
@@ -183,6 +185,7 @@ inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncPass& pass) {
       ++pass.versions[slot];
       changed_.push_back(slot);
       pass.roles = pass.any = true;
+      pass.triggers = pass.triggers || (wasFlags & kTrigger);
     }
     return 0;
   }
@@ -224,6 +227,7 @@ inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncPass& pass) {
     ++pass.versions[slot];
     changed_.push_back(slot);
     pass.any = true;
+    pass.triggers = pass.triggers || ((flags | wasFlags) & kTrigger);
   }
   return flags;
 }

@@ -34,6 +34,7 @@
 // trigger (see OrderFoundPairs).
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -130,8 +131,9 @@ class PhysicsWorld final : public EngineSystem {
     std::uint64_t* versions;
     std::uint32_t bodyVersion;
     bool anyBodies;
-    bool any = false;    // some slot's shape, box or role changed
-    bool roles = false;  // some slot came, went, or changed trigger flag or body
+    bool any = false;       // some slot's shape, box or role changed
+    bool roles = false;     // some slot came, went, or changed trigger flag or body
+    bool triggers = false;  // some trigger changed, came or went
   };
   // Syncs one slot; returns its flags (0 when it takes no part).
   std::uint8_t SyncSlot(std::uint32_t slot, SyncPass& pass);
@@ -210,7 +212,8 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<std::uint32_t> otherTriggers_, otherSolids_;  // the same, split
   TriggerIndex otherIndex_, crowdIndex_;
   std::vector<std::uint32_t> near_;  // members near a whole group of lookers
-  // The cells of the single grid whose scan the events' order follows, worked out when needed.
+  // The cells of the single grid whose scan the events' order follows, worked out when needed
+  // and kept while no trigger changes (their size is the median of the triggers' sizes).
   SpatialHash scanGrid_;
   bool scanGridReady_ = false;
   struct KeptRange {
@@ -224,9 +227,11 @@ class PhysicsWorld final : public EngineSystem {
     std::uint64_t key;
     int pass;  // 0: an oversized trigger's, 1: the cell scan's
     std::uint32_t finder;
-    int z, y, x;  // the cell it is taken in
+    int z, y, x;  // the cell it is taken in (kNoCell: before every cell)
     std::uint32_t other;
   };
+  static constexpr int kNoCell = std::numeric_limits<int>::min();
+  void PlaceInScanCell(FoundPair& p);
   std::vector<FoundPair> ordered_;
   PairSet pairSets_[2];
   PairSet* pairs_ = &pairSets_[0];

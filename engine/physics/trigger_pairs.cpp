@@ -2,7 +2,6 @@
 // delivering the enter and exit events.
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 #include "engine/core/behaviour.h"
@@ -159,7 +158,6 @@ void PhysicsWorld::Match(const Lookers& lookers, const TriggerIndex& index, Acce
 
 void PhysicsWorld::FindPairs() {
   found_.clear();
-  scanGridReady_ = false;
   if (triggers_.empty()) {
     changed_.clear();
     return;
@@ -199,6 +197,17 @@ void PhysicsWorld::FindPairs() {
   OrderFoundPairs();
 }
 
+// The cell of the scan a found pair is taken in: the low corner of the two cell ranges'
+// intersection, for a finder filed in cells (none for an oversized trigger's pair).
+void PhysicsWorld::PlaceInScanCell(FoundPair& p) {
+  if (p.pass == 0) return;
+  const CellRange f = ScanRange(p.finder), o = ScanRange(p.other);
+  if (f.count() > SpatialHash::kMaxCellsPerItem) return;
+  p.z = std::max(f.z0, o.z0);
+  p.y = std::max(f.y0, o.y0);
+  p.x = std::max(f.x0, o.x0);
+}
+
 void PhysicsWorld::OrderFoundPairs() {
   // The order pairs are found in is the order their events go out in, which the game's
   // callbacks may notice (two men at one gate in one step). It is kept to that of one grid of
@@ -209,28 +218,18 @@ void PhysicsWorld::OrderFoundPairs() {
   // lower slot, a trigger and a non-trigger from the non-trigger. The grid's cells are those
   // sized for all the triggers.
   if (found_.size() < 2) return;
-  constexpr int kFirst = std::numeric_limits<int>::min();
   ordered_.clear();
   for (std::uint64_t key : found_) {
     const auto a = std::uint32_t(key >> 32), b = std::uint32_t(key);  // a < b
     const bool ta = proxies_[a].flags & kTrigger, tb = proxies_[b].flags & kTrigger;
-    const CellRange ra = ScanRange(a), rb = ScanRange(b);
-    const bool bigA = ta && !SpatialHash::FitsInGrid(ra);
-    const bool bigB = tb && !SpatialHash::FitsInGrid(rb);
-    FoundPair p{key, 1, a, kFirst, kFirst, kFirst, b};
+    const bool bigA = ta && !SpatialHash::FitsInGrid(ScanRange(a));
+    const bool bigB = tb && !SpatialHash::FitsInGrid(ScanRange(b));
+    FoundPair p{key, 1, a, kNoCell, kNoCell, kNoCell, b};
     if (bigA || bigB) {
       p.pass = 0;
       if (!bigA) std::swap(p.finder, p.other);
-    } else {
-      const bool bFinds = ta && !tb;
-      if (bFinds) std::swap(p.finder, p.other);
-      const CellRange& f = bFinds ? rb : ra;
-      const CellRange& o = bFinds ? ra : rb;
-      if (f.count() <= SpatialHash::kMaxCellsPerItem) {
-        p.z = std::max(f.z0, o.z0);
-        p.y = std::max(f.y0, o.y0);
-        p.x = std::max(f.x0, o.x0);
-      }
+    } else if (ta && !tb) {
+      std::swap(p.finder, p.other);
     }
     ordered_.push_back(p);
   }
@@ -239,19 +238,23 @@ void PhysicsWorld::OrderFoundPairs() {
            std::tie(r.pass, r.finder, r.z, r.y, r.x, r.other);
   };
   // Pairs usually come grouped by their finder already, the finders in order: then only each
-  // group needs sorting (most hold one pair). Otherwise all of them are sorted.
+  // group needs its cells and sorting (most hold one pair). Otherwise all of them are sorted.
   auto finderBefore = [](const FoundPair& l, const FoundPair& r) {
     return std::tie(l.pass, l.finder) < std::tie(r.pass, r.finder);
+  };
+  auto sortCells = [&](auto first, auto last) {
+    for (auto p = first; p != last; ++p) PlaceInScanCell(*p);
+    std::sort(first, last, before);
   };
   if (std::is_sorted(ordered_.begin(), ordered_.end(), finderBefore)) {
     for (auto group = ordered_.begin(); group != ordered_.end();) {
       auto end = group + 1;
       while (end != ordered_.end() && !finderBefore(*group, *end)) ++end;
-      if (end - group > 1) std::sort(group, end, before);
+      if (end - group > 1) sortCells(group, end);
       group = end;
     }
   } else {
-    std::sort(ordered_.begin(), ordered_.end(), before);
+    sortCells(ordered_.begin(), ordered_.end());
   }
   for (std::size_t i = 0; i < ordered_.size(); ++i) found_[i] = ordered_[i].key;
 }
