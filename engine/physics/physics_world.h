@@ -211,7 +211,8 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<std::uint32_t> others_;                       // everything else
   std::vector<std::uint32_t> otherTriggers_, otherSolids_;  // the same, split
   TriggerIndex otherIndex_, crowdIndex_;
-  std::vector<std::uint32_t> near_;  // members near a whole group of lookers
+  std::vector<std::uint32_t> near_;   // members near a whole group of lookers
+  std::vector<std::uint32_t> cells_;  // scratch of the trigger indices' lookups
   // The cells of the single grid whose scan the events' order follows, worked out when needed
   // and kept while no trigger changes (their size is the median of the triggers' sizes).
   SpatialHash scanGrid_;

@@ -16,8 +16,8 @@ struct Aabb {
 // Without early outs: whether boxes of a broadphase overlap is hard to guess, so six compares
 // cost less than six chances of a mispredicted branch.
 inline bool Overlaps(const Aabb& a, const Aabb& b) {
-  return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) &
-         (a.max.y >= b.min.y) & (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+  return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
+         (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
 }
 
 enum class ShapeKind : std::uint8_t { Sphere, Box };

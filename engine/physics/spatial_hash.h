@@ -83,10 +83,18 @@ class SpatialHash {
   // cell holding a point, packed (no cell to tell apart). Empty outside the filed cells' block.
   bool ownBuckets() const { return dense_ && ownCell_; }
   std::span<const std::uint32_t> CellIds(int x, int y, int z) const {
-    const std::span<const Entry> bucket = Bucket(x, y, z);
-    if (bucket.empty()) return {};
-    const std::size_t first = std::size_t(bucket.data() - entries_.data());
-    return {ids_.data() + first, bucket.size()};
+    return BucketIds(DenseBucketAt(x, y, z));
+  }
+  // The same in two halves for such a grid: the bucket of the cell holding a point (kNoBucket
+  // outside the block; worked out without branches, so many can be asked in one pass), and the
+  // ids in a bucket.
+  static constexpr std::uint32_t kNoBucket = ~0u;
+  std::uint32_t DenseBucketOf(const Vector3& p) const {
+    return DenseBucketAt(CellOf(p.x), CellOf(p.y), CellOf(p.z));
+  }
+  std::span<const std::uint32_t> BucketIds(std::uint32_t b) const {
+    if (b == kNoBucket) return {};
+    return {ids_.data() + starts_[b], ids_.data() + starts_[b + 1]};
   }
   const std::vector<std::uint32_t>& oversized() const { return oversized_; }
   bool empty() const { return entries_.empty() && oversized_.empty(); }
@@ -94,6 +102,18 @@ class SpatialHash {
  private:
   void Fill(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids, float cellSize,
             long long maxCells, bool ownCell);
+  std::uint32_t DenseBucketAt(int x, int y, int z) const {
+    // Cells are clamped to ±1e9, so the differences fit; one unsigned compare per axis tells
+    // both sides of the block.
+    const auto dx = std::uint64_t((long long)x - low_[0]),
+               dy = std::uint64_t((long long)y - low_[1]),
+               dz = std::uint64_t((long long)z - low_[2]);
+    const bool inside = (dx < std::uint64_t(extent_[0])) & (dy < std::uint64_t(extent_[1])) &
+                        (dz < std::uint64_t(extent_[2])) & !buckets_.empty();
+    const auto b =
+        std::uint32_t((dz * std::uint64_t(extent_[1]) + dy) * std::uint64_t(extent_[0]) + dx);
+    return inside ? b : kNoBucket;
+  }
   static std::uint32_t Hash(int x, int y, int z) {
     std::uint32_t h = std::uint32_t(x) * 0x8da6b343u + std::uint32_t(y) * 0xd8163841u +
                       std::uint32_t(z) * 0xcb1ab31fu;

@@ -52,6 +52,11 @@ class TriggerIndex {
   // Calls visit(slot) for every member whose box may overlap `box`.
   template <class Visit>
   void ForCandidates(const Aabb& box, Visit&& visit) const;
+  // The same for each of many boxes, in order: visit(i, slot) for every member whose box may
+  // overlap boxes[lookers[i]]. `cells` is scratch.
+  template <class Visit>
+  void ForCandidatesOfEach(std::span<const std::uint32_t> lookers, std::span<const Aabb> boxes,
+                           std::vector<std::uint32_t>& cells, Visit&& visit) const;
   template <class Visit>
   void ForAll(Visit&& visit) const {
     for (std::uint32_t slot : members_) visit(slot);
@@ -136,6 +141,38 @@ void TriggerIndex::ForCandidates(const Aabb& box, Visit&& visit) const {
             continue;
           visit(e.id);
         }
+}
+
+template <class Visit>
+void TriggerIndex::ForCandidatesOfEach(std::span<const std::uint32_t> lookers,
+                                       std::span<const Aabb> boxes,
+                                       std::vector<std::uint32_t>& cells, Visit&& visit) const {
+  if (scanned_ || !points_.ownBuckets()) {
+    for (std::size_t i = 0; i < lookers.size(); ++i)
+      ForCandidates(boxes[lookers[i]], [&](std::uint32_t slot) { visit(i, slot); });
+    return;
+  }
+  // The buckets of those looked up by centre first, in a pass of their own: each lookup then
+  // starts from its bucket instead of a chain of arithmetic that a mispredicted branch in the
+  // lookup before would have to wait for.
+  constexpr std::uint32_t kNotSmall = SpatialHash::kNoBucket - 1;
+  cells.resize(lookers.size());
+  for (std::size_t i = 0; i < lookers.size(); ++i) {
+    const Aabb& box = boxes[lookers[i]];
+    const std::uint32_t bucket = points_.DenseBucketOf((box.min + box.max) * 0.5f);
+    cells[i] = Small(box) ? bucket : kNotSmall;
+  }
+  for (std::size_t i = 0; i < lookers.size(); ++i) {
+    if (cells[i] == kNotSmall) {
+      ForCandidates(boxes[lookers[i]], [&](std::uint32_t slot) { visit(i, slot); });
+      continue;
+    }
+    for (std::uint32_t slot : loose_) visit(i, slot);
+    for (std::uint32_t slot : points_.oversized())
+      if (Stands(slot)) visit(i, slot);
+    for (std::uint32_t slot : points_.BucketIds(cells[i]))
+      if (Stands(slot)) visit(i, slot);
+  }
 }
 
 }  // namespace engine

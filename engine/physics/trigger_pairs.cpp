@@ -150,10 +150,10 @@ void PhysicsWorld::Match(const Lookers& lookers, const TriggerIndex& index, Acce
       return;
     }
   }
-  for (std::uint32_t self : lookers.slots)
-    index.ForCandidates(boxes_[self], [&](std::uint32_t other) {
-      if (accept(self, other)) Consider(self, other);
-    });
+  index.ForCandidatesOfEach(lookers.slots, boxes_, cells_, [&](std::size_t i, std::uint32_t other) {
+    const std::uint32_t self = lookers.slots[i];
+    if (accept(self, other)) Consider(self, other);
+  });
 }
 
 void PhysicsWorld::FindPairs() {
