@@ -92,6 +92,10 @@ class SpatialHash {
   std::uint32_t DenseBucketOf(const Vector3& p) const {
     return DenseBucketAt(CellOf(p.x), CellOf(p.y), CellOf(p.z));
   }
+  // Asks for the bounds of bucket b, for a lookup some steps ahead.
+  void PrefetchBucket(std::uint32_t b) const {
+    if (b < starts_.size()) __builtin_prefetch(starts_.data() + b);
+  }
   std::span<const std::uint32_t> BucketIds(std::uint32_t b) const {
     if (b == kNoBucket) return {};
     return {ids_.data() + starts_[b], ids_.data() + starts_[b + 1]};

@@ -162,7 +162,9 @@ void TriggerIndex::ForCandidatesOfEach(std::span<const std::uint32_t> lookers,
     const std::uint32_t bucket = points_.DenseBucketOf((box.min + box.max) * 0.5f);
     cells[i] = Small(box) ? bucket : kNotSmall;
   }
+  constexpr std::size_t kAhead = 8;  // the buckets' bounds are asked for this many ahead
   for (std::size_t i = 0; i < lookers.size(); ++i) {
+    if (i + kAhead < lookers.size()) points_.PrefetchBucket(cells[i + kAhead]);
     if (cells[i] == kNotSmall) {
       ForCandidates(boxes[lookers[i]], [&](std::uint32_t slot) { visit(i, slot); });
       continue;
