@@ -217,6 +217,7 @@ class PhysicsWorld final : public EngineSystem {
   // and kept while no trigger changes (their size is the median of the triggers' sizes).
   SpatialHash scanGrid_;
   bool scanGridReady_ = false;
+  float scanMedian_ = std::numeric_limits<float>::quiet_NaN();  // the triggers' median size
   struct KeptRange {
     CellRange range;
     float cellSize = 0;

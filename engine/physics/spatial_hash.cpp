@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -97,18 +98,42 @@ void SpatialHash::Fill(std::span<const Aabb> boxes, std::span<const std::uint32_
   }
 }
 
+namespace {
+
+// std::fmax (NaN loses to a number) without the library call it compiles to.
+float Larger(float a, float b) { return a >= b || b != b ? a : b; }
+
+}  // namespace
+
 float SuggestCellSize(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
                       std::vector<float>& scratch) {
-  scratch.clear();
-  for (std::uint32_t id : ids) {
-    const Vector3 size = boxes[id].max - boxes[id].min;
-    scratch.push_back(std::fmax(size.x, std::fmax(size.y, size.z)));
+  float median = std::numeric_limits<float>::quiet_NaN();
+  return SuggestCellSize(boxes, ids, scratch, median);
+}
+
+float SuggestCellSize(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
+                      std::vector<float>& scratch, float& median) {
+  scratch.resize(ids.size());
+  // Counted on the way: the sizes below the last median, equal to it, and not numbers.
+  std::size_t below = 0, equal = 0, nans = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const Vector3 size = boxes[ids[i]].max - boxes[ids[i]].min;
+    const float edge = Larger(size.x, Larger(size.y, size.z));
+    scratch[i] = edge;
+    below += edge < median;
+    equal += edge == median;
+    nans += edge != edge;
   }
   if (scratch.empty()) return 1;
-  auto middle = scratch.begin() + std::ptrdiff_t(scratch.size() / 2);
-  std::nth_element(scratch.begin(), middle, scratch.end());
-  const float size = *middle;
-  return std::isfinite(size) && size > 1e-3f ? size : 1.0f;
+  const std::size_t k = scratch.size() / 2;
+  // Without NaNs the k-th smallest is one value: the last median is it exactly when fewer than
+  // k + 1 sizes lie below it and more than k lie at or below it.
+  if (nans > 0 || !(below <= k && k < below + equal)) {
+    auto middle = scratch.begin() + std::ptrdiff_t(k);
+    std::nth_element(scratch.begin(), middle, scratch.end());
+    median = *middle;
+  }
+  return std::isfinite(median) && median > 1e-3f ? median : 1.0f;
 }
 
 }  // namespace engine

@@ -152,5 +152,9 @@ class SpatialHash {
 // dimensions, so a typical box covers one to eight cells.
 float SuggestCellSize(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
                       std::vector<float>& scratch);
+// The same given the median an earlier call found (`median`, NaN for none), which it updates:
+// while that is still the median of the sizes, one counting pass tells so without selecting.
+float SuggestCellSize(std::span<const Aabb> boxes, std::span<const std::uint32_t> ids,
+                      std::vector<float>& scratch, float& median);
 
 }  // namespace engine

@@ -22,7 +22,7 @@ inline void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b) {
 
 const SpatialHash& PhysicsWorld::ScanGrid() {
   if (!scanGridReady_) {
-    scanGrid_.SetCellSize(SuggestCellSize(boxes_, triggers_, scratchSizes_));
+    scanGrid_.SetCellSize(SuggestCellSize(boxes_, triggers_, scratchSizes_, scanMedian_));
     scanGridReady_ = true;
   }
   return scanGrid_;

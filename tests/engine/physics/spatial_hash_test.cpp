@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -76,6 +78,45 @@ TEST(SpatialHash, BucketsHoldExactlyTheCellsItemsCover) {
       // A cell far outside all of them (past the block of a dense grid) lists none as its own.
       for (const SpatialHash::Entry& e : grid.Bucket(2000000, -2000000, 5))
         EXPECT_FALSE(e.x0 == 2000000 && e.y0 == -2000000 && e.z0 == 5) << e.id;
+    }
+  }
+}
+
+// The cell size given the last median answers exactly as worked out afresh, whether that median
+// is still the one, has moved up or down by a hair, is gone, or the sizes hold NaNs; and it
+// hands back the median it used.
+TEST(SpatialHash, CellSizeFromTheLastMedianIsTheFreshOne) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  auto cube = [](float edge) { return Aabb{{0, 0, 0}, {edge, edge * 0.5f, edge * 0.25f}}; };
+  const float a = 0.8f, up = std::nextafter(a, 2.0f), down = std::nextafter(a, 0.0f);
+  struct Case {
+    std::vector<float> edges;
+    float last;
+  };
+  const Case cases[] = {
+      {{a, a, a, 2, 2, down, up}, a},          // still the median
+      {{a, up, up, 2, down}, a},               // moved up a hair
+      {{down, down, down, down, a, 2, 2}, a},  // moved down a hair
+      {{a, 2, 2, 2, 2}, a},                    // now far below the middle
+      {{1, 2, 3, 4}, nan},                     // none known yet
+      {{a, a, nan, a, 2}, a},                  // a NaN among the sizes
+      {{}, a},                                 // nothing at all
+  };
+  std::vector<float> scratch;
+  for (const Case& c : cases) {
+    std::vector<Aabb> boxes;
+    std::vector<std::uint32_t> ids;
+    for (float edge : c.edges) {
+      ids.push_back(std::uint32_t(boxes.size()));
+      boxes.push_back(cube(edge));
+    }
+    const float fresh = SuggestCellSize(boxes, ids, scratch);
+    float median = c.last;
+    EXPECT_EQ(SuggestCellSize(boxes, ids, scratch, median), fresh);
+    if (!c.edges.empty()) {
+      float again = median;
+      EXPECT_EQ(SuggestCellSize(boxes, ids, scratch, again), fresh);
+      EXPECT_TRUE(again == median || (std::isnan(again) && std::isnan(median)));
     }
   }
 }
