@@ -206,11 +206,14 @@ inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncPass& pass) {
   const bool sameVolume = in.valid && SameBits(in.center, c->center) && SameBits(in.size, size);
   bool changed = false;
   if (!sameVolume || in.placement != placement) {
-    if (sameVolume && !t->parent() && in.turn == t->turnStamp()) {
+    const Transform* parent = t->parent();
+    const bool onlyMoved = sameVolume && in.turn == t->turnStamp();
+    if (onlyMoved && !parent) {
       // A root object that only moved (men, most of the time): the shape shifts with it.
-      WorldShape& shape = shapes_[slot];
-      shape.center = t->localPosition() + in.offset;
-      boxes_[slot] = {shape.center - in.reach, shape.center + in.reach};
+      Shift(slot, t->localPosition(), in);
+    } else if (onlyMoved && in.childOfRoot && SameBits(in.local, t->localPosition())) {
+      // As Transform::position works it out (the same operations, so the same bits).
+      Shift(slot, parent->localPosition() + in.turned, in);
     } else {
       Reshape(slot, *c, *t, size, sameVolume);
     }
@@ -250,8 +253,19 @@ void PhysicsWorld::Reshape(std::uint32_t slot, const Collider& c, const Transfor
                  : c.ShapeAtOrigin(t.rotation(), t.lossyScale());
     inputs = ShapeInputs{0, turn, c.center, size, shape.center, shape.reach(), true};
   }
+  const Transform* parent = t.parent();
+  inputs.childOfRoot = parent && !parent->parent();
+  if (inputs.childOfRoot) {
+    inputs.local = t.localPosition();
+    inputs.turned = parent->TransformVector(inputs.local);
+  }
+  Shift(slot, root ? t.localPosition() : t.position(), inputs);
+}
+
+void PhysicsWorld::Shift(std::uint32_t slot, const Vector3& position, const ShapeInputs& inputs) {
   // As ShapeAt places it, and as WorldShape::bounds() boxes it.
-  shape.center = (root ? t.localPosition() : t.position()) + inputs.offset;
+  WorldShape& shape = shapes_[slot];
+  shape.center = position + inputs.offset;
   boxes_[slot] = {shape.center - inputs.reach, shape.center + inputs.reach};
 }
 

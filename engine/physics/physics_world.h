@@ -101,12 +101,19 @@ class PhysicsWorld final : public EngineSystem {
   // What a slot's shape was worked out from. While the volume's own fields and the transform's
   // turn stamp stay the same, so do the shape's size and axes, its centre's offset from the
   // object's position and its box's reach: a moved object only shifts them.
+  // For a child of a root object, its position is the parent's position plus its own local
+  // position turned and scaled by the parent, and that term too stays while the turn stamp and
+  // the local position do: a child that only moved with its parent (the men of a crowd) shifts
+  // without asking its transform.
   struct ShapeInputs {
     std::uint64_t placement = 0;  // the transform's placementStamp()
     std::uint64_t turn = 0;       // and its turnStamp()
     Vector3 center, size;         // the collider's own fields
     Vector3 offset, reach;        // the centre from the position, half the box's extent
     bool valid = false;
+    bool childOfRoot = false;  // local and turned below hold (while the turn stamp stays, the
+                               // parents stay the same)
+    Vector3 local, turned;     // the local position, and the parent's turn of it
   };
   struct TriggerEvent {
     Ref<Collider> a, b;
@@ -141,6 +148,8 @@ class PhysicsWorld final : public EngineSystem {
   // Works out a slot's shape and box again (only shifts them when just the position changed).
   void Reshape(std::uint32_t slot, const Collider& c, const Transform& t, const Vector3& size,
                bool sameVolume);
+  // Places a slot's shape and box, as worked out from `inputs`, for its object at `position`.
+  void Shift(std::uint32_t slot, const Vector3& position, const ShapeInputs& inputs);
   void Changed(std::uint32_t slot) {
     ++versions_[slot];
     changed_.push_back(slot);

@@ -138,5 +138,55 @@ TEST(Queries, GridAgreesWithBruteForce) {
   }
 }
 
+// The physics world places colliders that only moved with their parent without asking their
+// transforms; they must land on exactly the bits their transforms give (a ray's distance to each
+// is that of a ray to its collider's own worldShape()), through a turned and scaled parent
+// moving every step, children moved, turned or re-parented under it now and then, a child of
+// a child, and the parent turning.
+TEST(Queries, CollidersMovedByTheirParentLandExactlyWhereTheirTransformsSay) {
+  engine::testing::TestWorld world;
+  Random::InitState(11);
+  SceneObject* parent = Object(world, "Parent", {3.3f, -1.7f, 20.1f});
+  parent->transform()->SetRotation(Random::rotation());
+  parent->transform()->SetLocalScale({1.3f, 0.7f, 2.1f});
+  Kinematic(parent);
+  std::vector<SceneObject*> children;
+  std::vector<Collider*> colliders;
+  for (int i = 0; i < 24; ++i) {
+    Transform* under = i == 23 ? children[5]->transform() : parent->transform();
+    SceneObject* o = world.CreateObject("Child", under);
+    o->transform()->SetLocalPosition({float(i % 6) * 9.1f, float(i / 6) * 8.3f, 0.37f * float(i)});
+    colliders.push_back(i % 2 ? static_cast<Collider*>(Sphere(o, 0.6f, true))
+                              : Box(o, {0.8f, 1.1f, 0.9f}, true));
+    colliders.back()->center = {0.1f, -0.2f, 0.05f};
+    children.push_back(o);
+  }
+  for (int step = 0; step < 40; ++step) {
+    Transform* p = parent->transform();
+    p->SetPosition(p->position() + Vector3(0.731f, 0.019f, -0.377f) * float(step % 7));
+    if (step % 9 == 4) p->SetRotation(Random::rotation());
+    if (step % 5 == 2)
+      children[std::size_t(step) % 20]->transform()->SetLocalPosition(Random::insideUnitSphere() *
+                                                                      40.0f);
+    if (step % 11 == 6) children[7]->transform()->SetLocalRotation(Random::rotation());
+    if (step == 20) children[9]->transform()->SetParent(children[3]->transform());
+    if (step == 30) children[9]->transform()->SetParent(p);
+    StepPhysics(world);
+    for (Collider* c : colliders) {
+      const WorldShape exact = c->worldShape();
+      const Vector3 origin = exact.center + Vector3(2.9f, 1.3f, -0.7f);
+      const Vector3 toward = (exact.center - origin).normalized();
+      float distance = 0;
+      Vector3 normal;
+      // Raycast normalises the direction it is given once more.
+      ASSERT_TRUE(RayHitsShape(exact, origin, toward.normalized(), 100, distance, normal));
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(origin, toward, hit, 100));
+      ASSERT_EQ(hit.collider, c) << "step " << step;
+      EXPECT_EQ(hit.distance, distance) << "step " << step << " at " << exact.center;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::physics_test
