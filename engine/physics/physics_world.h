@@ -243,7 +243,9 @@ class PhysicsWorld final : public EngineSystem {
   };
   static constexpr int kNoCell = std::numeric_limits<int>::min();
   void PlaceInScanCell(FoundPair& p);
-  std::vector<FoundPair> ordered_;
+  void GroupByFinder();
+  std::vector<FoundPair> ordered_, grouped_;
+  std::vector<std::uint32_t> groupStarts_;
   PairSet pairSets_[2];
   PairSet* pairs_ = &pairSets_[0];
   PairSet* nextPairs_ = &pairSets_[1];

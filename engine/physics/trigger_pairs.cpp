@@ -208,6 +208,31 @@ void PhysicsWorld::PlaceInScanCell(FoundPair& p) {
   p.x = std::max(f.x0, o.x0);
 }
 
+// Puts the found pairs in order of (pass, finder), in any order within a group. When the finders
+// span few slots for the pairs' number (a crowd's pairs: found by its men, taken by the triggers
+// they meet), a counting sort does it in two passes; otherwise they are compared.
+void PhysicsWorld::GroupByFinder() {
+  std::uint32_t low = ordered_[0].finder, high = low;
+  for (const FoundPair& p : ordered_) {
+    low = std::min(low, p.finder);
+    high = std::max(high, p.finder);
+  }
+  const std::size_t span = std::size_t(high - low) + 1;
+  if (span > 8 * ordered_.size() + 256) {
+    std::sort(ordered_.begin(), ordered_.end(), [](const FoundPair& l, const FoundPair& r) {
+      return std::tie(l.pass, l.finder) < std::tie(r.pass, r.finder);
+    });
+    return;
+  }
+  auto group = [&](const FoundPair& p) { return (p.pass ? span : 0) + (p.finder - low); };
+  groupStarts_.assign(2 * span + 1, 0);
+  for (const FoundPair& p : ordered_) ++groupStarts_[group(p) + 1];
+  for (std::size_t g = 1; g < groupStarts_.size(); ++g) groupStarts_[g] += groupStarts_[g - 1];
+  grouped_.resize(ordered_.size());
+  for (const FoundPair& p : ordered_) grouped_[groupStarts_[group(p)]++] = p;
+  ordered_.swap(grouped_);
+}
+
 void PhysicsWorld::OrderFoundPairs() {
   // The order pairs are found in is the order their events go out in, which the game's
   // callbacks may notice (two men at one gate in one step). It is kept to that of one grid of
@@ -233,28 +258,24 @@ void PhysicsWorld::OrderFoundPairs() {
     }
     ordered_.push_back(p);
   }
+  // Pairs usually come grouped by their finder already, the finders in order; otherwise they are
+  // grouped so first. Then only each group needs its cells and sorting (most hold one pair).
+  auto finderBefore = [](const FoundPair& l, const FoundPair& r) {
+    return std::tie(l.pass, l.finder) < std::tie(r.pass, r.finder);
+  };
   auto before = [](const FoundPair& l, const FoundPair& r) {
     return std::tie(l.pass, l.finder, l.z, l.y, l.x, l.other) <
            std::tie(r.pass, r.finder, r.z, r.y, r.x, r.other);
   };
-  // Pairs usually come grouped by their finder already, the finders in order: then only each
-  // group needs its cells and sorting (most hold one pair). Otherwise all of them are sorted.
-  auto finderBefore = [](const FoundPair& l, const FoundPair& r) {
-    return std::tie(l.pass, l.finder) < std::tie(r.pass, r.finder);
-  };
-  auto sortCells = [&](auto first, auto last) {
-    for (auto p = first; p != last; ++p) PlaceInScanCell(*p);
-    std::sort(first, last, before);
-  };
-  if (std::is_sorted(ordered_.begin(), ordered_.end(), finderBefore)) {
-    for (auto group = ordered_.begin(); group != ordered_.end();) {
-      auto end = group + 1;
-      while (end != ordered_.end() && !finderBefore(*group, *end)) ++end;
-      if (end - group > 1) sortCells(group, end);
-      group = end;
+  if (!std::is_sorted(ordered_.begin(), ordered_.end(), finderBefore)) GroupByFinder();
+  for (auto group = ordered_.begin(); group != ordered_.end();) {
+    auto end = group + 1;
+    while (end != ordered_.end() && !finderBefore(*group, *end)) ++end;
+    if (end - group > 1) {
+      for (auto p = group; p != end; ++p) PlaceInScanCell(*p);
+      std::sort(group, end, before);
     }
-  } else {
-    sortCells(ordered_.begin(), ordered_.end());
+    group = end;
   }
   for (std::size_t i = 0; i < ordered_.size(); ++i) found_[i] = ordered_[i].key;
 }
