@@ -215,6 +215,7 @@ class PhysicsWorld final : public EngineSystem {
   // worth an index of their own. The live colliders split by it, as of the last change of roles.
   static constexpr std::size_t kCrowdMinimum = 32;
   bool hasCrowd_ = false;
+  bool crowdMoving_ = false;  // many of its members changed at the last step
   const RigidBody* crowdBody_ = nullptr;
   std::vector<std::uint32_t> crowdTriggers_, crowdSolids_;  // on the crowd's body
   std::vector<std::uint32_t> others_;                       // everything else

@@ -30,8 +30,11 @@ const SpatialHash& PhysicsWorld::ScanGrid() {
 
 CellRange PhysicsWorld::ScanRange(std::uint32_t slot) {
   const SpatialHash& grid = ScanGrid();
-  // Only triggers are kept: they mostly stand, while what finds them mostly moves.
-  if (!(proxies_[slot].flags & kTrigger)) return grid.RangeOf(boxes_[slot]);
+  // Only triggers are kept, as they mostly stand, and not those of a crowd on the move: what
+  // finds them, and such a crowd, changes every step.
+  const Proxy& proxy = proxies_[slot];
+  if (!(proxy.flags & kTrigger) || (hasCrowd_ && proxy.body == crowdBody_ && crowdMoving_))
+    return grid.RangeOf(boxes_[slot]);
   if (scanRanges_.size() < boxes_.size()) scanRanges_.resize(boxes_.size());
   KeptRange& kept = scanRanges_[slot];
   if (kept.version != versions_[slot] || kept.cellSize != grid.cellSize())
@@ -177,6 +180,7 @@ void PhysicsWorld::FindPairs() {
   // while it moves as a whole; when it stands, or the non-triggers off it must look among its
   // triggers anyway, the others look among the crowd's instead.
   bool othersLookInCrowd = false;
+  crowdMoving_ = hasCrowd_ && !crowdIndex_.Standing();
   if (hasCrowd_) {
     othersLookInCrowd = !otherSolids_.empty() || crowdIndex_.Standing() || !crowdIndex_.Worn();
     if (othersLookInCrowd && crowdIndex_.Worn()) crowdIndex_.Rebuild(boxes_, scratchSizes_);
