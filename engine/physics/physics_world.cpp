@@ -18,7 +18,11 @@ bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, s
 void Prefetch(Collider* const* colliders, std::uint32_t slot, std::uint32_t count) {
   constexpr std::uint32_t kCollider = 16, kObject = 8;
   if (slot + kCollider < count)
-    if (const Collider* c = colliders[slot + kCollider]) __builtin_prefetch(c);
+    if (const Collider* c = colliders[slot + kCollider]) {
+      // Its fields reach into a second cache line.
+      __builtin_prefetch(c);
+      __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
+    }
   if (slot + kObject < count)
     if (const Collider* c = colliders[slot + kObject]; c && c->gameObject()) {
       __builtin_prefetch(c->gameObject());
