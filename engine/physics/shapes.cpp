@@ -3,29 +3,7 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-bool SphereSphere(const WorldShape& a, const WorldShape& b) {
-  const float r = a.radius + b.radius;
-  return (a.center - b.center).sqrMagnitude() <= r * r;
-}
-
-bool SphereBox(const WorldShape& sphere, const WorldShape& box) {
-  const Vector3 d = sphere.center - box.center;
-  float sqr = 0;
-  for (int i = 0; i < 3; ++i) {
-    const float along = Vector3::Dot(d, box.axis[i]);
-    const float excess = std::fabs(along) - box.half[i];
-    if (excess > 0) sqr += excess * excess;
-  }
-  return sqr <= sphere.radius * sphere.radius;
-}
-
-bool AlignedBoxes(const WorldShape& a, const WorldShape& b) {
-  return std::fabs(a.center.x - b.center.x) <= a.half.x + b.half.x &&
-         std::fabs(a.center.y - b.center.y) <= a.half.y + b.half.y &&
-         std::fabs(a.center.z - b.center.z) <= a.half.z + b.half.z;
-}
+namespace shapes_detail {
 
 // Separating-axis test of two oriented boxes: the 3 + 3 face normals and the 9 edge cross
 // products. A small epsilon on the absolute rotation keeps near-parallel edges from producing
@@ -64,6 +42,10 @@ bool OrientedBoxes(const WorldShape& a, const WorldShape& b) {
   }
   return true;
 }
+
+}  // namespace shapes_detail
+
+namespace {
 
 bool RaySphere(const WorldShape& s, const Vector3& origin, const Vector3& dir, float maxDistance,
                float& distance, Vector3& normal) {
@@ -157,15 +139,6 @@ Vector3 WorldShape::reach() const {
 Aabb WorldShape::bounds() const {
   const Vector3 e = reach();
   return {center - e, center + e};
-}
-
-bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
-  if (a.kind == ShapeKind::Sphere) {
-    return b.kind == ShapeKind::Sphere ? SphereSphere(a, b) : SphereBox(a, b);
-  }
-  if (b.kind == ShapeKind::Sphere) return SphereBox(b, a);
-  if (a.axisAligned && b.axisAligned) return AlignedBoxes(a, b);
-  return OrientedBoxes(a, b);
 }
 
 bool RayHitsShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
