@@ -7,12 +7,11 @@ namespace engine {
 
 class BoxCollider final : public Collider {
  public:
+  BoxCollider() : Collider(ShapeKind::Box) {}
+
   Vector3 size = Vector3::one();  // full edge lengths in the object's own space
 
   WorldShape ShapeAtOrigin(const Quaternion& rotation, const Vector3& scale) const override;
-
- private:
-  Vector3 shapeSize() const override { return size; }
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Collider::Collider() = default;
+Collider::Collider(ShapeKind kind) : kind_(kind) {}
 
 // Joins the physics of its object's world, which need not be the current one.
 void Collider::OnAddedToObject() { gameObject()->world().System<PhysicsWorld>().Add(this); }

@@ -35,16 +35,17 @@ class Collider : public Component {
   // The same volume with the object at the world origin (its centre rotation * (scale * center)).
   virtual WorldShape ShapeAtOrigin(const Quaternion& rotation, const Vector3& scale) const = 0;
 
+  // Which of the two volumes this is (SphereCollider or BoxCollider).
+  ShapeKind shapeKind() const { return kind_; }
+
  protected:
-  Collider();
+  explicit Collider(ShapeKind kind);
   void OnAddedToObject() override;
 
  private:
   friend class PhysicsWorld;
-  // The size that ShapeAt reads besides `center` (a box's size, a sphere's radius in x), so the
-  // physics world can tell a resized volume without working it out.
-  virtual Vector3 shapeSize() const = 0;
 
+  ShapeKind kind_;
   PhysicsWorld* physics_ = nullptr;
   int slot_ = -1;  // place in the physics world's collider table
   bool enabled_ = true;

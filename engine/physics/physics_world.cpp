@@ -5,13 +5,23 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace engine {
 namespace {
 
 bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// What a collider's shape is worked out from besides its centre: a box's size, a sphere's radius
+// (in x). Read straight from the field, so a resized volume shows without working it out.
+Vector3 ShapeSize(const Collider& c) {
+  if (c.shapeKind() == ShapeKind::Sphere)
+    return Vector3(static_cast<const SphereCollider&>(c).radius, 0, 0);
+  return static_cast<const BoxCollider&>(c).size;
+}
 
 // The sync reads each collider, its object and its transform, scattered over the heap: they are
 // asked for some slots ahead, each once the one before it has had time to arrive.
@@ -206,7 +216,7 @@ inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncPass& pass) {
   // and only shifted when nothing but positions changed.
   ShapeInputs& in = pass.inputs[slot];
   const std::uint64_t placement = t->placementStamp();
-  const Vector3 size = c->shapeSize();
+  const Vector3 size = ShapeSize(*c);
   const bool sameVolume = in.valid && SameBits(in.center, c->center) && SameBits(in.size, size);
   bool changed = false;
   if (!sameVolume || in.placement != placement) {

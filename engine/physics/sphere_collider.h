@@ -8,12 +8,11 @@ namespace engine {
 
 class SphereCollider final : public Collider {
  public:
+  SphereCollider() : Collider(ShapeKind::Sphere) {}
+
   float radius = 0.5f;  // in the object's own space
 
   WorldShape ShapeAtOrigin(const Quaternion& rotation, const Vector3& scale) const override;
-
- private:
-  Vector3 shapeSize() const override { return Vector3(radius, 0, 0); }
 };
 
 }  // namespace engine
