@@ -30,9 +30,10 @@ void TriggerIndex::Refresh(std::span<const std::uint32_t> members,
 void TriggerIndex::Update(std::span<const std::uint32_t> changed,
                           std::span<const std::uint64_t> versions) {
   versions_ = versions.data();
+  moved_ = 0;
+  if (members_.empty()) return;  // every slot is out: nothing to look at
   if (state_.size() < versions.size()) state_.resize(versions.size(), kOut);
   // A standing member that changed leaves a stale entry behind and goes loose.
-  moved_ = 0;
   for (std::uint32_t slot : changed) {
     const State state = state_[slot];
     if (state == kStanding) {
