@@ -4,28 +4,6 @@
 
 namespace engine {
 
-bool PairSet::Insert(std::uint64_t key) {
-  if ((size_ + 1) * 2 > slots_.size()) Grow();
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-    if (slots_[i] == key) return false;
-    if (slots_[i] == kEmpty) {
-      slots_[i] = key;
-      ++size_;
-      return true;
-    }
-  }
-}
-
-bool PairSet::Contains(std::uint64_t key) const {
-  if (size_ == 0) return false;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-    if (slots_[i] == key) return true;
-    if (slots_[i] == kEmpty) return false;
-  }
-}
-
 void PairSet::Clear() {
   if (size_ == 0) return;
   std::fill(slots_.begin(), slots_.end(), kEmpty);

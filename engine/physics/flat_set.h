@@ -33,6 +33,29 @@ class PairSet {
   std::size_t size_ = 0;
 };
 
+// Inline: every pair a physics step finds goes through both, twice.
+inline bool PairSet::Insert(std::uint64_t key) {
+  if ((size_ + 1) * 2 > slots_.size()) Grow();
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+    if (slots_[i] == key) return false;
+    if (slots_[i] == kEmpty) {
+      slots_[i] = key;
+      ++size_;
+      return true;
+    }
+  }
+}
+
+inline bool PairSet::Contains(std::uint64_t key) const {
+  if (size_ == 0) return false;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+    if (slots_[i] == key) return true;
+    if (slots_[i] == kEmpty) return false;
+  }
+}
+
 class PointerMap {
  public:
   // The value stored for the key, or nullptr.
