@@ -168,7 +168,7 @@ class PhysicsWorld final : public EngineSystem {
   template <class Accept>
   void Match(const Lookers& lookers, const TriggerIndex& index, Accept&& accept);
   void Consider(std::uint32_t a, std::uint32_t b);
-  bool Touching(std::uint32_t a, std::uint32_t b);
+  bool TurnedBoxesTouching(std::uint32_t a, std::uint32_t b);
   const SpatialHash& ScanGrid();
   // A slot's cell range in the scan grid, kept for a trigger while its box and the grid's cells
   // stay the same.

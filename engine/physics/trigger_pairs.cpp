@@ -13,11 +13,16 @@
 
 namespace engine {
 
-inline void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b) {
+// Inlined into each lookup loop, as it runs for every candidate; only two boxes of which one is
+// turned take a call.
+[[gnu::always_inline]] inline void PhysicsWorld::Consider(std::uint32_t a, std::uint32_t b) {
   if (proxies_[a].body == proxies_[b].body) return;  // one body, or none at all
   if (!Overlaps(boxes_[a], boxes_[b])) return;
-  if (!Touching(a, b)) return;
-  found_.push_back(Key(a, b));
+  const WorldShape& sa = shapes_[a];
+  const WorldShape& sb = shapes_[b];
+  const bool turnedBoxes =
+      sa.kind == ShapeKind::Box && sb.kind == ShapeKind::Box && !(sa.axisAligned && sb.axisAligned);
+  if (turnedBoxes ? TurnedBoxesTouching(a, b) : ShapesOverlap(sa, sb)) found_.push_back(Key(a, b));
 }
 
 const SpatialHash& PhysicsWorld::ScanGrid() {
@@ -48,15 +53,12 @@ bool PhysicsWorld::ScanOversized(std::uint32_t slot) {
   return (proxies_[slot].flags & kTrigger) && !SpatialHash::FitsInGrid(ScanRange(slot));
 }
 
-bool PhysicsWorld::Touching(std::uint32_t a, std::uint32_t b) {
+bool PhysicsWorld::TurnedBoxesTouching(std::uint32_t a, std::uint32_t b) {
   const WorldShape& sa = shapes_[a];
   const WorldShape& sb = shapes_[b];
-  if (sa.kind != ShapeKind::Box || sb.kind != ShapeKind::Box || (sa.axisAligned && sb.axisAligned))
-    return ShapesOverlap(sa, sb);
-  // Two boxes, one of them turned: the separating-axis test may round differently either way
-  // round, so it runs with the pair in the order the single-grid scan tests it: an oversized
-  // trigger second (the later of two first), else a non-trigger first, else a crowd member
-  // first, else the lower slot first.
+  // The separating-axis test may round differently either way round, so it runs with the pair
+  // in the order the single-grid scan tests it: an oversized trigger second (the later of two
+  // first), else a non-trigger first, else a crowd member first, else the lower slot first.
   const bool bigA = ScanOversized(a), bigB = ScanOversized(b);
   bool aFirst;
   if (bigA || bigB) {
