@@ -64,10 +64,12 @@ void TriggerIndex::Rebuild(std::span<const Aabb> boxes, std::vector<float>& scra
   const float cellSize = SuggestCellSize(boxes, filed_, scratch);
   grid_.Build(boxes, filed_, cellSize);
   coarse_.Build(boxes, filed_, cellSize * 8);
-  // A box whose edges are at most a cell overlaps a member only if its centre lies within half
-  // a cell of the member's box on every axis: the members are grown by that (and a little more
-  // for the rounding of the centre, which grows with the size of the coordinates).
-  const float reach = grid_.cellSize();
+  // A box whose edges are at most `reach` overlaps a member only if its centre lies within half
+  // that of the member's box on every axis: the members are grown by that (and a little more
+  // for the rounding of the centre, which grows with the size of the coordinates). The point
+  // cells are half the grid's (a shade more, so boxes of just half a cell still count): a
+  // looker that small reads about half as many members that miss it.
+  const float reach = grid_.cellSize() * 0.505f;
   if (grown_.size() < boxes.size()) grown_.resize(boxes.size());
   for (std::uint32_t slot : filed_) {
     const Aabb& b = boxes[slot];
@@ -77,7 +79,7 @@ void TriggerIndex::Rebuild(std::span<const Aabb> boxes, std::vector<float>& scra
     const Vector3 m(margin(b.min.x, b.max.x), margin(b.min.y, b.max.y), margin(b.min.z, b.max.z));
     grown_[slot] = {b.min - m, b.max + m};
   }
-  points_.BuildForPoints(grown_, filed_, grid_.cellSize(), kMaxPointCells);
+  points_.BuildForPoints(grown_, filed_, reach, kMaxPointCells);
   pointReach_ = reach;
   for (std::uint32_t slot : filed_) state_[slot] = kStanding;
   loose_.clear();
