@@ -6,9 +6,9 @@
 // many have gathered, or gone stale, that the members are filed anew. Members are filed twice:
 // in cells sized for them, and in cells eight times as large for boxes too large for the first
 // (a whole group of colliders looking up at once). They are filed a third time for colliders
-// no larger than a cell (men, most of the time): in every cell their box grown by half a cell
-// touches, so such a collider reads the one cell holding its centre. A set this small is simply
-// scanned whole.
+// no larger than half a cell (men, most of the time): in cells of that size, in every one their
+// box grown by half that touches, so such a collider reads the one cell holding its centre.
+// A set this small is simply scanned whole.
 //
 // The index holds slots, not boxes: lookups hand out every member whose box may overlap, and
 // callers test the boxes themselves (a member may come twice when cells share a bucket).
@@ -28,7 +28,7 @@ class TriggerIndex {
   // Below this many members lookups scan them all.
   static constexpr std::size_t kScanLimit = 32;
   // A member filed for lookups by centre in more cells than this is visited by every one.
-  static constexpr long long kMaxPointCells = 512;
+  static constexpr long long kMaxPointCells = 4096;  // 8 x 8 x 8 cells of the first grid
 
   // Takes the members anew (their roles changed). `changed` lists the slots whose state version
   // rose since the last call (repeats allowed); `versions` holds every slot's state version and
@@ -86,7 +86,7 @@ class TriggerIndex {
   const std::uint64_t* versions_ = nullptr;
   bool scanned_ = true;  // small: no grid
   SpatialHash grid_, coarse_;
-  SpatialHash points_;                       // the filed members' boxes grown by half a cell
+  SpatialHash points_;                       // the filed members' boxes, grown
   float pointReach_ = -1;                    // the largest box edge looked up in points_ (-1: none)
   std::vector<Aabb> grown_;                  // by slot: a filed member's grown box
   std::vector<std::uint32_t> filed_;         // the slots filed at the last Rebuild
