@@ -46,12 +46,17 @@ void Animator::Rebind() {
   values_.clear();
   if (controller_)
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
-  state_ = controller_ ? controller_->defaultState() : -1;
-  currentState_ = state_ >= 0 ? &controller_->state(state_) : nullptr;
+  SetState(controller_ ? controller_->defaultState() : -1);
   time_ = 0;
   entered_ = false;
   pending_.reset();
   settled_ = false;
+}
+
+void Animator::SetState(int state) {
+  state_ = state;
+  currentState_ = state >= 0 ? &controller_->state(state) : nullptr;
+  hooked_ = state >= 0 && !behaviours_[size_t(state)].empty();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,6 +161,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
   }
   const float start = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
   pending_ = PendingPlay{state, start};
+  settled_ = false;
 }
 
 const AnimatorState* Animator::current() const { return currentState_; }
@@ -231,8 +237,7 @@ bool Animator::RunHooks(int state, const char* callback, Hook hook) {
 }
 
 bool Animator::Enter(int state, double time) {
-  state_ = state;
-  currentState_ = &controller_->state(state);
+  SetState(state);
   time_ = time;
   entered_ = true;
   settled_ = false;

@@ -122,11 +122,11 @@ class Transform final : public Component {
   // caller works it out and sets its bit.
   static bool Remembers(Memo& memo, std::uint64_t stamp, Remembered what);
 
+  // The fields are in the order the frame's passes use them: what moving an object and asking
+  // where it is read (its place, parent, change stamps and remembered world position) come first,
+  // in the object's first two cache lines (the object arena starts it on a line), the rest after.
   Vector3 localPosition_;
-  Quaternion localRotation_;
-  Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
 
   // Change stamps: one clock for every transform (the engine runs on one thread); a transform's
   // stamp is the clock at its last local change or new parent, its turn stamp that of its last
@@ -135,10 +135,15 @@ class Transform final : public Component {
   std::uint64_t stamp_ = ++clock_;
   std::uint64_t turnStamp_ = stamp_;
   // Position and matrix hang on every change up the chain; rotation and scale only on turns.
-  mutable Memo placed_, turned_;
+  mutable Memo placed_;
+  mutable Vector3 worldPosition_;
+  Quaternion localRotation_;
+
+  Vector3 localScale_ = Vector3::one();
+  std::vector<Transform*> children_;
+  mutable Memo turned_;
   mutable std::uint64_t termsAt_ = 0;  // the turn stamp terms_ were worked out at
   mutable float terms_[9] = {};
-  mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable Matrix4x4 worldMatrix_;
