@@ -16,6 +16,13 @@ void World::ForEachBehaviour(FramePass pass, const char* callback, void (Behavio
   const std::vector<Behaviour*>& list = passes_[pass];
   const size_t count = list.size();  // behaviours added meanwhile start next frame
   for (size_t i = 0; i < count; ++i) {
+    // Each behaviour and its object lie apart from the last ones (a man's parts between them):
+    // both are asked for some slots ahead, the object once its behaviour has had time to arrive.
+    constexpr size_t kBehaviourAhead = 8, kObjectAhead = 4;
+    if (i + kBehaviourAhead < count)
+      if (const Behaviour* ahead = list[i + kBehaviourAhead]) __builtin_prefetch(ahead);
+    if (i + kObjectAhead < count)
+      if (const Behaviour* ahead = list[i + kObjectAhead]) __builtin_prefetch(ahead->gameObject());
     Behaviour* b = list[i];
     if (!b || !b->started_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
     Guard(b, callback, [&] { (b->*method)(); });
