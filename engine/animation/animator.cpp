@@ -24,6 +24,7 @@ Animator::~Animator() {
 void Animator::Awake() {
   system_ = &gameObject()->world().System<AnimationSystem>();
   system_->Add(this);
+  ++valuesClock_;
 }
 
 void Animator::OnDisable() {
@@ -43,6 +44,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
 }
 
 void Animator::Rebind() {
+  ++valuesClock_;
   values_.clear();
   if (controller_)
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
@@ -309,8 +311,10 @@ void Animator::Step(float seconds) {
       continue;
     }
     for (const AnimatorCondition& c : t->conditions())
-      if (controller_->parameters()[size_t(c.parameter)].type == AnimatorParameterType::Trigger)
+      if (controller_->parameters()[size_t(c.parameter)].type == AnimatorParameterType::Trigger) {
         values_[size_t(c.parameter)] = 0;
+        ++valuesClock_;
+      }
     if (!Exit()) return;
     Enter(t->to(), double(t->offset()) * controller_->state(t->to()).length());
     return;  // one transition per update

@@ -77,6 +77,11 @@ class Animator : public Behaviour {
   }
   void SetTrigger(const AnimatorParam& parameter);
   void ResetTrigger(const AnimatorParam& parameter);
+  // Rises whenever any animator's parameter values may have changed: a value set to a new one, a
+  // trigger used up, a rebind, a new controller or a new animator. While it reads the same, every
+  // animator holds the values it held, so a loop that set the same values before has nothing to
+  // do. One clock for all animators, as the engine runs on one thread.
+  static std::uint64_t valuesClock() { return valuesClock_; }
 
   // --- States ---------------------------------------------------------------------------------
   // Plays a state from `normalizedTime` (0: its start) at the next update, leaving the current
@@ -146,6 +151,7 @@ class Animator : public Behaviour {
     if (bool(slot) == value) return;
     slot = value;
     settled_ = false;
+    ++valuesClock_;
   }
   void Warn(const std::string& key, const std::string& message) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
@@ -168,6 +174,8 @@ class Animator : public Behaviour {
   // never while a Play waits).
   bool settled_ = false;
   bool hooked_ = false;  // the current state has hooks
+
+  inline static std::uint64_t valuesClock_ = 1;
 
   // One per controller parameter. A few are kept in the animator itself, so that setting one
   // reads no other memory (a crowd sets some on every man every frame).
