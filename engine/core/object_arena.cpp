@@ -103,8 +103,11 @@ void Free(void* block, std::size_t bytes) noexcept {
   t_arena.free[grains] = freed;
 }
 
+bool Pooled() { return true; }
+
 #else
 
+bool Pooled() { return false; }
 void* Allocate(std::size_t bytes) { return ::operator new(bytes); }
 void Free(void* block, std::size_t) noexcept { ::operator delete(block); }
 

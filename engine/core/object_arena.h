@@ -21,5 +21,7 @@ namespace engine::object_arena {
 void* Allocate(std::size_t bytes);
 // `bytes` is what was asked of Allocate for this block.
 void Free(void* block, std::size_t bytes) noexcept;
+// Whether objects come from the arena's blocks (false where they come from the general heap).
+bool Pooled();
 
 }  // namespace engine::object_arena
