@@ -1,6 +1,7 @@
 #include "engine/animation/animation_system.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -34,8 +35,16 @@ void AnimationSystem::Animate(World& world, float dt) {
   // Animators created by a hook during this pass start next frame.
   const size_t count = animators_.size();
   for (size_t i = 0; i < count; ++i) {
+    // Each animator and its object lie apart from the last ones: both are asked for some slots
+    // ahead, the object once its animator has had time to arrive.
+    constexpr size_t kAnimatorAhead = 8, kObjectAhead = 4;
+    if (i + kAnimatorAhead < count)
+      if (const Animator* ahead = animators_[i + kAnimatorAhead]) __builtin_prefetch(ahead);
+    if (i + kObjectAhead < count)
+      if (const Animator* ahead = animators_[i + kObjectAhead])
+        __builtin_prefetch(ahead->gameObject());
     Animator* animator = animators_[i];
-    if (!animator || !animator->isActiveAndEnabled()) continue;
+    if (!animator || !animator->enabled() || !animator->gameObject()->activeInHierarchy()) continue;
     animator->Advance(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : dt);
   }
   Compact();

@@ -71,6 +71,10 @@ class Transform final : public Component {
   // up the chain, or a new parent anywhere up the chain (not with positions).
   std::uint64_t turnStamp() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  // Rises whenever the objects below this transform change: one joins or leaves anywhere below
+  // (a new parent, a destroy) or the order of some children changes. While it reads the same,
+  // every descendant has the parent and sibling index it had.
+  std::uint64_t subtreeStamp() const { return subtreeStamp_; }
 
   // Conversions: points take position, rotation and scale; directions only rotation; vectors
   // rotation and scale.
@@ -112,6 +116,8 @@ class Transform final : public Component {
     if (turns) turnStamp_ = stamp_;
   }
   void Reparented() { turnStamp_ = stamp_ = ++clock_; }
+  // The children below this transform changed: its subtree stamp and its ancestors' rise.
+  void SubtreeChanged();
   // localRotation_ as the terms of the matrix Quaternion * Vector3 works out, kept while the turn
   // stamp stays the same. Turn(v) is localRotation_ * v and TurnBack(v) is
   // Quaternion::Inverse(localRotation_) * v, bit for bit (the inverse's terms are the transpose).
@@ -147,6 +153,8 @@ class Transform final : public Component {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable Matrix4x4 worldMatrix_;
+  inline static std::uint64_t subtreeClock_ = 0;
+  std::uint64_t subtreeStamp_ = ++subtreeClock_;
 };
 
 inline std::uint64_t Transform::placementStamp() const {

@@ -35,9 +35,12 @@ void PlayerStampedeController::SetRunParameters(bool playing, bool onlyActive) {
   bool same = !models_.fresh();
   if (const std::uint64_t now = gameObject()->world().activityVersion();
       !same || now != activityVersion_) {
-    for (ManModel& m : models) m.active = m.model && m.model->activeSelf();
+    for (ManModel& m : models) {
+      const bool active = m.model && m.model->activeSelf();
+      same = same && active == m.active;
+      m.active = active;
+    }
     activityVersion_ = now;
-    same = false;
   }
   // The same men, flags and arguments as at the last loop, and no animator's values changed
   // since: every animator holds what the loop would write.
