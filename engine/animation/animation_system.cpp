@@ -37,7 +37,7 @@ void AnimationSystem::Animate(World& world, float dt) {
   for (size_t i = 0; i < count; ++i) {
     // Each animator and its object lie apart from the last ones: both are asked for some slots
     // ahead, the object once its animator has had time to arrive.
-    constexpr size_t kAnimatorAhead = 8, kObjectAhead = 4;
+    constexpr size_t kAnimatorAhead = 16, kObjectAhead = 8;
     if (i + kAnimatorAhead < count)
       if (const Animator* ahead = animators_[i + kAnimatorAhead]) __builtin_prefetch(ahead);
     if (i + kObjectAhead < count)

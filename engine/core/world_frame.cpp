@@ -18,7 +18,7 @@ void World::ForEachBehaviour(FramePass pass, const char* callback, void (Behavio
   for (size_t i = 0; i < count; ++i) {
     // Each behaviour and its object lie apart from the last ones (a man's parts between them):
     // both are asked for some slots ahead, the object once its behaviour has had time to arrive.
-    constexpr size_t kBehaviourAhead = 8, kObjectAhead = 4;
+    constexpr size_t kBehaviourAhead = 16, kObjectAhead = 8;
     if (i + kBehaviourAhead < count)
       if (const Behaviour* ahead = list[i + kBehaviourAhead]) __builtin_prefetch(ahead);
     if (i + kObjectAhead < count)
