@@ -32,19 +32,20 @@ void AnimationSystem::OnComponentDestroyed(Component& component) {
 
 void AnimationSystem::Animate(World& world, float dt) {
   const float unscaled = world.time().unscaledDeltaTime;
+  const std::uint64_t activity = world.activityVersion();
   // Animators created by a hook during this pass start next frame.
   const size_t count = animators_.size();
   for (size_t i = 0; i < count; ++i) {
-    // Each animator and its object lie apart from the last ones: both are asked for some slots
-    // ahead, the object once its animator has had time to arrive.
-    constexpr size_t kAnimatorAhead = 16, kObjectAhead = 8;
+    // Each animator lies apart from the last one: it is asked for some slots ahead (its first
+    // two lines, where the pass reads). Its object is read only when some activity changed.
+    constexpr size_t kAnimatorAhead = 16;
     if (i + kAnimatorAhead < count)
-      if (const Animator* ahead = animators_[i + kAnimatorAhead]) __builtin_prefetch(ahead);
-    if (i + kObjectAhead < count)
-      if (const Animator* ahead = animators_[i + kObjectAhead])
-        __builtin_prefetch(ahead->gameObject());
+      if (const Animator* ahead = animators_[i + kAnimatorAhead]) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+      }
     Animator* animator = animators_[i];
-    if (!animator || !animator->enabled() || !animator->gameObject()->activeInHierarchy()) continue;
+    if (!animator || !animator->enabled() || !animator->objectActiveAt(activity)) continue;
     animator->Advance(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : dt);
   }
   Compact();
