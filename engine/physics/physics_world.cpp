@@ -226,7 +226,13 @@ inline std::uint8_t PhysicsWorld::SyncSlot(std::uint32_t slot, SyncPass& pass) {
       // A root object that only moved (men, most of the time): the shape shifts with it.
       Shift(slot, t->localPosition(), in);
     } else if (onlyMoved && in.childOfRoot && SameBits(in.local, t->localPosition())) {
-      // As Transform::position works it out (the same operations, so the same bits).
+      // As Transform::position works it out (the same operations, so the same bits). The turned
+      // term is worked out the first time it is needed: a child that moves on its own every
+      // step (its local position changes) never needs it.
+      if (!in.turnedKnown) {
+        in.turned = parent->TransformVector(in.local);
+        in.turnedKnown = true;
+      }
       Shift(slot, parent->localPosition() + in.turned, in);
     } else {
       Reshape(slot, *c, *t, size, sameVolume);
@@ -269,10 +275,8 @@ void PhysicsWorld::Reshape(std::uint32_t slot, const Collider& c, const Transfor
   }
   const Transform* parent = t.parent();
   inputs.childOfRoot = parent && !parent->parent();
-  if (inputs.childOfRoot) {
-    inputs.local = t.localPosition();
-    inputs.turned = parent->TransformVector(inputs.local);
-  }
+  inputs.local = t.localPosition();
+  inputs.turnedKnown = false;
   Shift(slot, root ? t.localPosition() : t.position(), inputs);
 }
 

@@ -111,9 +111,10 @@ class PhysicsWorld final : public EngineSystem {
     Vector3 center, size;         // the collider's own fields
     Vector3 offset, reach;        // the centre from the position, half the box's extent
     bool valid = false;
-    bool childOfRoot = false;  // local and turned below hold (while the turn stamp stays, the
-                               // parents stay the same)
-    Vector3 local, turned;     // the local position, and the parent's turn of it
+    bool childOfRoot = false;  // local below holds (while the turn stamp stays, the parents
+                               // stay the same), and turned too once known
+    bool turnedKnown = false;
+    Vector3 local, turned;  // the local position, and the parent's turn of it
   };
   struct TriggerEvent {
     Ref<Collider> a, b;
