@@ -324,6 +324,9 @@ void BuildSurroundings(World& w, const WorldLook& look, Transform* camera, Scene
     auto mesh = std::make_shared<Mesh>("Sea");
     Msh::Box(*mesh, {kSea, 0.1f, kSea});
     if (auto* filter = water->GetComponent<MeshFilter>()) filter->SetSharedMesh(mesh);
+    // Its top lies a little above kSeaLevel, and it reaches farther than the far plane.
+    RenderSettings::Of(w).skyFloor = true;
+    RenderSettings::Of(w).skyFloorHeight = kSeaLevel;
     water->AddComponent<SeaFollows>([&](SeaFollows& s) {
       s.camera = camera;
       if (auto* r = water->GetComponent<Renderer>(); r && r->sharedMaterial()) {

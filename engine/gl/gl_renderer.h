@@ -69,6 +69,8 @@ class GlRenderer final : public EngineSystem {
   // DrawMeshes' steps: the camera, light and fog; a batch's draw state; one batch's draws.
   void SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& cameraPos,
                             const Vector3& cameraForward);
+  void SetMeshFrameUniforms(Program& mesh, const Matrix4x4& viewProj, const Vector3& cameraPos,
+                            const Vector3& cameraForward);
   void ApplyDrawState(const DrawState& s);
   void DrawBatch(const GpuMesh& gpu, size_t first, size_t count);
   void DrawSky(const Matrix4x4& viewProj);
@@ -86,7 +88,8 @@ class GlRenderer final : public EngineSystem {
   long frame_ = 0;
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   Stats stats_;
-  Program mesh_, world_, overlay_, sky_;
+  // Meshes without and with the alpha test (see kAlphaTest).
+  Program mesh_, meshCutout_, world_, overlay_, sky_;
   MeshCache meshes_;
   TextureCache textures_;
   FramesInFlight inFlight_;
