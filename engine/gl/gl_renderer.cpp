@@ -103,6 +103,7 @@ void GlRenderer::Shutdown() {
   if (!ready_) return;
   inFlight_.Clear();
   meshes_.Clear();
+  merged_.Clear();
   textures_.Clear();
   mesh_.Release();
   meshCutout_.Release();
@@ -181,6 +182,10 @@ void GlRenderer::Draw(World& world) {
         instanceData_.insert(instanceData_.end(), values, values + kInstanceFloats);
       }
     }
+    identityInstance_ = instanceData_.size() / kInstanceFloats;
+    const float identity[kInstanceFloats] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1};
+    instanceData_.insert(instanceData_.end(), identity, identity + kInstanceFloats);
+    mergedSlots_.clear();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
                  GLsizeiptr(std::max(instanceData_.size(), kInstanceFloats) * sizeof(float)),
@@ -203,6 +208,7 @@ void GlRenderer::Draw(World& world) {
   glDepthMask(GL_TRUE);
   if (frame_ % 120 == 0) {
     meshes_.Collect(frame_);
+    merged_.Collect(frame_);
     textures_.Collect(frame_);
   }
   if (options.finishEachFrame) glFinish();
@@ -264,7 +270,15 @@ void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
         lastState = b.state;
         ApplyDrawState(s);
       }
-      DrawBatch(*gpu, first, count);
+      const GpuMesh* merged =
+          options.instancing && options.mergeInstances && count > 1
+              ? merged_.Get(b, mergedSlots_[b.mesh.get()]++, instanceBuffer_, frame_)
+              : nullptr;
+      if (merged) {
+        DrawMerged(*merged, count);
+      } else {
+        DrawBatch(*gpu, first, count);
+      }
     }
     first += count;
   }
@@ -346,6 +360,16 @@ void GlRenderer::DrawBatch(const GpuMesh& gpu, size_t first, size_t count) {
   ++stats_.batches;
   stats_.instances += int(count);
   stats_.triangles += long(gpu.indexCount / 3) * long(count);
+}
+
+void GlRenderer::DrawMerged(const GpuMesh& gpu, size_t count) {
+  glBindVertexArray(gpu.vao);
+  PointInstanceAttributes(instanceBuffer_, identityInstance_);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+  ++stats_.drawCalls;
+  ++stats_.batches;
+  stats_.instances += int(count);
+  stats_.triangles += long(gpu.indexCount / 3);
 }
 
 void GlRenderer::UseWorldProgram(const Matrix4x4& viewProj, int mode) {
