@@ -52,8 +52,7 @@ bool GlRenderer::Init() {
     return false;
   }
   if (!mesh_.Build("mesh", sources::kMeshVertex, sources::kMeshFragment) ||
-      !meshCutout_.Build("mesh (alpha test)", sources::kMeshVertex, sources::kMeshFragment,
-                         sources::kAlphaTest) ||
+
       !world_.Build("world", sources::kWorldVertex, sources::kWorldFragment) ||
       !overlay_.Build("overlay", sources::kOverlayVertex, sources::kOverlayFragment) ||
       !sky_.Build("sky", sources::kSkyVertex, sources::kSkyFragment)) {
@@ -107,6 +106,8 @@ void GlRenderer::Shutdown() {
   textures_.Clear();
   mesh_.Release();
   meshCutout_.Release();
+  cutoutFailed_ = false;
+  cutoutPass_ = -1;
   world_.Release();
   overlay_.Release();
   sky_.Release();
@@ -289,8 +290,12 @@ void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
 
 void GlRenderer::SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& cameraPos,
                                       const Vector3& cameraForward) {
-  for (Program* program : {&meshCutout_, &mesh_})
-    SetMeshFrameUniforms(*program, viewProj, cameraPos, cameraForward);
+  // The alpha-test program gets them when a pass first draws with it (CutoutProgram).
+  ++meshPass_;
+  passViewProj_ = viewProj;
+  passCameraPos_ = cameraPos;
+  passCameraForward_ = cameraForward;
+  SetMeshFrameUniforms(mesh_, viewProj, cameraPos, cameraForward);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -324,10 +329,24 @@ void GlRenderer::SetMeshFrameUniforms(Program& mesh, const Matrix4x4& viewProj,
   mesh.Set("uFogColor", Vector3{fog.r, fog.g, fog.b});
 }
 
+Program& GlRenderer::CutoutProgram() {
+  // Built on first use: most scenes never alpha-test, and each program costs start-up time.
+  if (!meshCutout_.id() && !cutoutFailed_) {
+    cutoutFailed_ = !meshCutout_.Build("mesh (alpha test)", sources::kMeshVertex,
+                                       sources::kMeshFragment, sources::kAlphaTest);
+  }
+  if (cutoutFailed_) return mesh_;  // the compiler's message is in the log; drawn untested
+  if (cutoutPass_ != meshPass_) {
+    cutoutPass_ = meshPass_;
+    SetMeshFrameUniforms(meshCutout_, passViewProj_, passCameraPos_, passCameraForward_);
+  }
+  return meshCutout_;
+}
+
 void GlRenderer::ApplyDrawState(const DrawState& s) {
   ApplyBlend(s.srcBlend, s.dstBlend, s.zWrite);
   textures_.Get(s.texture, frame_);
-  Program& mesh = s.cutoff >= 0 ? meshCutout_ : mesh_;
+  Program& mesh = s.cutoff >= 0 ? CutoutProgram() : mesh_;
   mesh.Use();
   mesh.Set("uTexST", s.texST);
   mesh.Set("uLit", s.shader->lit() ? 1 : 0);

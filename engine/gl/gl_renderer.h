@@ -81,6 +81,8 @@ class GlRenderer final : public EngineSystem {
   void SetMeshFrameUniforms(Program& mesh, const Matrix4x4& viewProj, const Vector3& cameraPos,
                             const Vector3& cameraForward);
   void ApplyDrawState(const DrawState& s);
+  // The alpha-test program, built and given the pass's frame uniforms when first needed.
+  Program& CutoutProgram();
   void DrawBatch(const GpuMesh& gpu, size_t first, size_t count);
   // A merged batch of `count` instances: one draw with the identity instance.
   void DrawMerged(const GpuMesh& gpu, size_t count);
@@ -101,6 +103,10 @@ class GlRenderer final : public EngineSystem {
   Stats stats_;
   // Meshes without and with the alpha test (see kAlphaTest).
   Program mesh_, meshCutout_, world_, overlay_, sky_;
+  bool cutoutFailed_ = false;
+  long meshPass_ = 0, cutoutPass_ = -1;  // DrawMeshes' passes; the one the cutout was set for
+  Matrix4x4 passViewProj_;
+  Vector3 passCameraPos_, passCameraForward_;
   MeshCache meshes_;
   MergedBatches merged_;
   std::unordered_map<const Mesh*, int> mergedSlots_;  // this frame's merged batches per mesh
