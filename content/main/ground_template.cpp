@@ -6,6 +6,7 @@
 #include "content/kit/blocks.h"
 #include "content/kit/surfaces.h"
 #include "content/main/fight_art.h"
+#include "content/main/sea.h"
 #include "content/main/world_art.h"
 #include "content/models/surfaces.h"
 #include "engine/core/behaviour.h"
@@ -190,7 +191,8 @@ void BuildTrack(Transform* parent) {
   // Down into the sea, whose surface lies at kSeaLevel; set back under both edge rows, so a man
   // falling off an edge drops in front of it, in sight.
   CoveredBlock(parent, "Base", {-w - 0.2f, kSeaLevel - 0.2f, 0.6f},
-               {w + 0.2f, -0.5f, kLength - 0.6f}, kTrackSideDark);
+               {w + 0.2f, -0.5f, kLength - 0.6f}, kTrackSideDark)
+      ->AddComponent<SeaCover>();  // the sea leaves out what lies inside it
   // Curbs: alternating red and white blocks, 2.5 units each, a little proud of the floor.
   constexpr int kCurbs = 20;
   const float step = kLength / kCurbs;

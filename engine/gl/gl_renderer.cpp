@@ -351,6 +351,7 @@ void GlRenderer::ApplyDrawState(const DrawState& s) {
   mesh.Set("uTexST", s.texST);
   mesh.Set("uLit", s.shader->lit() ? 1 : 0);
   mesh.Set("uGloss", s.gloss);
+  mesh.Set("uSpecular", s.specularHighlights ? 1.0f : 0.0f);
   mesh.Set("uMetallic", s.metallic);
   mesh.Set("uEmission", Vector3{s.emission.r, s.emission.g, s.emission.b});
   if (s.cutoff >= 0) mesh.Set("uCutoff", s.cutoff);

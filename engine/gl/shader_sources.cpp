@@ -22,6 +22,7 @@ uniform vec3 uAmbientSky;  // ambient light on a surface facing up, sideways and
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform float uGloss;
+uniform float uSpecular;  // 0: no highlight
 uniform float uMetallic;
 uniform vec3 uEmission;
 
@@ -47,7 +48,7 @@ void main() {
     float ndl = max(dot(n, uLightDir), 0.0);
     vec3 h = normalize(uLightDir + normalize(toEye));
     float power = mix(8.0, 160.0, uGloss * uGloss);
-    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uGloss * uGloss) : 0.0;
+    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uGloss * uGloss) * uSpecular : 0.0;
     vec3 specColor = mix(vec3(1.0), rgb, uMetallic);
     add = specColor * uLightColor * spec + uEmission;
     vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)

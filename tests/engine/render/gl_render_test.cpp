@@ -207,6 +207,15 @@ TEST_F(GlRenderTest, LightAndFogShade) {
   const Color32 lit = PixelAt({-1.2f, 0, 0});
   EXPECT_GT(lit.r, 200);
   EXPECT_LT(lit.g, 30);
+  // Glossy and facing both the light and the camera: a white highlight over the red, unless the
+  // material switches highlights off.
+  m->SetFloat("_Glossiness", 1);
+  Frame();
+  EXPECT_GT(PixelAt({-1.2f, 0, 0}).g, lit.g + 40);
+  m->SetFloat("_SpecularHighlights", 0);
+  Frame();
+  EXPECT_TRUE(Near(PixelAt({-1.2f, 0, 0}), Color32(lit.r, 0, 0), 2)) << "red alone";
+  m->SetFloat("_Glossiness", 0);
   lightGo->transform()->SetEulerAngles({0, 180, 0});  // from behind: only ambient (black)
   Frame();
   EXPECT_LT(PixelAt({-1.2f, 0, 0}).r, 20);
