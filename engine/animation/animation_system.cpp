@@ -1,6 +1,7 @@
 #include "engine/animation/animation_system.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -31,11 +32,20 @@ void AnimationSystem::OnComponentDestroyed(Component& component) {
 
 void AnimationSystem::Animate(World& world, float dt) {
   const float unscaled = world.time().unscaledDeltaTime;
+  const std::uint64_t activity = world.activityVersion();
   // Animators created by a hook during this pass start next frame.
   const size_t count = animators_.size();
   for (size_t i = 0; i < count; ++i) {
+    // Each animator lies apart from the last one: it is asked for some slots ahead (its first
+    // two lines, where the pass reads). Its object is read only when some activity changed.
+    constexpr size_t kAnimatorAhead = 16;
+    if (i + kAnimatorAhead < count)
+      if (const Animator* ahead = animators_[i + kAnimatorAhead]) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+      }
     Animator* animator = animators_[i];
-    if (!animator || !animator->isActiveAndEnabled()) continue;
+    if (!animator || !animator->enabled() || !animator->objectActiveAt(activity)) continue;
     animator->Advance(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : dt);
   }
   Compact();

@@ -24,6 +24,7 @@ Animator::~Animator() {
 void Animator::Awake() {
   system_ = &gameObject()->world().System<AnimationSystem>();
   system_->Add(this);
+  ++valuesClock_;
 }
 
 void Animator::OnDisable() {
@@ -43,15 +44,21 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
 }
 
 void Animator::Rebind() {
+  ++valuesClock_;
   values_.clear();
   if (controller_)
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
-  state_ = controller_ ? controller_->defaultState() : -1;
-  currentState_ = state_ >= 0 ? &controller_->state(state_) : nullptr;
+  SetState(controller_ ? controller_->defaultState() : -1);
   time_ = 0;
   entered_ = false;
   pending_.reset();
   settled_ = false;
+}
+
+void Animator::SetState(int state) {
+  state_ = state;
+  currentState_ = state >= 0 ? &controller_->state(state) : nullptr;
+  hooked_ = state >= 0 && !behaviours_[size_t(state)].empty();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,6 +163,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
   }
   const float start = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
   pending_ = PendingPlay{state, start};
+  settled_ = false;
 }
 
 const AnimatorState* Animator::current() const { return currentState_; }
@@ -231,8 +239,7 @@ bool Animator::RunHooks(int state, const char* callback, Hook hook) {
 }
 
 bool Animator::Enter(int state, double time) {
-  state_ = state;
-  currentState_ = &controller_->state(state);
+  SetState(state);
   time_ = time;
   entered_ = true;
   settled_ = false;
@@ -304,8 +311,10 @@ void Animator::Step(float seconds) {
       continue;
     }
     for (const AnimatorCondition& c : t->conditions())
-      if (controller_->parameters()[size_t(c.parameter)].type == AnimatorParameterType::Trigger)
+      if (controller_->parameters()[size_t(c.parameter)].type == AnimatorParameterType::Trigger) {
         values_[size_t(c.parameter)] = 0;
+        ++valuesClock_;
+      }
     if (!Exit()) return;
     Enter(t->to(), double(t->offset()) * controller_->state(t->to()).length());
     return;  // one transition per update

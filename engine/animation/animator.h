@@ -77,6 +77,11 @@ class Animator : public Behaviour {
   }
   void SetTrigger(const AnimatorParam& parameter);
   void ResetTrigger(const AnimatorParam& parameter);
+  // Rises whenever any animator's parameter values may have changed: a value set to a new one, a
+  // trigger used up, a rebind, a new controller or a new animator. While it reads the same, every
+  // animator holds the values it held, so a loop that set the same values before has nothing to
+  // do. One clock for all animators, as the engine runs on one thread.
+  static std::uint64_t valuesClock() { return valuesClock_; }
 
   // --- States ---------------------------------------------------------------------------------
   // Plays a state from `normalizedTime` (0: its start) at the next update, leaving the current
@@ -111,7 +116,8 @@ class Animator : public Behaviour {
   // and tools may too.
   void Advance(float seconds) {
     // Most updates only move the time: nothing to enter, no hooks, no transition able to fire.
-    if (currentState_ && !pending_ && entered_ && settled_ && behaviours_[size_t(state_)].empty() &&
+    // (A pending Play clears settled_.)
+    if (currentState_ && entered_ && settled_ && !hooked_ &&
         settledRevision_ == controller_->revision()) {
       const double step = double(seconds) * double(speed_) * double(currentState_->speed());
       if (step > 0) time_ += step;
@@ -131,6 +137,8 @@ class Animator : public Behaviour {
   };
 
   const AnimatorState* current() const;
+  // Makes `state` the current one (not entered yet).
+  void SetState(int state);
   // The whole update, for when Advance cannot take its short way.
   void Step(float seconds);
   int ParameterFor(std::string_view name, std::string_view use, bool trigger) const;
@@ -143,6 +151,7 @@ class Animator : public Behaviour {
     if (bool(slot) == value) return;
     slot = value;
     settled_ = false;
+    ++valuesClock_;
   }
   void Warn(const std::string& key, const std::string& message) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
@@ -153,7 +162,21 @@ class Animator : public Behaviour {
   template <class Hook>
   bool RunHooks(int state, const char* callback, Hook hook);
 
+  // What an update's short way (Advance) reads, together: in the animator's second cache line.
   std::shared_ptr<const AnimatorController> controller_;
+  const AnimatorState* currentState_ = nullptr;  // controller_->state(state_): states never move
+  double time_ = 0;
+  std::uint64_t settledRevision_ = 0;
+  float speed_ = 1;
+  bool entered_ = false;
+  // No transition of the current state could fire at the last update and none waited for an
+  // exit time; true only while nothing has changed since, at the controller revision above (and
+  // never while a Play waits).
+  bool settled_ = false;
+  bool hooked_ = false;  // the current state has hooks
+
+  inline static std::uint64_t valuesClock_ = 1;
+
   // One per controller parameter. A few are kept in the animator itself, so that setting one
   // reads no other memory (a crowd sets some on every man every frame).
   class Values {
@@ -184,15 +207,7 @@ class Animator : public Behaviour {
   Values values_;
   std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;
   int state_ = -1;
-  const AnimatorState* currentState_ = nullptr;  // controller_->state(state_): states never move
-  double time_ = 0;
-  bool entered_ = false;
   std::optional<PendingPlay> pending_;
-  // No transition of the current state could fire at the last update and none waited for an
-  // exit time; true only while nothing has changed since, at the controller revision below.
-  bool settled_ = false;
-  std::uint64_t settledRevision_ = 0;
-  float speed_ = 1;
   mutable std::vector<std::string> ownWarnings_;  // when there is no controller to remember them
 
   AnimationSystem* system_ = nullptr;

@@ -17,6 +17,12 @@ void Behaviour::SetEnabled(bool enabled) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
 
+bool Behaviour::WorkOutObjectActive(std::uint64_t activityVersion) const {
+  activeThen_ = gameObject()->activeInHierarchy();
+  activityAt_ = activityVersion;
+  return activeThen_;
+}
+
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
   if (!gameObject()->activeInHierarchy()) {
     Debug::LogError("Coroutine couldn't be started because the game object '" + name() +

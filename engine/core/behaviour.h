@@ -20,6 +20,12 @@ class Behaviour : public Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Whether the object is active in the hierarchy, given its world's activity version
+  // (World::activityVersion): the answer is remembered here for that version, so that a pass
+  // over many behaviours reads each behaviour alone while nothing's activity changes.
+  bool objectActiveAt(std::uint64_t activityVersion) const {
+    return activityAt_ == activityVersion ? activeThen_ : WorkOutObjectActive(activityVersion);
+  }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -43,12 +49,15 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class SceneObject;
+  bool WorkOutObjectActive(std::uint64_t activityVersion) const;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   // The frame passes this behaviour's class takes part in (all when not known).
   FramePassMask passes_ = kAllFramePasses;
+  mutable bool activeThen_ = false;       // objectActiveAt's answer for activityAt_
+  mutable std::uint64_t activityAt_ = 0;  // 0: none yet (world versions start at 1)
   // Where the world lists it: in all behaviours and in each of its passes.
   std::uint32_t worldSlot_ = 0;
   std::uint32_t passSlots_[kFramePassCount] = {};

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <mutex>
 #include <typeinfo>
 #include <vector>
 
@@ -12,63 +11,18 @@ namespace engine {
 namespace {
 int g_nextInstanceId = 1;
 
-// Every object and component makes a life token and drops it when its last handle goes: small
-// blocks of one size, made and dropped by the thousand while a level is built and torn down.
-// They come from slabs that live as long as the process (so a token outlives any thread that
-// made it); each thread reuses the blocks it has dropped.
-template <std::size_t Size, std::size_t Align>
-class BlockPool {
- public:
-  static void* Take() {
-    if (!free_) Refill();
-    Block* block = free_;
-    free_ = block->next;
-    return block;
-  }
-  static void Give(void* p) {
-    auto* block = static_cast<Block*>(p);
-    block->next = free_;
-    free_ = block;
-  }
-
- private:
-  union Block {
-    Block* next;
-    alignas(Align) unsigned char bytes[Size];
-  };
-  static constexpr std::size_t kBlocksPerSlab = 1024;
-
-  static void Refill() {
-    static std::mutex mutex;
-    static auto* slabs = new std::vector<Block*>();  // never freed: tokens may outlive statics
-    auto* slab = new Block[kBlocksPerSlab];
-    for (std::size_t i = 0; i + 1 < kBlocksPerSlab; ++i) slab[i].next = &slab[i + 1];
-    slab[kBlocksPerSlab - 1].next = free_;
-    free_ = slab;
-    std::lock_guard<std::mutex> lock(mutex);
-    slabs->push_back(slab);
-  }
-
-  static thread_local Block* free_;
-};
-
-template <std::size_t Size, std::size_t Align>
-thread_local typename BlockPool<Size, Align>::Block* BlockPool<Size, Align>::free_ = nullptr;
-
+// Every object and component makes a life token and drops it when its last handle goes. Tokens
+// come from the object arena, right after the object that makes them (engine/core/object_arena.h):
+// a handle's test of its token reads memory beside the object it then uses. The arena's memory
+// lives as long as the process, so a token outlives its object, and any thread that made it.
 template <class T>
 struct TokenAllocator {
   using value_type = T;
   TokenAllocator() = default;
   template <class U>
   TokenAllocator(const TokenAllocator<U>&) {}
-  T* allocate(std::size_t n) {
-    if (n != 1) return std::allocator<T>().allocate(n);
-    return static_cast<T*>(BlockPool<sizeof(T), alignof(T)>::Take());
-  }
-  void deallocate(T* p, std::size_t n) {
-    if (n != 1) return std::allocator<T>().deallocate(p, n);
-    BlockPool<sizeof(T), alignof(T)>::Give(p);
-  }
+  T* allocate(std::size_t n) { return static_cast<T*>(object_arena::Allocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { object_arena::Free(p, n * sizeof(T)); }
   template <class U>
   bool operator==(const TokenAllocator<U>&) const {
     return true;

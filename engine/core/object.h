@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/object_arena.h"
+
 namespace engine {
 
 struct LifeToken {
@@ -19,6 +21,12 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Objects and components are made in the object arena, which keeps them close together.
+  static void* operator new(std::size_t bytes) { return object_arena::Allocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept {
+    object_arena::Free(block, bytes);
+  }
 
   virtual const std::string& name() const = 0;
   int GetInstanceID() const { return instanceId_; }

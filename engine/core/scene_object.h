@@ -114,17 +114,19 @@ class SceneObject final : public Object {
   void PropagateActivity();
   bool WorkOutActiveInHierarchy() const;
 
+  // What every frame pass asks (is it active?) first: in the object's first cache line, where
+  // the object arena starts it.
   World* world_;
-  const std::uint64_t* activityVersion_;  // the world's, read on every activity question
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  const std::uint64_t* activityVersion_;     // the world's, read on every activity question
+  mutable std::uint64_t activityStamp_ = 0;  // World::activityVersion_ when last worked out
+  mutable bool activeInHierarchy_ = true;    // valid while activityStamp_ is the world's
   bool activeSelf_ = true;
   bool dontDestroyOnLoad_ = false;
   bool markedForDestroy_ = false;
-  mutable bool activeInHierarchy_ = true;    // valid while activityStamp_ is the world's
-  mutable std::uint64_t activityStamp_ = 0;  // World::activityVersion_ when last worked out
-  std::size_t worldSlot_ = 0;                // index in the world's object list
+  int layer_ = 0;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::size_t worldSlot_ = 0;  // index in the world's object list
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

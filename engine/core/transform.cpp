@@ -37,9 +37,15 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
   return false;
 }
 
+void Transform::SubtreeChanged() {
+  const std::uint64_t now = ++subtreeClock_;
+  for (Transform* t = this; t; t = t->parent_) t->subtreeStamp_ = now;
+}
+
 void Transform::DetachFromParent() {
   gameObject()->world().HierarchyChanged();
   if (parent_) {
+    parent_->SubtreeChanged();
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
@@ -67,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   gameObject()->world().HierarchyChanged();
   if (parent_) {
     parent_->children_.push_back(this);
+    parent_->SubtreeChanged();
   } else {
     gameObject()->world().RootsChanged(gameObject(), true);
   }
@@ -106,6 +113,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   index = std::clamp(index, 0, int(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  parent_->SubtreeChanged();
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

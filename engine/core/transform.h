@@ -71,6 +71,10 @@ class Transform final : public Component {
   // up the chain, or a new parent anywhere up the chain (not with positions).
   std::uint64_t turnStamp() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  // Rises whenever the objects below this transform change: one joins or leaves anywhere below
+  // (a new parent, a destroy) or the order of some children changes. While it reads the same,
+  // every descendant has the parent and sibling index it had.
+  std::uint64_t subtreeStamp() const { return subtreeStamp_; }
 
   // Conversions: points take position, rotation and scale; directions only rotation; vectors
   // rotation and scale.
@@ -112,6 +116,8 @@ class Transform final : public Component {
     if (turns) turnStamp_ = stamp_;
   }
   void Reparented() { turnStamp_ = stamp_ = ++clock_; }
+  // The children below this transform changed: its subtree stamp and its ancestors' rise.
+  void SubtreeChanged();
   // localRotation_ as the terms of the matrix Quaternion * Vector3 works out, kept while the turn
   // stamp stays the same. Turn(v) is localRotation_ * v and TurnBack(v) is
   // Quaternion::Inverse(localRotation_) * v, bit for bit (the inverse's terms are the transpose).
@@ -122,11 +128,11 @@ class Transform final : public Component {
   // caller works it out and sets its bit.
   static bool Remembers(Memo& memo, std::uint64_t stamp, Remembered what);
 
+  // The fields are in the order the frame's passes use them: what moving an object and asking
+  // where it is read (its place, parent, change stamps and remembered world position) come first,
+  // in the object's first two cache lines (the object arena starts it on a line), the rest after.
   Vector3 localPosition_;
-  Quaternion localRotation_;
-  Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
 
   // Change stamps: one clock for every transform (the engine runs on one thread); a transform's
   // stamp is the clock at its last local change or new parent, its turn stamp that of its last
@@ -135,13 +141,20 @@ class Transform final : public Component {
   std::uint64_t stamp_ = ++clock_;
   std::uint64_t turnStamp_ = stamp_;
   // Position and matrix hang on every change up the chain; rotation and scale only on turns.
-  mutable Memo placed_, turned_;
+  mutable Memo placed_;
+  mutable Vector3 worldPosition_;
+  Quaternion localRotation_;
+
+  Vector3 localScale_ = Vector3::one();
+  std::vector<Transform*> children_;
+  mutable Memo turned_;
   mutable std::uint64_t termsAt_ = 0;  // the turn stamp terms_ were worked out at
   mutable float terms_[9] = {};
-  mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable Matrix4x4 worldMatrix_;
+  inline static std::uint64_t subtreeClock_ = 0;
+  std::uint64_t subtreeStamp_ = ++subtreeClock_;
 };
 
 inline std::uint64_t Transform::placementStamp() const {

@@ -278,12 +278,13 @@ class World {
   // Outlive the objects (the destructor frees those first), whose components leave them.
   std::map<std::type_index, std::shared_ptr<void>> ctx_;
   std::map<std::type_index, std::unique_ptr<RegistryBase>> registries_;
-  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; null slots compacted
+  // In creation order; the empty slots of removed ones are closed up once they are many.
+  std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
-  std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted
+  std::vector<Behaviour*> behaviours_;  // in creation order, as objects_
   // Per frame pass, the behaviours whose class overrides its callback, in creation order.
   std::vector<Behaviour*> passes_[kFramePassCount];
-  std::size_t removedObjects_ = 0, removedBehaviours_ = 0;  // null slots awaiting compaction
+  std::size_t removedObjects_ = 0, removedBehaviours_ = 0;  // empty slots in the lists
   std::uint64_t parentVersion_ = 1, activityVersion_ = 1;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Component*> pendingAwake_;

@@ -16,8 +16,13 @@ void World::ForEachBehaviour(FramePass pass, const char* callback, void (Behavio
   const std::vector<Behaviour*>& list = passes_[pass];
   const size_t count = list.size();  // behaviours added meanwhile start next frame
   for (size_t i = 0; i < count; ++i) {
+    // Each behaviour lies apart from the last one (a man's parts between them): it is asked for
+    // some slots ahead. Its object is read only when some activity changed.
+    constexpr size_t kBehaviourAhead = 16;
+    if (i + kBehaviourAhead < count)
+      if (const Behaviour* ahead = list[i + kBehaviourAhead]) __builtin_prefetch(ahead);
     Behaviour* b = list[i];
-    if (!b || !b->started_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
+    if (!b || !b->started_ || !b->enabled_ || !b->objectActiveAt(activityVersion_)) continue;
     Guard(b, callback, [&] { (b->*method)(); });
   }
 }

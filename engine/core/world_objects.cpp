@@ -129,13 +129,21 @@ void World::RemoveObject(SceneObject* object) {
   ++removedObjects_;
 }
 
+// Removed objects and behaviours leave empty slots, which every walk over the lists passes over.
+// The lists are closed up (keeping their order) only once the empty slots are an eighth of them:
+// closing up renumbers everything behind the first empty slot, and in a world of a hundred
+// thousand objects that is most of them, too much to do for each few that go.
+static bool WorthClosingUp(std::size_t removed, std::size_t size) {
+  return removed > 0 && removed * 8 >= size;
+}
+
 void World::CompactObjects() {
-  if (removedObjects_ > 0) {
+  if (WorthClosingUp(removedObjects_, objects_.size())) {
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = i;
     removedObjects_ = 0;
   }
-  if (removedBehaviours_ > 0) {
+  if (WorthClosingUp(removedBehaviours_, behaviours_.size())) {
     std::erase(behaviours_, nullptr);
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
       behaviours_[i]->worldSlot_ = std::uint32_t(i);

@@ -62,8 +62,8 @@ void Man::Update() {
 }
 
 void Man::Steer() {
-  const bool stacking = player && player->isStacking;
-  if (!isMoving() || !isHead || afterWinning || isFalling || stacking) return;
+  if (!isMoving() || !isHead || afterWinning || isFalling) return;
+  if (player && player->isStacking) return;
   Transform* t = transform();
   timer = 0;
   // A drag over a control (the pause button, say) is the UI's: the head stays where it is.
@@ -124,10 +124,15 @@ void Man::ApplyGrade() {
       return;  // an odd weight leaves stats and gait alone
   }
   SetStats();
+  // Written again only when the grade changed or some animator's values may have: otherwise the
+  // model's animator holds them already.
+  if (firstShapeSize == gradeWritten_ && gradeClock_ == Animator::valuesClock()) return;
   if (Animator* animator = ModelAnimator()) {
     animator->SetBool(man_params::kRun2, run2);
     animator->SetBool(man_params::kRun3, run3);
   }
+  gradeWritten_ = firstShapeSize;
+  gradeClock_ = Animator::valuesClock();
 }
 
 void Man::SetStats() {

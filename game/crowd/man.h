@@ -7,6 +7,8 @@
 // shapes 0 and 1 show the size grade, [2] a part hidden on a delayed death, "Canvas" the emoji
 // canvas, "Trail" a trail renderer.
 
+#include <cstdint>
+
 #include "engine/core/handle.h"
 #include "game/frame/mb.h"
 
@@ -89,6 +91,9 @@ class Man : public MB {
 
  private:
   mutable Ref<Animator> modelAnimator_;
+  // The grade ApplyGrade last wrote to the animator, and Animator::valuesClock() right after.
+  int gradeWritten_ = -1;
+  std::uint64_t gradeClock_ = 0;
 
   void Steer();
   void FightDrift();

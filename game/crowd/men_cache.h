@@ -2,18 +2,16 @@
 // MenCache: what a per-frame loop over the crowd's men looks up on each man (his trail, his
 // model's animator), looked up once and kept while the men stay the same.
 //
-// The items are looked up again, all of them, when the men are not the same ones in the same
-// order as at the last call, or when any object of the world changed parent since (a man's own
-// parts moved or destroyed). Components destroyed on their own are not seen here: items hold
-// them by Ref, and the loop tests the Ref before using it.
+// The items are looked up again, all of them, when anything below the men's parent changed (a
+// man came, went or moved in the order, or one of a man's own parts was moved or destroyed:
+// Transform::subtreeStamp); changes elsewhere in the world leave them be. Components destroyed
+// on their own are not seen here: items hold them by Ref, and the loop tests the Ref before
+// using it.
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 
 namespace crowdpull {
 
@@ -23,17 +21,15 @@ class MenCache {
   // The items of `men`'s children in child order; `lookUp(Transform* man)` makes one.
   template <class LookUp>
   std::vector<Item>& Of(const engine::Transform& men, LookUp&& lookUp) {
-    const std::uint64_t version = men.gameObject()->world().parentVersion();
-    const std::vector<engine::Transform*>& children = men.children();
+    const std::uint64_t stamp = men.subtreeStamp();
     fresh_ = false;
-    if (&men == parent_ && version == version_ && children == men_) return items_;
+    if (&men == parent_ && stamp == stamp_) return items_;
     fresh_ = true;
     parent_ = &men;
-    version_ = version;
-    men_ = children;
+    stamp_ = stamp;
     items_.clear();
-    items_.reserve(children.size());
-    for (engine::Transform* man : children) items_.push_back(lookUp(man));
+    items_.reserve(men.children().size());
+    for (engine::Transform* man : men.children()) items_.push_back(lookUp(man));
     return items_;
   }
   // Whether the last Of() looked the items up anew.
@@ -42,8 +38,7 @@ class MenCache {
  private:
   bool fresh_ = false;
   const engine::Transform* parent_ = nullptr;
-  std::uint64_t version_ = 0;
-  std::vector<engine::Transform*> men_;
+  std::uint64_t stamp_ = 0;
   std::vector<Item> items_;
 };
 

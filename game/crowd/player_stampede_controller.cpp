@@ -32,11 +32,21 @@ void PlayerStampedeController::SetRunParameters(bool playing, bool onlyActive) {
     return ManModel{object, object ? object->GetComponent<Animator>() : nullptr};
   });
   // Own active flags change only with the world's activity version.
+  bool same = !models_.fresh();
   if (const std::uint64_t now = gameObject()->world().activityVersion();
-      models_.fresh() || now != activityVersion_) {
-    for (ManModel& m : models) m.active = m.model && m.model->activeSelf();
+      !same || now != activityVersion_) {
+    for (ManModel& m : models) {
+      const bool active = m.model && m.model->activeSelf();
+      same = same && active == m.active;
+      m.active = active;
+    }
     activityVersion_ = now;
   }
+  // The same men, flags and arguments as at the last loop, and no animator's values changed
+  // since: every animator holds what the loop would write.
+  if (same && written_.playing == playing && written_.onlyActive == onlyActive &&
+      written_.clock == Animator::valuesClock())
+    return;
   for (const ManModel& m : models) {
     if (!m.model || (onlyActive && !m.active)) continue;
     if (Animator* animator = m.animator.get()) {
@@ -44,6 +54,7 @@ void PlayerStampedeController::SetRunParameters(bool playing, bool onlyActive) {
       animator->SetBool(man_params::kIsPulling, false);
     }
   }
+  written_ = {playing, onlyActive, Animator::valuesClock()};
 }
 
 void PlayerStampedeController::Update() {

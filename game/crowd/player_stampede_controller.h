@@ -87,6 +87,11 @@ class PlayerStampedeController : public Singleton<PlayerStampedeController> {
   };
   MenCache<ManModel> models_;
   std::uint64_t activityVersion_ = 0;  // the world's when the models' flags were read
+  struct Written {
+    bool playing = false, onlyActive = false;
+    std::uint64_t clock = 0;  // Animator::valuesClock() after the loop; 0: none yet
+  };
+  Written written_;  // the last loop's arguments
 };
 
 }  // namespace crowdpull

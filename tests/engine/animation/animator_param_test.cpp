@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string_view>
+
 #include "animation_fixture.h"
 
 namespace engine::testing {
@@ -176,6 +180,87 @@ TEST_F(AnimatorTest, QuietUpdatesNoticeEveryChangeThatCanFireATransition) {
   a->SetBool(run, true);
   Frames(1);
   EXPECT_EQ(a->currentStateName(), "Run");
+}
+
+// Counts the updates of the state it is on.
+class UpdateCounter : public StateMachineBehaviour {
+ public:
+  explicit UpdateCounter(std::shared_ptr<int> count) : count_(std::move(count)) {}
+  void OnStateUpdate(Animator&, const AnimatorStateInfo&) override { ++*count_; }
+
+ private:
+  std::shared_ptr<int> count_;
+};
+
+// A state's update hooks run on every update in that state, however long the animator has had
+// nothing else to do, and on none once it has left it, whichever way it left.
+TEST_F(AnimatorTest, StateUpdateHooksRunOnEveryUpdateOfTheirStateOnly) {
+  auto count = std::make_shared<int>(0);
+  auto c = std::make_shared<AnimatorController>("Hooked");
+  c->AddBool("run");
+  c->AddState("Idle", 1, true);
+  c->AddState("Run", 0.5f, true).AddBehaviour([count] {
+    return std::make_unique<UpdateCounter>(count);
+  });
+  c->AddTransition("Idle", "Run").When("run", true);
+  Animator* a = MakeAnimator(c);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* state;  // where the animator is after the act and a frame
+  } steps[] = {
+      {"start", [] {}, "Idle"},
+      {"transition in", [&] { a->SetBool("run", true); }, "Run"},
+      {"played out", [&] { a->SetBool("run", false), a->Play("Idle"); }, "Idle"},
+      {"played in", [&] { a->Play("Run"); }, "Run"},
+      {"rebound", [&] { a->gameObject()->SetActive(false), a->gameObject()->SetActive(true); },
+       "Idle"},
+      {"played in again", [&] { a->Play("Run"); }, "Run"},
+      {"new controller", [&] { a->SetRuntimeAnimatorController(c); }, "Idle"},
+      {"transition in again", [&] { a->SetBool("run", true); }, "Run"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    Frames(1);
+    ASSERT_EQ(a->currentStateName(), step.state);
+    const int before = *count;
+    Frames(30);
+    EXPECT_EQ(*count - before, std::string_view(step.state) == "Run" ? 30 : 0);
+  }
+}
+
+// The values clock rises with every change of any animator's values, and with nothing else.
+TEST_F(AnimatorTest, ValuesClockRisesWithAnyChangeOfValuesOnly) {
+  auto c = Ordered("Clock", {"run"});
+  c->AddTransition("Run", "Idle").When("hit");
+  Animator* a = MakeAnimator(c);
+  Animator* other = MakeAnimator(c, "Other");
+  const AnimatorParam run("run");
+  Frames(2);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool rises;
+  } steps[] = {
+      {"the value it has", [&] { a->SetBool(run, false); }, false},
+      {"a new value", [&] { a->SetBool(run, true); }, true},
+      {"a transition on it", [&] { Frames(2); }, false},
+      {"another animator's new value", [&] { other->SetBool("run", true); }, true},
+      {"a trigger set", [&] { a->SetTrigger("hit"); }, true},
+      {"the trigger used up", [&] { Frames(1); }, true},
+      {"a state played", [&] { a->Play("Run"), Frames(2); }, false},
+      {"a rebind", [&] { a->gameObject()->SetActive(false), a->gameObject()->SetActive(true); },
+       true},
+      {"a new controller", [&] { other->SetRuntimeAnimatorController(c); }, true},
+      {"a new animator", [&] { MakeAnimator(c, "Third"); }, true},
+      {"quiet frames", [&] { Frames(5); }, false},
+  };
+  for (const Step& step : steps) {
+    const std::uint64_t before = Animator::valuesClock();
+    step.act();
+    EXPECT_EQ(Animator::valuesClock() != before, step.rises) << step.what;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -186,6 +187,55 @@ TEST_F(CoreTest, NoLookUpFindsWhatIsMarkedForDestroy) {
   ASSERT_TRUE(ran);
   EXPECT_EQ(shelf->transform()->childCount(), 1);
   EXPECT_EQ(shelf->transform()->Find("Box"), fresh->transform());
+}
+
+// Destroys leave the world's lists with empty slots until there are enough of them to close up;
+// either way the frame visits the live behaviours in creation order, finds see the live objects
+// in creation order, and each object can still be destroyed and found gone.
+TEST_F(CoreTest, DestroysInABigWorldKeepCreationOrderBeforeAndAfterClosingUp) {
+  std::vector<SceneObject*> live;
+  int made = 0;
+  auto make = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      SceneObject* o = world.CreateObject("O" + std::to_string(made));
+      Record(o, std::to_string(made++));
+      live.push_back(o);
+    }
+  };
+  // Destroys every `every`-th live object, starting with the `first`.
+  auto destroy = [&](std::size_t first, std::size_t every) {
+    std::vector<SceneObject*> kept;
+    for (std::size_t i = 0; i < live.size(); ++i)
+      if (i >= first && (i - first) % every == 0)
+        world.Destroy(live[i]);
+      else
+        kept.push_back(live[i]);
+    live = kept;
+  };
+  auto expectOrder = [&] {
+    Frames(1);
+    Lines updates;
+    for (const std::string& line : Take(false))
+      if (line.ends_with(".Update")) updates.push_back(line);
+    Lines expected;
+    for (SceneObject* o : live) expected.push_back(o->GetComponent<Recorder>()->label + ".Update");
+    EXPECT_EQ(updates, expected);
+    std::vector<Recorder*> found = world.FindObjectsOfType<Recorder>();
+    ASSERT_EQ(found.size(), live.size());
+    for (std::size_t i = 0; i < live.size(); ++i) EXPECT_EQ(found[i]->gameObject(), live[i]) << i;
+  };
+  make(200);
+  Frames(1);
+  Take();
+  destroy(10, 40);  // a few: the slots stay empty
+  expectOrder();
+  make(5);
+  expectOrder();
+  destroy(0, 3);  // a third: closed up
+  expectOrder();
+  destroy(1, 50);  // a few more, behind renumbered slots
+  make(3);
+  expectOrder();
 }
 
 }  // namespace

@@ -93,6 +93,36 @@ TEST_F(CoreTest, ActiveInHierarchyFollowsEveryChangeAbove) {
   }
 }
 
+// Switches an object's activity from its Update.
+class Switch : public Behaviour {
+ public:
+  SceneObject* target = nullptr;
+  bool active = false;
+  void Update() override { target->SetActive(active); }
+};
+
+// An object switched off or on by a behaviour earlier in the same pass has its behaviours'
+// callbacks from that very pass on, as the change says.
+TEST_F(CoreTest, ActivityChangedWithinAPassCountsForTheRestOfIt) {
+  SceneObject* first = world.CreateObject("first");
+  auto* flip = first->AddComponent<Switch>();
+  SceneObject* parent = world.CreateObject("parent");
+  SceneObject* leaf = world.CreateObject("leaf", parent->transform());
+  Record(leaf, "leaf");
+  flip->target = parent;
+  flip->active = true;
+  Frames(2);
+  Take();
+  for (bool active : {false, true, false}) {
+    SCOPED_TRACE(active);
+    flip->active = active;
+    Frames(1);
+    const Lines heard = Take(false);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "leaf.Update"), active ? 1 : 0);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "leaf.LateUpdate"), active ? 1 : 0);
+  }
+}
+
 // Casts to concrete classes, a base class and an interface reached by a cross-cast.
 class Pointer {
  public:

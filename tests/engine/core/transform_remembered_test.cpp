@@ -190,5 +190,62 @@ TEST_F(TransformRememberedTest, PlacementStampRisesExactlyWhenThisOrAnAncestorCh
   }
 }
 
+// The subtree stamp of a transform rises when the objects below it change (one joins, leaves,
+// is destroyed or moves in the order) and with nothing else: not with moves, activity or
+// components, and not with changes beside it.
+TEST_F(TransformRememberedTest, SubtreeStampRisesExactlyWhenTheObjectsBelowChange) {
+  struct Parts {
+    Transform *root, *mid, *leaf, *leaf2, *apart;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(World&, const Parts&)> change;
+    bool root, mid, leaf, apart;  // whose stamps must rise
+  };
+  const Case cases[] = {
+      {"moves and turns",
+       [](World&, const Parts& p) {
+         p.leaf->SetPosition({3, 0, 0});
+         p.mid->SetLocalRotation(Quaternion::Euler(0, 45, 0));
+         p.root->SetLocalScale({2, 2, 2});
+       },
+       false, false, false, false},
+      {"activity and components",
+       [](World&, const Parts& p) {
+         p.leaf->gameObject()->SetActive(false);
+         p.mid->gameObject()->AddComponent<Recorder>();
+       },
+       false, false, false, false},
+      {"a new child far below", [](World& w, const Parts& p) { w.CreateObject("New", p.leaf); },
+       true, true, true, false},
+      {"a child moved in the order", [](World&, const Parts& p) { p.leaf2->SetAsFirstSibling(); },
+       true, true, false, false},
+      {"a child moved elsewhere", [](World&, const Parts& p) { p.leaf->SetParent(p.apart); }, true,
+       true, false, true},
+      {"a child destroyed",
+       [](World& w, const Parts& p) { w.DestroyImmediate(p.leaf2->gameObject()); }, true, true,
+       false, false},
+      {"a change beside it", [](World& w, const Parts& p) { w.CreateObject("Beside", p.apart); },
+       false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Parts p;
+    p.root = world.CreateObject("Root")->transform();
+    p.mid = world.CreateObject("Mid", p.root)->transform();
+    p.leaf = world.CreateObject("Leaf", p.mid)->transform();
+    p.leaf2 = world.CreateObject("Leaf2", p.mid)->transform();
+    p.apart = world.CreateObject("Apart")->transform();
+    const Parts before = p;
+    const std::uint64_t stamps[] = {p.root->subtreeStamp(), p.mid->subtreeStamp(),
+                                    p.leaf->subtreeStamp(), p.apart->subtreeStamp()};
+    c.change(world, p);
+    EXPECT_EQ(before.root->subtreeStamp() != stamps[0], c.root);
+    EXPECT_EQ(before.mid->subtreeStamp() != stamps[1], c.mid);
+    EXPECT_EQ(before.leaf->subtreeStamp() != stamps[2], c.leaf);
+    EXPECT_EQ(before.apart->subtreeStamp() != stamps[3], c.apart);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

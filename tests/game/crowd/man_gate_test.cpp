@@ -1,5 +1,7 @@
 // A man's size grade, gates and steering.
 
+#include <functional>
+
 #include "crowd_fixture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/crowd/gate.h"
@@ -50,6 +52,39 @@ TEST_F(CrowdTest, GradeShowsInGaitAndStatsOnTheNextFrame) {
   EXPECT_FALSE(man->ModelAnimator()->GetBool("run3"));
   EXPECT_EQ(man->manDamage, 2);
   EXPECT_EQ(man->manHealth, 2);
+}
+
+// The gait follows the grade on every frame, whatever else set the man's bools meanwhile.
+TEST_F(CrowdTest, GaitFollowsTheGradeAfterAnyOtherChange) {
+  MakeCrowd(2);
+  GameController::State = GameState::Starting;
+  Man* man = Head();
+  Man* other = ManAt(0);
+  man->firstShapeSize = 50;
+  Frames(1);
+  Animator* animator = man->ModelAnimator();
+  SceneObject* model = animator->gameObject();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool run2, run3;
+  } steps[] = {
+      {"another writer", [&] { animator->SetBool("run2", false); }, true, false},
+      {"both set by another writer",
+       [&] { animator->SetBool("run2", true), animator->SetBool("run3", true); }, true, false},
+      {"a rebind", [&] { model->SetActive(false), model->SetActive(true); }, true, false},
+      {"the grade set directly", [&] { man->firstShapeSize = 100; }, true, true},
+      {"another man's grade", [&] { other->firstShapeSize = 50; }, true, true},
+      {"the grade lowered", [&] { man->firstShapeSize = 0; }, false, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    Frames(1);
+    EXPECT_EQ(animator->GetBool("run2"), step.run2);
+    EXPECT_EQ(animator->GetBool("run3"), step.run3);
+    EXPECT_TRUE(other->ModelAnimator()->GetBool("run2") == (other->firstShapeSize == 50));
+  }
 }
 
 TEST_F(CrowdTest, GateChangesEveryCrowdManOncePerEntryAndIgnoresOthers) {

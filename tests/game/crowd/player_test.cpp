@@ -2,6 +2,7 @@
 // the forward mover.
 
 #include <cmath>
+#include <functional>
 
 #include "crowd_fixture.h"
 #include "engine/render/trail_renderer.h"
@@ -204,6 +205,37 @@ TEST_F(CrowdTest, ForwardSpeedFollowsThePhysicsStepNotTheFrameTime) {
   const float z1 = root->transform()->position().z;
   Frames(5);
   EXPECT_FLOAT_EQ(root->transform()->position().z, z1);
+}
+
+// While the crowd runs every man's model runs and does not pull, whatever else set those bools
+// meanwhile; outside play none runs.
+TEST_F(CrowdTest, RunBoolsFollowThePlayAfterAnyOtherChange) {
+  MakeCrowd(3);
+  Frames(2);
+  Animator* animator = ManAt(1)->ModelAnimator();
+  SceneObject* model = animator->gameObject();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool playing;
+  } steps[] = {
+      {"another writer stops him", [&] { animator->SetBool("IsPlaying", false); }, true},
+      {"another writer makes him pull", [&] { animator->SetBool("isPulling", true); }, true},
+      {"a rebind", [&] { model->SetActive(false), model->SetActive(true); }, true},
+      {"another man's bool", [&] { ManAt(0)->ModelAnimator()->SetBool("IsPlaying", false); }, true},
+      {"play stops", [&] { GameController::State = GameState::Starting; }, false},
+      {"another writer starts him", [&] { animator->SetBool("IsPlaying", true); }, false},
+      {"play goes on", [&] { GameController::State = GameState::Playing; }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    Frames(1);
+    for (int i = 0; i < MenCount(); ++i) {
+      EXPECT_EQ(ManAt(i)->ModelAnimator()->GetBool("IsPlaying"), step.playing) << i;
+      EXPECT_FALSE(ManAt(i)->ModelAnimator()->GetBool("isPulling")) << i;
+    }
+  }
 }
 
 TEST_F(CrowdTest, FollowersTrailTheHeadInSingleFile) {
