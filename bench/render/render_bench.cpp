@@ -64,7 +64,10 @@ void BM_Frame(benchmark::State& state) {
     return;
   }
   const int count = int(state.range(0));
+  // 0: one draw per object, 1: instanced, 2: instanced batches merged into one mesh on the CPU
+  // (the browser's way; these balls stand still, so the merged mesh is kept).
   const bool instancing = state.range(1) != 0;
+  const bool merge = state.range(1) == 2;
   World world;
   InstallStandardSystems(world);
   if (!window->Attach(world)) {
@@ -73,6 +76,7 @@ void BM_Frame(benchmark::State& state) {
   }
   auto* renderer = window->renderer();
   renderer->options.instancing = instancing;
+  renderer->options.mergeInstances = merge;
   renderer->options.finishEachFrame = true;
   renderer->options.blobShadows = false;
 
@@ -130,7 +134,7 @@ BENCHMARK(BM_BuildBatches)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Frame)
     ->ArgNames({"meshes", "instanced"})
-    ->ArgsProduct({{0, 100, 1000, 5000}, {1, 0}})
+    ->ArgsProduct({{0, 100, 1000, 5000}, {1, 0, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

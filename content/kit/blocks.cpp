@@ -1,5 +1,6 @@
 #include "content/kit/blocks.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -70,6 +71,31 @@ SceneObject* Block(Transform* parent, std::string_view name, const Vector3& min,
   SceneObject* block = Part(parent, name);
   block->AddComponent<MeshFilter>()->SetSharedMesh(BoxMesh(min, max));
   block->AddComponent<MeshRenderer>()->SetSharedMaterial(ColourMaterial(color, "Ground"));
+  return block;
+}
+
+SceneObject* CoveredBlock(Transform* parent, std::string_view name, const Vector3& min,
+                          const Vector3& max, const Color& color) {
+  static std::map<std::tuple<float, float, float, float, float, float>, std::shared_ptr<Mesh>>
+      cache;
+  auto& slot = cache[{min.x, min.y, min.z, max.x, max.y, max.z}];
+  if (!slot) {
+    slot = std::make_shared<Mesh>(*BoxMesh(min, max));
+    // The top face's triangles are the ones whose corners all lie at the top.
+    const std::vector<Vector3>& vs = slot->vertices();
+    const std::vector<int>& all = slot->triangles();
+    float top = vs.front().y;
+    for (const Vector3& v : vs) top = std::max(top, v.y);
+    std::vector<int> kept;
+    for (size_t t = 0; t + 2 < all.size(); t += 3) {
+      const bool onTop = vs[size_t(all[t])].y == top && vs[size_t(all[t + 1])].y == top &&
+                         vs[size_t(all[t + 2])].y == top;
+      if (!onTop) kept.insert(kept.end(), {all[t], all[t + 1], all[t + 2]});
+    }
+    slot->SetTriangles(std::move(kept));
+  }
+  SceneObject* block = Block(parent, name, min, max, color);
+  block->GetComponent<MeshFilter>()->SetSharedMesh(slot);
   return block;
 }
 

@@ -24,6 +24,11 @@ engine::SceneObject* Part(engine::Transform* parent, std::string_view name,
 engine::SceneObject* Block(engine::Transform* parent, std::string_view name,
                            const engine::Vector3& min, const engine::Vector3& max,
                            const engine::Color& color);
+// The same without its top face, for a box whose top something else always covers: the hidden
+// face would still cost its pixels every frame.
+engine::SceneObject* CoveredBlock(engine::Transform* parent, std::string_view name,
+                                  const engine::Vector3& min, const engine::Vector3& max,
+                                  const engine::Color& color);
 
 // Boxes of one colour drawn by a single child: the same picture as a Block per box, in one mesh
 // (cached by the boxes' extents) and one object.

@@ -6,6 +6,7 @@
 #include "content/kit/blocks.h"
 #include "content/kit/surfaces.h"
 #include "content/main/fight_art.h"
+#include "content/main/sea.h"
 #include "content/main/world_art.h"
 #include "content/models/surfaces.h"
 #include "engine/core/behaviour.h"
@@ -182,14 +183,16 @@ void BuildSlider(Transform* parent, std::string_view name, float x) {
 // band where the slab meets the water.
 void BuildTrack(Transform* parent) {
   const float w = kDrawnHalfWidth;
-  Block(parent, "Track", {-w, -0.5f, 0.5f}, {w, -0.01f, kLength - 0.5f}, kTrackSide);
+  // The floor lies on the slab, and the slab on the base: their tops are never seen.
+  CoveredBlock(parent, "Track", {-w, -0.5f, 0.5f}, {w, -0.01f, kLength - 0.5f}, kTrackSide);
   SceneObject* top = Part(parent, "Floor", {0, 0, kLength * 0.5f});
   top->AddComponent<MeshFilter>()->SetSharedMesh(FlatQuad(Vector2(2 * w, kLength - 1), 2 * kTile));
   top->AddComponent<MeshRenderer>()->SetSharedMaterial(TrackTiles());
   // Down into the sea, whose surface lies at kSeaLevel; set back under both edge rows, so a man
   // falling off an edge drops in front of it, in sight.
-  Block(parent, "Base", {-w - 0.2f, kSeaLevel - 0.2f, 0.6f}, {w + 0.2f, -0.5f, kLength - 0.6f},
-        kTrackSideDark);
+  CoveredBlock(parent, "Base", {-w - 0.2f, kSeaLevel - 0.2f, 0.6f},
+               {w + 0.2f, -0.5f, kLength - 0.6f}, kTrackSideDark)
+      ->AddComponent<SeaCover>();  // the sea leaves out what lies inside it
   // Curbs: alternating red and white blocks, 2.5 units each, a little proud of the floor.
   constexpr int kCurbs = 20;
   const float step = kLength / kCurbs;

@@ -8,6 +8,7 @@
 #include "content/kit/scene_setup.h"
 #include "content/kit/surfaces.h"
 #include "content/main/fight_art.h"
+#include "content/main/sea.h"
 #include "engine/core/behaviour.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -179,12 +180,17 @@ class Islands : public Behaviour {
 };
 
 // Moves the sea along with the camera in whole repeats of its ripple texture, so the ripples
-// stand still in the world while the surface reaches the horizon wherever the run goes.
+// stand still in the world while the surface reaches the horizon wherever the run goes; the
+// surface leaves out what stands in the sea (see sea.h).
 class SeaFollows : public Behaviour {
  public:
   Ref<Transform> camera;
   float repeat = 12;  // world units of one repeat of the ripple texture
   float aheadOfCamera = 300;
+  std::shared_ptr<Mesh> surface;  // the drawn mesh, remade when its holes change
+  float size = 2400;              // side of the surface's square
+  float top = 0.05f;              // the surface's height above the object
+  float holeInset = 0.3f;         // how far inside a cover's sides its hole stops
 
   void LateUpdate() override {
     if (!camera) return;
@@ -194,7 +200,17 @@ class SeaFollows : public Behaviour {
     p.z = std::round(want / repeat) * repeat;
     p.x = std::round(x / repeat) * repeat;
     transform()->SetPosition(p);
+    if (!surface) return;
+    std::vector<SeaHole> holes = SeaHolesAt(World::Current(), p, p.y + top, holeInset);
+    if (built_ && holes == holes_) return;
+    holes_ = std::move(holes);
+    built_ = true;
+    SeaSurface(*surface, size, top, holes_);
   }
+
+ private:
+  std::vector<SeaHole> holes_;
+  bool built_ = false;
 };
 
 std::shared_ptr<Mesh> SmallBox() {
@@ -322,14 +338,22 @@ void BuildSurroundings(World& w, const WorldLook& look, Transform* camera, Scene
     // Wide enough that its edges lie in the haze at every screen shape.
     constexpr float kSea = 2400;
     auto mesh = std::make_shared<Mesh>("Sea");
-    Msh::Box(*mesh, {kSea, 0.1f, kSea});
+    SeaSurface(*mesh, kSea, 0.05f, {});  // the top of the template's slab 0.1 thick
     if (auto* filter = water->GetComponent<MeshFilter>()) filter->SetSharedMesh(mesh);
+    // Its top lies a little above kSeaLevel, and it reaches farther than the far plane.
+    RenderSettings::Of(w).skyFloor = true;
+    RenderSettings::Of(w).skyFloorHeight = kSeaLevel;
     water->AddComponent<SeaFollows>([&](SeaFollows& s) {
       s.camera = camera;
+      s.surface = mesh;
+      s.size = kSea;
       if (auto* r = water->GetComponent<Renderer>(); r && r->sharedMaterial()) {
         const Vector2 scale = r->sharedMaterial()->mainTextureScale();
         s.repeat = 200.0f / scale.x;  // the template's repeat, over its 200 units of width
         r->sharedMaterial()->SetMainTextureScale(Vector2(kSea / s.repeat, kSea / s.repeat));
+        // A highlight is worked out per vertex: on the whole square, at its corners far in the
+        // haze, where it is nil. Off, so the pieces' corners near the camera show none either.
+        r->sharedMaterial()->SetFloat("_SpecularHighlights", 0);
       }
     });
   }

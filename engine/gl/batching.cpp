@@ -17,7 +17,7 @@ bool DrawState::operator==(const DrawState& o) const {
   return shader == o.shader && texture == o.texture && texST == o.texST && srcBlend == o.srcBlend &&
          dstBlend == o.dstBlend && zWrite == o.zWrite && cutoff == o.cutoff &&
          premultiply == o.premultiply && gloss == o.gloss && metallic == o.metallic &&
-         emission == o.emission && queue == o.queue;
+         specularHighlights == o.specularHighlights && emission == o.emission && queue == o.queue;
 }
 
 DrawState DrawState::From(const Material& m) {
@@ -33,6 +33,8 @@ DrawState DrawState::From(const Material& m) {
   if (m.IsKeywordEnabled("_ALPHATEST_ON")) s.cutoff = m.GetFloat("_Cutoff");
   s.premultiply = m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON");
   s.gloss = m.GetFloat("_Glossiness");
+  s.specularHighlights =
+      !m.HasProperty("_SpecularHighlights") || m.GetFloat("_SpecularHighlights") != 0;
   s.metallic = m.GetFloat("_Metallic");
   s.emission = m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor") : Color::black();
   s.queue = m.renderQueue();

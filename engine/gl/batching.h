@@ -30,6 +30,7 @@ struct DrawState {
   float cutoff = -1;  // alpha test threshold; < 0 none
   bool premultiply = false;
   float gloss = 0.5f, metallic = 0;
+  bool specularHighlights = true;  // false: the light's highlight is left out
   Color emission = Color::black();
   int queue = 2000;
 

@@ -8,10 +8,10 @@ namespace engine::gl {
 
 namespace {
 
-GLuint Compile(std::string_view label, GLenum type, const char* source) {
+GLuint Compile(std::string_view label, GLenum type, const char* source, const char* prefix = "") {
   GLuint shader = glCreateShader(type);
-  const char* parts[] = {ShaderPreamble(), source};
-  glShaderSource(shader, 2, parts, nullptr);
+  const char* parts[] = {ShaderPreamble(), prefix, source};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -37,9 +37,10 @@ void Program::Release() {
   locations_.clear();
 }
 
-bool Program::Build(std::string_view label, const char* vertexSource, const char* fragmentSource) {
+bool Program::Build(std::string_view label, const char* vertexSource, const char* fragmentSource,
+                    const char* fragmentPrefix) {
   GLuint vs = Compile(label, GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = Compile(label, GL_FRAGMENT_SHADER, fragmentSource);
+  GLuint fs = Compile(label, GL_FRAGMENT_SHADER, fragmentSource, fragmentPrefix);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);

@@ -25,7 +25,9 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   // Compiles and links; on failure logs the compiler's message and returns false.
-  bool Build(std::string_view label, const char* vertexSource, const char* fragmentSource);
+  // `fragmentPrefix` (defines) goes between the preamble and the fragment source.
+  bool Build(std::string_view label, const char* vertexSource, const char* fragmentSource,
+             const char* fragmentPrefix = "");
   void Use() const { glUseProgram(id_); }
   GLuint id() const { return id_; }
 

@@ -52,6 +52,7 @@ bool GlRenderer::Init() {
     return false;
   }
   if (!mesh_.Build("mesh", sources::kMeshVertex, sources::kMeshFragment) ||
+
       !world_.Build("world", sources::kWorldVertex, sources::kWorldFragment) ||
       !overlay_.Build("overlay", sources::kOverlayVertex, sources::kOverlayFragment) ||
       !sky_.Build("sky", sources::kSkyVertex, sources::kSkyFragment)) {
@@ -101,8 +102,12 @@ void GlRenderer::Shutdown() {
   if (!ready_) return;
   inFlight_.Clear();
   meshes_.Clear();
+  merged_.Clear();
   textures_.Clear();
   mesh_.Release();
+  meshCutout_.Release();
+  cutoutFailed_ = false;
+  cutoutPass_ = -1;
   world_.Release();
   overlay_.Release();
   sky_.Release();
@@ -178,6 +183,10 @@ void GlRenderer::Draw(World& world) {
         instanceData_.insert(instanceData_.end(), values, values + kInstanceFloats);
       }
     }
+    identityInstance_ = instanceData_.size() / kInstanceFloats;
+    const float identity[kInstanceFloats] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1};
+    instanceData_.insert(instanceData_.end(), identity, identity + kInstanceFloats);
+    mergedSlots_.clear();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
                  GLsizeiptr(std::max(instanceData_.size(), kInstanceFloats) * sizeof(float)),
@@ -200,6 +209,7 @@ void GlRenderer::Draw(World& world) {
   glDepthMask(GL_TRUE);
   if (frame_ % 120 == 0) {
     meshes_.Collect(frame_);
+    merged_.Collect(frame_);
     textures_.Collect(frame_);
   }
   if (options.finishEachFrame) glFinish();
@@ -222,6 +232,8 @@ void GlRenderer::DrawSky(const Matrix4x4& viewProj) {
   sky_.Set("uSunDir", light ? -light->transform()->forward().normalized() : Vector3{0, 1, 0});
   sky_.Set("uHill", rgb(rs.hillColor));
   sky_.Set("uHillHeight", rs.hillHeight);
+  sky_.Set("uFloor", rs.skyFloor ? 1 : 0);
+  sky_.Set("uFloorY", rs.skyFloorHeight);
   glBindVertexArray(skyVao_);
   glDepthFunc(GL_LEQUAL);  // at the far plane: where the depth is still the cleared 1
   glDepthMask(GL_FALSE);
@@ -259,7 +271,15 @@ void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
         lastState = b.state;
         ApplyDrawState(s);
       }
-      DrawBatch(*gpu, first, count);
+      const GpuMesh* merged =
+          options.instancing && options.mergeInstances && count > 1
+              ? merged_.Get(b, mergedSlots_[b.mesh.get()]++, instanceBuffer_, frame_)
+              : nullptr;
+      if (merged) {
+        DrawMerged(*merged, count);
+      } else {
+        DrawBatch(*gpu, first, count);
+      }
     }
     first += count;
   }
@@ -270,45 +290,72 @@ void GlRenderer::DrawMeshes(const BatchList& list, const Matrix4x4& viewProj,
 
 void GlRenderer::SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& cameraPos,
                                       const Vector3& cameraForward) {
-  mesh_.Use();
-  mesh_.Set("uViewProj", viewProj);
-  mesh_.Set("uCameraPos", cameraPos);
-  mesh_.Set("uCameraForward", cameraForward);
-  mesh_.Set("uMainTex", 0);
+  // The alpha-test program gets them when a pass first draws with it (CutoutProgram).
+  ++meshPass_;
+  passViewProj_ = viewProj;
+  passCameraPos_ = cameraPos;
+  passCameraForward_ = cameraForward;
+  SetMeshFrameUniforms(mesh_, viewProj, cameraPos, cameraForward);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::SetMeshFrameUniforms(Program& mesh, const Matrix4x4& viewProj,
+                                      const Vector3& cameraPos, const Vector3& cameraForward) {
+  mesh.Use();
+  mesh.Set("uViewProj", viewProj);
+  mesh.Set("uCameraPos", cameraPos);
+  mesh.Set("uCameraForward", cameraForward);
+  mesh.Set("uMainTex", 0);
   Light* light = Light::mainDirectional();
   if (light) {
-    mesh_.Set("uLightDir", -light->transform()->forward().normalized());
+    mesh.Set("uLightDir", -light->transform()->forward().normalized());
     const Color c = light->color * light->intensity;
-    mesh_.Set("uLightColor", Vector3{c.r, c.g, c.b});
+    mesh.Set("uLightColor", Vector3{c.r, c.g, c.b});
   } else {
-    mesh_.Set("uLightDir", Vector3{0, 1, 0});
-    mesh_.Set("uLightColor", Vector3{0, 0, 0});
+    mesh.Set("uLightDir", Vector3{0, 1, 0});
+    mesh.Set("uLightColor", Vector3{0, 0, 0});
   }
   // A camera is drawn only for the current world: these are its settings.
   const RenderSettings& rs = RenderSettings::Current();
   const bool gradient = rs.ambientMode == AmbientMode::Gradient;
   const auto rgb = [](const Color& c) { return Vector3{c.r, c.g, c.b}; };
   const Color flat = rs.ambientLight;
-  mesh_.Set("uAmbientSky", rgb(gradient ? rs.ambientSkyColor : flat));
-  mesh_.Set("uAmbientEquator", rgb(gradient ? rs.ambientEquatorColor : flat));
-  mesh_.Set("uAmbientGround", rgb(gradient ? rs.ambientGroundColor : flat));
-  mesh_.Set("uFogMode", rs.fog ? int(rs.fogMode) : 0);
-  mesh_.Set("uFogParams", Vector4{rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity, 0});
+  mesh.Set("uAmbientSky", rgb(gradient ? rs.ambientSkyColor : flat));
+  mesh.Set("uAmbientEquator", rgb(gradient ? rs.ambientEquatorColor : flat));
+  mesh.Set("uAmbientGround", rgb(gradient ? rs.ambientGroundColor : flat));
+  mesh.Set("uFogMode", rs.fog ? int(rs.fogMode) : 0);
+  mesh.Set("uFogParams", Vector4{rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity, 0});
   const Color fog = rs.fogColor;
-  mesh_.Set("uFogColor", Vector3{fog.r, fog.g, fog.b});
-  glActiveTexture(GL_TEXTURE0);
+  mesh.Set("uFogColor", Vector3{fog.r, fog.g, fog.b});
+}
+
+Program& GlRenderer::CutoutProgram() {
+  // Built on first use: most scenes never alpha-test, and each program costs start-up time.
+  if (!meshCutout_.id() && !cutoutFailed_) {
+    cutoutFailed_ = !meshCutout_.Build("mesh (alpha test)", sources::kMeshVertex,
+                                       sources::kMeshFragment, sources::kAlphaTest);
+  }
+  if (cutoutFailed_) return mesh_;  // the compiler's message is in the log; drawn untested
+  if (cutoutPass_ != meshPass_) {
+    cutoutPass_ = meshPass_;
+    SetMeshFrameUniforms(meshCutout_, passViewProj_, passCameraPos_, passCameraForward_);
+  }
+  return meshCutout_;
 }
 
 void GlRenderer::ApplyDrawState(const DrawState& s) {
   ApplyBlend(s.srcBlend, s.dstBlend, s.zWrite);
   textures_.Get(s.texture, frame_);
-  mesh_.Set("uTexST", s.texST);
-  mesh_.Set("uLit", s.shader->lit() ? 1 : 0);
-  mesh_.Set("uGloss", s.gloss);
-  mesh_.Set("uMetallic", s.metallic);
-  mesh_.Set("uEmission", Vector3{s.emission.r, s.emission.g, s.emission.b});
-  mesh_.Set("uCutoff", s.cutoff);
-  mesh_.Set("uPremultiply", s.premultiply ? 1 : 0);
+  Program& mesh = s.cutoff >= 0 ? CutoutProgram() : mesh_;
+  mesh.Use();
+  mesh.Set("uTexST", s.texST);
+  mesh.Set("uLit", s.shader->lit() ? 1 : 0);
+  mesh.Set("uGloss", s.gloss);
+  mesh.Set("uSpecular", s.specularHighlights ? 1.0f : 0.0f);
+  mesh.Set("uMetallic", s.metallic);
+  mesh.Set("uEmission", Vector3{s.emission.r, s.emission.g, s.emission.b});
+  if (s.cutoff >= 0) mesh.Set("uCutoff", s.cutoff);
+  mesh.Set("uPremultiply", s.premultiply ? 1 : 0);
   // Sprites and UI quads are seen from both sides; lit and unlit meshes cull their backs.
   if (s.shader->kind() == ShaderKind::SpritesDefault || s.shader->kind() == ShaderKind::UIDefault) {
     glDisable(GL_CULL_FACE);
@@ -333,6 +380,16 @@ void GlRenderer::DrawBatch(const GpuMesh& gpu, size_t first, size_t count) {
   ++stats_.batches;
   stats_.instances += int(count);
   stats_.triangles += long(gpu.indexCount / 3) * long(count);
+}
+
+void GlRenderer::DrawMerged(const GpuMesh& gpu, size_t count) {
+  glBindVertexArray(gpu.vao);
+  PointInstanceAttributes(instanceBuffer_, identityInstance_);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+  ++stats_.drawCalls;
+  ++stats_.batches;
+  stats_.instances += int(count);
+  stats_.triangles += long(gpu.indexCount / 3);
 }
 
 void GlRenderer::UseWorldProgram(const Matrix4x4& viewProj, int mode) {

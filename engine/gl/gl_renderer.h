@@ -9,6 +9,7 @@
 #include "engine/gl/gl_api.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -16,6 +17,7 @@
 #include "engine/gl/frames_in_flight.h"
 #include "engine/gl/gl_program.h"
 #include "engine/gl/gpu_cache.h"
+#include "engine/gl/merged_batches.h"
 
 namespace engine {
 class Camera;
@@ -27,8 +29,15 @@ namespace engine::gl {
 class GlRenderer final : public EngineSystem {
  public:
   struct Options {
-    bool instancing = true;        // false: one draw call per object
-    bool blobShadows = true;       // soft discs on the ground under small shadow casters
+    bool instancing = true;   // false: one draw call per object
+    bool blobShadows = true;  // soft discs on the ground under small shadow casters
+    // Batches of several instances drawn as one mesh placed on the CPU (see MergedBatches): on
+    // in the browser, whose software drivers draw instances one by one.
+#if defined(__EMSCRIPTEN__)
+    bool mergeInstances = true;
+#else
+    bool mergeInstances = false;
+#endif
     bool finishEachFrame = false;  // glFinish after drawing (for timing)
     // false: the world's frames draw nothing until this is set again (a tool that keeps only
     // some pictures of a long run turns it on for the frames it saves).
@@ -69,8 +78,14 @@ class GlRenderer final : public EngineSystem {
   // DrawMeshes' steps: the camera, light and fog; a batch's draw state; one batch's draws.
   void SetMeshFrameUniforms(const Matrix4x4& viewProj, const Vector3& cameraPos,
                             const Vector3& cameraForward);
+  void SetMeshFrameUniforms(Program& mesh, const Matrix4x4& viewProj, const Vector3& cameraPos,
+                            const Vector3& cameraForward);
   void ApplyDrawState(const DrawState& s);
+  // The alpha-test program, built and given the pass's frame uniforms when first needed.
+  Program& CutoutProgram();
   void DrawBatch(const GpuMesh& gpu, size_t first, size_t count);
+  // A merged batch of `count` instances: one draw with the identity instance.
+  void DrawMerged(const GpuMesh& gpu, size_t count);
   void DrawSky(const Matrix4x4& viewProj);
   void DrawBlobShadows(const BatchList& list, const Matrix4x4& viewProj);
   void DrawTrails(World& world, const Matrix4x4& viewProj, const Vector3& cameraPos);
@@ -86,8 +101,16 @@ class GlRenderer final : public EngineSystem {
   long frame_ = 0;
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   Stats stats_;
-  Program mesh_, world_, overlay_, sky_;
+  // Meshes without and with the alpha test (see kAlphaTest).
+  Program mesh_, meshCutout_, world_, overlay_, sky_;
+  bool cutoutFailed_ = false;
+  long meshPass_ = 0, cutoutPass_ = -1;  // DrawMeshes' passes; the one the cutout was set for
+  Matrix4x4 passViewProj_;
+  Vector3 passCameraPos_, passCameraForward_;
   MeshCache meshes_;
+  MergedBatches merged_;
+  std::unordered_map<const Mesh*, int> mergedSlots_;  // this frame's merged batches per mesh
+  size_t identityInstance_ = 0;  // in the frame's instance buffer: identity model, white
   TextureCache textures_;
   FramesInFlight inFlight_;
   GLuint instanceBuffer_ = 0;

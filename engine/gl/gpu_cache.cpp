@@ -4,10 +4,6 @@
 
 namespace engine::gl {
 
-namespace {
-constexpr GLsizei kVertexFloats = 12;  // position 3, normal 3, uv 2, colour 4
-}
-
 void PointInstanceAttributes(GLuint buffer, size_t first) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   const GLsizei stride = GLsizei(kInstanceFloats * sizeof(float));
@@ -25,14 +21,9 @@ void MeshCache::Clear() {
   entries_.clear();
 }
 
-void MeshCache::Free(Entry& e) {
-  if (e.gpu.vao) glDeleteVertexArrays(1, &e.gpu.vao);
-  if (e.gpu.vbo) glDeleteBuffers(1, &e.gpu.vbo);
-  if (e.gpu.ebo) glDeleteBuffers(1, &e.gpu.ebo);
-  e.gpu = {};
-}
+void MeshCache::Free(Entry& e) { FreeGpuMesh(e.gpu); }
 
-void MeshCache::Upload(const Mesh& mesh, Entry& e, GLuint instanceBuffer) {
+void MeshVertexData(const Mesh& mesh, std::vector<float>& data, std::vector<uint32_t>& indices) {
   const auto& v = mesh.vertices();
   const auto& tris = mesh.triangles();
   std::vector<Vector3> computedNormals;
@@ -46,7 +37,7 @@ void MeshCache::Upload(const Mesh& mesh, Entry& e, GLuint instanceBuffer) {
   }
   const bool hasUv = mesh.uv().size() == v.size();
   const bool hasColors = mesh.colors().size() == v.size();
-  std::vector<float> data(v.size() * kVertexFloats);
+  data.resize(v.size() * kVertexFloats);
   for (size_t i = 0; i < v.size(); ++i) {
     float* d = &data[i * kVertexFloats];
     const Vector3& n = (*normals)[i];
@@ -56,21 +47,24 @@ void MeshCache::Upload(const Mesh& mesh, Entry& e, GLuint instanceBuffer) {
                                          uv.x,   uv.y,   c.r,    c.g, c.b, c.a};
     std::copy(values, values + kVertexFloats, d);
   }
-  std::vector<uint32_t> indices;
+  indices.clear();
   indices.reserve(tris.size());
   for (int t : tris) {
     // The mesh checks indices when they are set; vertices may have shrunk since.
     indices.push_back(t >= 0 && size_t(t) < v.size() ? uint32_t(t) : 0u);
   }
-  if (!e.gpu.vao) {
-    glGenVertexArrays(1, &e.gpu.vao);
-    glGenBuffers(1, &e.gpu.vbo);
-    glGenBuffers(1, &e.gpu.ebo);
+}
+
+void UploadGpuMesh(GpuMesh& gpu, const std::vector<float>& data,
+                   const std::vector<uint32_t>& indices, GLuint instanceBuffer, GLenum usage) {
+  if (!gpu.vao) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ebo);
   }
-  glBindVertexArray(e.gpu.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, e.gpu.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(),
-               GL_STATIC_DRAW);
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), usage);
   const GLsizei stride = kVertexFloats * sizeof(float);
   const GLint sizes[4] = {3, 3, 2, 4};
   size_t offset = 0;
@@ -80,12 +74,26 @@ void MeshCache::Upload(const Mesh& mesh, Entry& e, GLuint instanceBuffer) {
                           reinterpret_cast<const void*>(offset * sizeof(float)));
     offset += size_t(sizes[a]);
   }
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gpu.ebo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+               indices.data(), usage);
   PointInstanceAttributes(instanceBuffer, 0);
   glBindVertexArray(0);
-  e.gpu.indexCount = GLsizei(indices.size());
+  gpu.indexCount = GLsizei(indices.size());
+}
+
+void FreeGpuMesh(GpuMesh& gpu) {
+  if (gpu.vao) glDeleteVertexArrays(1, &gpu.vao);
+  if (gpu.vbo) glDeleteBuffers(1, &gpu.vbo);
+  if (gpu.ebo) glDeleteBuffers(1, &gpu.ebo);
+  gpu = {};
+}
+
+void MeshCache::Upload(const Mesh& mesh, Entry& e, GLuint instanceBuffer) {
+  std::vector<float> data;
+  std::vector<uint32_t> indices;
+  MeshVertexData(mesh, data, indices);
+  UploadGpuMesh(e.gpu, data, indices, instanceBuffer, GL_STATIC_DRAW);
 }
 
 const GpuMesh* MeshCache::Get(const std::shared_ptr<const Mesh>& mesh, GLuint instanceBuffer,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -58,6 +59,15 @@ class TextureCache {
   };
   std::unordered_map<const Texture2D*, Entry> entries_;
 };
+
+// A mesh's vertices as the programs read them (kVertexFloats each: position, normal, uv, colour;
+// smooth normals derived when it has none) and its triangles' indices.
+constexpr size_t kVertexFloats = 12;
+void MeshVertexData(const Mesh& mesh, std::vector<float>& data, std::vector<uint32_t>& indices);
+// Fills `gpu` (made on first use) with such vertices and indices; FreeGpuMesh frees it.
+void UploadGpuMesh(GpuMesh& gpu, const std::vector<float>& data,
+                   const std::vector<uint32_t>& indices, GLuint instanceBuffer, GLenum usage);
+void FreeGpuMesh(GpuMesh& gpu);
 
 // Binds the per-instance attributes (the model matrix's top three rows and the colour, 16
 // floats per instance) of the bound VAO to `buffer`, starting at instance `first`.

@@ -22,6 +22,7 @@ uniform vec3 uAmbientSky;  // ambient light on a surface facing up, sideways and
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform float uGloss;
+uniform float uSpecular;  // 0: no highlight
 uniform float uMetallic;
 uniform vec3 uEmission;
 
@@ -47,7 +48,7 @@ void main() {
     float ndl = max(dot(n, uLightDir), 0.0);
     vec3 h = normalize(uLightDir + normalize(toEye));
     float power = mix(8.0, 160.0, uGloss * uGloss);
-    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uGloss * uGloss) : 0.0;
+    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uGloss * uGloss) * uSpecular : 0.0;
     vec3 specColor = mix(vec3(1.0), rgb, uMetallic);
     add = specColor * uLightColor * spec + uEmission;
     vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)
@@ -61,12 +62,14 @@ void main() {
 }
 )";
 
+const char* const kAlphaTest = "#define ALPHA_TEST\n";
+
 const char* const kMeshFragment = R"(in vec2 vUv;
 in vec4 vDiffuse;
 in vec4 vAdd;
 
 uniform sampler2D uMainTex;
-uniform float uCutoff;     // < 0: no alpha test
+uniform float uCutoff;  // the alpha test's threshold (in the ALPHA_TEST variant)
 uniform int uPremultiply;
 uniform int uFogMode;      // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec4 uFogParams;   // start, end, density
@@ -77,7 +80,9 @@ out vec4 fragColor;
 void main() {
   vec4 tex = texture(uMainTex, vUv);
   float alpha = tex.a * vDiffuse.a;
-  if (uCutoff >= 0.0 && alpha < uCutoff) discard;
+#ifdef ALPHA_TEST
+  if (alpha < uCutoff) discard;
+#endif
   vec3 rgb = tex.rgb * vDiffuse.rgb + vAdd.rgb;
   if (uFogMode != 0) {
     float d = vAdd.w;
@@ -130,18 +135,32 @@ uniform vec3 uSunGlow;
 uniform vec3 uSunDir;  // towards the light
 uniform vec3 uHill;
 uniform float uHillHeight;
+uniform int uFloor;  // 1: an opaque floor at the height uFloorY covers the view down to it
+uniform float uFloorY;
 out vec3 vSky;    // gradient and sun glow
 out vec3 vShore;  // the far shore's colour
 out vec3 vEdge;   // above the shore's foot, below its top (both > 0 inside); cos of the sun angle
 out vec3 vDir;
+
+vec2 Ndc(ivec2 corner) { return vec2(corner) / vec2(uGrid) * 2.0 - 1.0; }
+
+// Where the view ray through `ndc` meets the floor, as its share of the way from the near plane
+// to the far plane; 2 when it does not meet it on the way.
+float FloorHit(vec2 ndc) {
+  vec4 a = uInvViewProj * vec4(ndc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(ndc, 1.0, 1.0);
+  float ya = a.y / a.w - uFloorY, yb = b.y / b.w - uFloorY;
+  return ya > 0.0 && yb < 0.0 ? ya / (ya - yb) : 2.0;
+}
+
 // A grid of cells over the whole screen, from the vertex ids; the sky's colours are worked out
 // at its corners and blended across each cell, so a pixel costs no more than a plain colour.
 // The far shore's outline is linear across a cell: its edges stay sharp.
 void main() {
   int cell = gl_VertexID / 6, corner = gl_VertexID - cell * 6;
-  int cx = cell - (cell / uGrid.x) * uGrid.x + ((corner == 1 || corner == 4 || corner == 5) ? 1 : 0);
-  int cy = cell / uGrid.x + ((corner == 2 || corner == 3 || corner == 5) ? 1 : 0);
-  vec2 ndc = vec2(cx, cy) / vec2(uGrid) * 2.0 - 1.0;
+  ivec2 first = ivec2(cell - (cell / uGrid.x) * uGrid.x, cell / uGrid.x);
+  vec2 ndc = Ndc(first + ivec2((corner == 1 || corner == 4 || corner == 5) ? 1 : 0,
+                               (corner == 2 || corner == 3 || corner == 5) ? 1 : 0));
   vec4 a = uInvViewProj * vec4(ndc, -1.0, 1.0);
   vec4 b = uInvViewProj * vec4(ndc, 1.0, 1.0);
   vDir = b.xyz / b.w - a.xyz / a.w;
@@ -161,6 +180,15 @@ void main() {
   vShore = mix(uHill, uHorizon, 0.25 + 0.5 * haze * haze);
   vEdge = vec3(uHillHeight > 0.0 ? e + 0.02 : -1.0, h - e, s);
   gl_Position = vec4(ndc, 1.0, 1.0);
+  // A cell whose four corners look down at the floor well before the far plane lies wholly on
+  // it (that part of the screen is convex): all six of its vertices go to one point off the
+  // screen, and its triangles draw nothing.
+  if (uFloor != 0) {
+    vec2 lo = Ndc(first), hi = Ndc(first + ivec2(1));
+    float t = max(max(FloorHit(lo), FloorHit(hi)),
+                  max(FloorHit(vec2(lo.x, hi.y)), FloorHit(vec2(hi.x, lo.y))));
+    if (t < 0.95) gl_Position = vec4(2.0, 2.0, 1.0, 1.0);
+  }
 }
 )";
 

@@ -6,9 +6,12 @@ namespace engine::gl::sources {
 
 // Meshes, instanced: per-vertex position, normal, uv, colour; per-instance model matrix (its
 // top three rows) and colour. Lit per vertex (one directional light, ambient, specular) or
-// unlit; alpha test; linear or exponential fog over the view depth.
+// unlit; linear or exponential fog over the view depth. The fragment stage's alpha test is
+// compiled in only after `kAlphaTest`: a shader that may discard keeps a software rasteriser
+// from skipping hidden pixels before it shades them, so opaque meshes use the variant without.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kAlphaTest;
 // World-space geometry with vertex colours (trails, debug lines, blob shadows).
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;

@@ -68,6 +68,11 @@ struct RenderSettings {
   Color sunGlowColor{1.0f, 0.95f, 0.8f, 1.0f};
   float hillHeight = 0;
   Color hillColor{0.45f, 0.6f, 0.65f, 1.0f};
+  // A promise of the scene: an opaque level surface (a sea) lies at skyFloorHeight (or above it)
+  // wherever the camera looks down at that height nearer than its far plane. The sky is then
+  // left out where that surface covers it, instead of being tested there pixel by pixel.
+  bool skyFloor = false;
+  float skyFloorHeight = 0;
 
   static RenderSettings& Of(World& world);
   // The current world's.

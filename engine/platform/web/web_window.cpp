@@ -46,6 +46,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+// Slower than this, the drawing buffer shrinks (down to one pixel per CSS pixel).
+constexpr double kLeastFramesPerSecond = 55;
 
 // Copies the data folder to IndexedDB (Module.persistData in web/pre.js coalesces the copies).
 void PersistData() {
@@ -171,8 +173,9 @@ void WebWindow::WatchFrameTimes() {
   const double mean = watched / framesTimed_;
   watchStart_ = now;
   framesTimed_ = 0;
-  // Below 50 frames a second, and still above one pixel per CSS pixel: draw fewer pixels.
-  if (mean > 1000.0 / 50 && drawableWidth_ > cssWidth_ * 1.01) {
+  // Below 55 frames a second, and still above one pixel per CSS pixel: draw fewer pixels. (A
+  // steady 60 Hz display averages 16.7 ms; a sharper picture is not worth a visibly slower one.)
+  if (mean > 1000.0 / kLeastFramesPerSecond && drawableWidth_ > cssWidth_ * 1.01) {
     renderScale_ *= 0.85;
     settledAt_ = now + 250;  // the next frames show what the change did
   }

@@ -132,41 +132,63 @@ TEST_F(GlRenderTest, MainTextureTimesColourWithOffsetAndScale) {
   EXPECT_TRUE(Near(PixelAt({-0.5f, 0, 0}), Color32(0, 0, 0), 2));
 }
 
-TEST_F(GlRenderTest, InstancedDrawMatchesOneDrawPerObject) {
+// Instanced, merged into one mesh on the CPU, and one draw per object: the same picture, also
+// after an object moves (a merged batch must not keep its old placement).
+TEST_F(GlRenderTest, InstancedAndMergedDrawsMatchOneDrawPerObject) {
   MakeCamera({0.2f, 0.2f, 0.2f, 1});
   SceneObject* lightGo = world_->CreateObject("Sun");
   lightGo->transform()->SetEulerAngles({50, -30, 0});
   lightGo->AddComponent<Light>();
+  // Leaning back, so that a stretch turns its normal.
   auto mesh = QuadMesh(0.5f);
+  std::vector<Vector3> leaning = mesh->vertices();
+  for (Vector3& v : leaning) v.z = v.y * 0.8f;
+  mesh->SetVertices(leaning);
+  mesh->RecalculateNormals();
   auto shared = std::make_shared<Material>(Shader::Find("Standard"));
   int n = 0;
+  Transform* moved = nullptr;
   for (int y = -4; y <= 4; ++y) {
     for (int x = -4; x <= 4; ++x) {
       SceneObject* go = world_->CreateObject("tile");
       go->transform()->SetPosition({x * 0.6f, y * 0.6f, float((x + y) & 1)});
       go->transform()->SetEulerAngles({float(x * 5), float(y * 7), 0});
+      // Stretched ones: their normals need the inverse of the stretch.
+      if (x % 3 == 0) go->transform()->SetLocalScale({1.3f, 0.6f, 2});
       go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
       auto* r = go->AddComponent<MeshRenderer>();
       r->SetSharedMaterial(shared);
       // Every third one gets its own colour through a material instance: still one batch.
       if (n++ % 3 == 0) r->material()->SetColor(Color::HSVToRGB(float(n) / 81, 0.8f, 1));
+      moved = go->transform();
     }
   }
-  renderer_->options.instancing = true;
-  Frame();
-  const auto instanced = pixels_;
-  const int instancedDraws = renderer_->stats().drawCalls;
-  renderer_->options.instancing = false;
-  Frame();
-  EXPECT_EQ(renderer_->stats().drawCalls, 81);
-  EXPECT_EQ(instancedDraws, 1);
-  size_t differing = 0, covered = 0;
-  for (size_t i = 0; i < pixels_.size(); ++i) {
-    if (!Near(pixels_[i], instanced[i], 1)) ++differing;
-    if (!Near(pixels_[i], Color32(51, 51, 51), 3)) ++covered;
+  struct Way {
+    bool instancing, merge;
+    int draws;
+  };
+  const Way ways[] = {{true, false, 1}, {true, true, 1}, {false, false, 81}};
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) moved->SetPosition({-1, -1, -0.5f});  // in front of the others
+    std::vector<Color32> first;
+    for (const Way& way : ways) {
+      renderer_->options.instancing = way.instancing;
+      renderer_->options.mergeInstances = way.merge;
+      Frame();
+      EXPECT_EQ(renderer_->stats().drawCalls, way.draws);
+      if (first.empty()) {
+        first = pixels_;
+        continue;
+      }
+      size_t differing = 0, covered = 0;
+      for (size_t i = 0; i < pixels_.size(); ++i) {
+        if (!Near(pixels_[i], first[i], 1)) ++differing;
+        if (!Near(pixels_[i], Color32(51, 51, 51), 3)) ++covered;
+      }
+      EXPECT_EQ(differing, 0u) << "round " << round << ", merged " << way.merge;
+      EXPECT_GT(covered, pixels_.size() / 10);
+    }
   }
-  EXPECT_EQ(differing, 0u);
-  EXPECT_GT(covered, pixels_.size() / 10);
 }
 
 TEST_F(GlRenderTest, LightAndFogShade) {
@@ -185,6 +207,15 @@ TEST_F(GlRenderTest, LightAndFogShade) {
   const Color32 lit = PixelAt({-1.2f, 0, 0});
   EXPECT_GT(lit.r, 200);
   EXPECT_LT(lit.g, 30);
+  // Glossy and facing both the light and the camera: a white highlight over the red, unless the
+  // material switches highlights off.
+  m->SetFloat("_Glossiness", 1);
+  Frame();
+  EXPECT_GT(PixelAt({-1.2f, 0, 0}).g, lit.g + 40);
+  m->SetFloat("_SpecularHighlights", 0);
+  Frame();
+  EXPECT_TRUE(Near(PixelAt({-1.2f, 0, 0}), Color32(lit.r, 0, 0), 2)) << "red alone";
+  m->SetFloat("_Glossiness", 0);
   lightGo->transform()->SetEulerAngles({0, 180, 0});  // from behind: only ambient (black)
   Frame();
   EXPECT_LT(PixelAt({-1.2f, 0, 0}).r, 20);

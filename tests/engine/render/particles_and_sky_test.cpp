@@ -146,6 +146,30 @@ TEST_F(SkyTest, SkyShowsBehindASkyboxCameraOnlyWhenSwitchedOn) {
   EXPECT_TRUE(engine::testing::Near(Pixel(kSize / 2, kSize - 2), Color32(0, 0, 0)));
 }
 
+TEST_F(SkyTest, SkyLeavesOutOnlyWhatItsFloorCovers) {
+  Camera* cam = MakeCamera({0, 0, 0, 1});
+  cam->clearFlags = CameraClearFlags::Skybox;
+  RenderSettings& rs = RenderSettings::Current();
+  rs.sky = true;
+  rs.skyHorizonColor = Color(1, 1, 1, 1);
+  rs.skyGroundColor = Color(0, 1, 0, 1);
+  rs.skyFloor = true;
+  const Vector3 eye = cam->transform()->position();
+  const struct {
+    float floorBelowEye;
+    bool bottomLeftOut;
+  } cases[] = {{1, true}, {-1, false}};  // a floor above the eye covers nothing below it
+  for (const auto& c : cases) {
+    rs.skyFloorHeight = eye.y - c.floorBelowEye;
+    Frame();
+    // Looking level: the floor under the eye covers the bottom of the screen, while the horizon,
+    // which it meets only beyond the far plane, stays sky.
+    EXPECT_EQ(engine::testing::Near(Pixel(kSize / 2, 1), Color32(0, 0, 0)), c.bottomLeftOut)
+        << c.floorBelowEye;
+    EXPECT_GT(Pixel(kSize / 2, kSize / 2).r, 200) << c.floorBelowEye;
+  }
+}
+
 TEST_F(SkyTest, GradientAmbientLightsFacesByWhereTheyLook) {
   MakeCamera({0, 0, 0, 1});
   RenderSettings::Current().ambientLight = Color::black();
