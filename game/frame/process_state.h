@@ -11,7 +11,10 @@
 //   - the live instance of each Singleton manager (a handle: it empties when its object goes);
 //   - the project folder of the editor-time tooling (IO::projectPath), a launch option;
 //   - the log's listeners, and tables made once and then only read: the layer names, fonts, the
-//     baked skinned meshes, the field registry, the component-cast answers.
+//     baked skinned meshes, the field registry, the component-cast answers;
+//   - the engine's memory for objects (the object arena) and the animators' values clock, which
+//     only ever rises: a loop that skips rewriting values while it reads the same is right
+//     whichever world changed one.
 // ResetProcessState puts the first three groups back as a fresh launch finds them; the app calls
 // it when it makes its game world (app/game_world.cpp) and the test fixtures around each test.
 
