@@ -7,13 +7,11 @@
 #include "content/main/level_templates.h"
 #include "content/scene_list.h"
 #include "content/sounds/sound_bank.h"
-#include "game/crowd/crowd_fields.h"
 
 namespace crowdpull::content {
 
 void RegisterAll(engine::World& world) {
   kit::RegisterEngineFields();
-  RegisterCrowdFields();
   RegisterScenes(world);
   RegisterCrowdTemplates(world);
   RegisterFightTemplates(world);

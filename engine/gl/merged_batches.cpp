@@ -9,7 +9,7 @@ namespace {
 
 // FNV-1a over the mesh's identity and version and every instance's matrix and colour.
 uint64_t HashOf(const Batch& batch) {
-  uint64_t h = 1469598103934665603ull;
+  uint64_t h = 14695981039346656037ull;
   const auto mix = [&h](const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;

@@ -7,8 +7,21 @@
 #include "engine/render/camera.h"
 #include "game/crowd/player.h"
 #include "game/crowd/player_stampede_controller.h"
+#include "game/frame/field.h"
 
 namespace crowdpull {
+namespace {
+
+// The settings the inspector shows and edits (not the state the routines keep).
+const bool kFields =
+    (FieldRegistry::Add<CameraController>("isSmooth", &CameraController::isSmooth),
+     FieldRegistry::Add<CameraController>("smoothSpeed", &CameraController::smoothSpeed),
+     FieldRegistry::Add<CameraController>("shakeDuration", &CameraController::shakeDuration),
+     FieldRegistry::Add<CameraController>("shakeMagnitude", &CameraController::shakeMagnitude),
+     FieldRegistry::Add<CameraController>("zoomDuration", &CameraController::zoomDuration),
+     FieldRegistry::Add<CameraController>("zoomMagnitude", &CameraController::zoomMagnitude));
+
+}  // namespace
 
 void CameraController::Start() {
   IsZoom = false;

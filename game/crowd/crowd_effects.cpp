@@ -1,8 +1,23 @@
 #include "game/crowd/crowd_effects.h"
 
 #include <algorithm>
+#include "game/frame/field.h"
 
 namespace crowdpull {
+namespace {
+
+// The settings the inspector shows and edits (not the state the routines keep).
+const bool kFields =
+    (FieldRegistry::Add<CrowdEffects>("gatePass", &CrowdEffects::gatePass),
+     FieldRegistry::Add<CrowdEffects>("pickUp", &CrowdEffects::pickUp),
+     FieldRegistry::Add<CrowdEffects>("fall", &CrowdEffects::fall),
+     FieldRegistry::Add<CrowdEffects>("finish", &CrowdEffects::finish),
+     FieldRegistry::Add<CrowdEffects>("gateSparks", &CrowdEffects::gateSparks),
+     FieldRegistry::Add<CrowdEffects>("pickUpPuffs", &CrowdEffects::pickUpPuffs),
+     FieldRegistry::Add<CrowdEffects>("fallSpray", &CrowdEffects::fallSpray),
+     FieldRegistry::Add<CrowdEffects>("finishConfetti", &CrowdEffects::finishConfetti));
+
+}  // namespace
 
 CrowdEffects* CrowdEffects::Shown() {
   World* world = World::CurrentOrNull();

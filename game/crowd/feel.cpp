@@ -4,11 +4,26 @@
 #include "game/crowd/a_crowd.h"
 #include "game/crowd/camera_controller.h"
 #include "game/crowd/player.h"
+#include "game/frame/field.h"
 #include "game/frame/game_controller.h"
 #include "game/modes/character.h"
 #include "game/ui/canvas_controller.h"
 
 namespace crowdpull {
+namespace {
+
+// The settings the inspector shows and edits (not the state the routines keep).
+const bool kFields = (FieldRegistry::Add<Feel>("shakeOnHit", &Feel::shakeOnHit),
+                      FieldRegistry::Add<Feel>("shakeOnFall", &Feel::shakeOnFall),
+                      FieldRegistry::Add<Feel>("vibrate", &Feel::vibrate),
+                      FieldRegistry::Add<Feel>("scorePops", &Feel::scorePops),
+                      FieldRegistry::Add<Feel>("scoreCounts", &Feel::scoreCounts),
+                      FieldRegistry::Add<Feel>("pointsPerEnemy", &Feel::pointsPerEnemy),
+                      FieldRegistry::Add<Feel>("pointsPerManAtEnd", &Feel::pointsPerManAtEnd),
+                      FieldRegistry::Add<Feel>("popSeconds", &Feel::popSeconds),
+                      FieldRegistry::Add<Feel>("popHeight", &Feel::popHeight));
+
+}  // namespace
 
 Feel* Feel::InScene() {
   // Looked up again only when the last one is gone (a scene reload).

@@ -16,10 +16,17 @@
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
 #include "game/crowd/tap_controller.h"
+#include "game/frame/field.h"
 #include "game/level/level_spawner.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {
+namespace {
+
+// The settings the inspector shows and edits (not the state the routines keep).
+const bool kFields = (FieldRegistry::Add<GroupEnemy>("waitSecond", &GroupEnemy::waitSecond));
+
+}  // namespace
 
 namespace {
 

@@ -14,11 +14,21 @@
 #include "game/crowd/player.h"
 #include "game/crowd/player_stampede_controller.h"
 #include "game/frame/a.h"
+#include "game/frame/field.h"
 #include "game/level/level_spawner.h"
 #include "game/math/smooth.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {
+namespace {
+
+// The settings the inspector shows and edits (not the state the routines keep).
+const bool kFields =
+    (FieldRegistry::Add<Man>("controlSensitivity", &Man::controlSensitivity),
+     FieldRegistry::Add<Man>("speedX", &Man::speedX), FieldRegistry::Add<Man>("posX", &Man::posX),
+     FieldRegistry::Add<Man>("posY", &Man::posY));
+
+}  // namespace
 
 namespace {
 

@@ -15,11 +15,21 @@
 #include "game/crowd/feel.h"
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
+#include "game/frame/field.h"
 #include "game/level/level_spawner.h"
 #include "game/math/smooth.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {
+namespace {
+
+// The settings the inspector shows and edits (not the state the routines keep).
+const bool kFields = (FieldRegistry::Add<Player>("waitSecondAfterWin", &Player::waitSecondAfterWin),
+                      FieldRegistry::Add<Player>("fightPressureAfter", &Player::fightPressureAfter),
+                      FieldRegistry::Add<Player>("fightPressureEvery", &Player::fightPressureEvery),
+                      FieldRegistry::Add<Player>("fightPressureStep", &Player::fightPressureStep));
+
+}  // namespace
 
 namespace {
 

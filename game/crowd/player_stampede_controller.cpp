@@ -8,9 +8,19 @@
 #include "game/crowd/man.h"
 #include "game/crowd/man_params.h"
 #include "game/crowd/player.h"
+#include "game/frame/field.h"
 #include "game/level/level_spawner.h"
 
 namespace crowdpull {
+namespace {
+
+// The settings the inspector shows and edits (not the state the routines keep).
+const bool kFields =
+    (FieldRegistry::Add<PlayerStampedeController>("initialSpeed",
+                                                  &PlayerStampedeController::initialSpeed),
+     FieldRegistry::Add<PlayerStampedeController>("speed", &PlayerStampedeController::speed));
+
+}  // namespace
 
 void PlayerStampedeController::Awake() { speed = initialSpeed; }
 

@@ -13,9 +13,17 @@
 #include "game/crowd/feel.h"
 #include "game/crowd/group_enemy.h"
 #include "game/crowd/player.h"
+#include "game/frame/field.h"
 #include "game/sound/sfx.h"
 
 namespace crowdpull {
+namespace {
+
+// The settings the inspector shows and edits (not the state the routines keep).
+const bool kFields = (FieldRegistry::Add<TapController>("decreasePct", &TapController::decreasePct),
+                      FieldRegistry::Add<TapController>("addPct", &TapController::addPct));
+
+}  // namespace
 
 namespace {
 

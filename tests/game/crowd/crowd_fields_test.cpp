@@ -7,7 +7,6 @@
 
 #include "crowd_fixture.h"
 #include "engine/core/field_list.h"
-#include "game/crowd/crowd_fields.h"
 
 namespace crowdpull::testing {
 namespace {
@@ -20,7 +19,6 @@ engine::FieldRef FieldNamed(engine::Component& c, const std::string& name) {
 }
 
 TEST_F(CrowdTest, TheInspectorEditsTheCrowdsTunablesInPlace) {
-  RegisterCrowdFields();
   MakeCrowd(3);
   Frames(1);
 
